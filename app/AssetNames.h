@@ -1,0 +1,42 @@
+// Names of the files that lie beside the program: pictures, sounds, help, catalogue, fonts.
+// The generators write them under these names and the game reads them under the same names.
+#pragma once
+
+namespace kestrano::assets {
+
+// Pictures, in the folder "pictures" beside the program (PNG).
+inline constexpr const char* kPictureFolder = "pictures/";
+inline constexpr const char* kBackground = "background.png";        // 800 x 600 window background
+inline constexpr const char* kSheet = "sheet.png";                  // pctPion, 800 x 600 tile sheet
+inline constexpr const char* kMnuJeuBase1 = "menu_jeu_idle.png";    // 192 x 500
+inline constexpr const char* kMnuJeuBase2 = "menu_jeu_play.png";    // 192 x 625
+inline constexpr const char* kMnuPropBase = "menu_propos.png";      // 224 x 200
+inline constexpr const char* kClockBar = "clock_bar.png";           // 16 x 10 gradient
+inline constexpr const char* kHintSymbols = "hints.png";            // 60 x 20
+inline constexpr const char* kBall = "ball.png";                    // 20 x 20
+inline constexpr const char* kMark = "mark.png";                    // 39 x 59 selection frame
+inline constexpr const char* kIcon = "icon.png";                    // 32 x 32
+inline constexpr const char* kHandPointer = "hand.png";             // 32 x 32, hot spot near the fingertip
+// Dialog faces are named after their dialog: "frmQuit.png" and so on.
+
+// Sounds, beside the program.
+inline constexpr const char* kMusicTableau1 = "ks32b03.dat";  // CurrentTableau mod 3 = 1
+inline constexpr const char* kMusicTableau0 = "ks32b04.dat";  // mod 3 = 0, also the idle music
+inline constexpr const char* kMusicTableau2 = "ks32b05.dat";  // mod 3 = 2
+inline constexpr const char* kEffectDealt = "ks32b06.dat";
+inline constexpr const char* kEffectPick = "ks32b07.dat";
+inline constexpr const char* kEffectHint = "ks32b08.dat";
+inline constexpr const char* kEffectDialog = "ks32b09.dat";
+inline constexpr const char* kEffectRefused = "ks32b10.dat";
+inline constexpr const char* kEffectVictory = "ks32b11.dat";
+
+// Help page and catalogue, beside the program.
+inline constexpr const char* kHelpPage = "aidekestrano/aide.htm";
+inline constexpr const char* kCatalogue = "catalogue.htm";
+
+// Fonts copied beside the program from the system's packages at build time.
+inline constexpr const char* kFontFolder = "fonts/";
+inline constexpr const char* kFontBold = "LiberationSans-Bold.ttf";
+inline constexpr const char* kFontRegular = "LiberationSans-Regular.ttf";
+
+}  // namespace kestrano::assets

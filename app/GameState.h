@@ -1,0 +1,67 @@
+// The whole state of the game: one object owned by the program and passed by reference to every
+// part of it. Names and start values are the game's own; see each field for its meaning.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "board/Board.h"
+
+namespace kestrano {
+
+inline constexpr int kTableauSlots = 401;  // per-tableau arrays are indexed 0..400; 0..399 are used
+inline constexpr int kNoRecordTime = 900;  // a best time of 900 s means "no record yet"
+inline constexpr const char* kNoHolder = "................";  // sixteen full stops
+inline constexpr int kNameLength = 16;
+inline constexpr int kStartHints = 3;
+
+struct GameState {
+  // Folder of the program, always ending in exactly one separator: pictures, sounds, help.
+  std::string appFolder;
+  // Folder of the best-times file and the saved parties, ending in a separator; empty when it
+  // could not be made (the files are then looked for in the current folder).
+  std::string dataFolder;
+  std::string bestTimesFile;  // "ksbestTime.dat"
+
+  std::vector<std::uint8_t> layoutData;  // the catalogue, 144 bytes per layout
+  std::int32_t layoutCount = 0;
+
+  // Best time in seconds of each tableau (900: no record) and its holder, 16 characters in the
+  // single-byte code page of the files, padded with spaces, or sixteen dots for no holder.
+  // Both start at "no record", so a scores folder that cannot be made still leaves records possible.
+  std::array<std::int32_t, kTableauSlots> bestTimes{};
+  std::array<std::string, kTableauSlots> bestNames{};
+
+  std::array<bool, kTableauSlots> partySolved{};      // cleared in the current party
+  std::array<bool, kTableauSlots> solvedSinceSave{};  // cleared since last start, load or save
+
+  std::int32_t hintsLeft = kStartHints;  // 0..3
+  std::int32_t currentTableau = 0;       // 0..399; 0 also when no tableau is in play
+  Board board;
+  // 0: no tableau in play; 1: a tableau is in play; 2: the hint button's end-of-tableau check.
+  std::int32_t gameRunning = 0;
+  // 0: no menu open; 1: a menu just opened; 10..16: command of the highlighted item.
+  std::int32_t menuCommand = 0;
+
+  std::int32_t firstCol = kNone, firstRow = kNone;
+  std::int32_t secondCol = kNone, secondRow = kNone;
+  bool pairPicked = false;
+  // Set while a pair is tested and removed or a hint runs: board, hint button and menus ignore
+  // presses and the clock cannot run out.
+  bool inputLock = false;
+
+  std::int32_t timeLeft = 0;     // seconds left; also the clock bar's width in pixels
+  std::int32_t timeAllowed = 0;  // seconds given when the tableau was dealt
+
+  std::string playerName;  // single-byte code page; may be empty
+  std::string partyName;   // empty for a party never saved or loaded
+
+  GameState() {
+    bestTimes.fill(kNoRecordTime);
+    bestNames.fill(kNoHolder);
+  }
+};
+
+}  // namespace kestrano
