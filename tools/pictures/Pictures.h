@@ -1,0 +1,37 @@
+// Every picture of the game, each drawn into a fresh picture of its exact size.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dialogs/DialogLayout.h"
+#include "tools/pictures/Canvas.h"
+
+namespace kestrano::pictures {
+
+std::unique_ptr<Picture> drawSheet(const Fonts& fonts);
+std::unique_ptr<Picture> drawBackground(const Fonts& fonts);
+std::unique_ptr<Picture> drawMenuJeu(const Fonts& fonts, bool tableauInPlay);
+std::unique_ptr<Picture> drawMenuPropos(const Fonts& fonts);
+std::unique_ptr<Picture> drawDialogFace(const Fonts& fonts, const dialogs::DialogLayout& dialog);
+std::unique_ptr<Picture> drawClockBar();
+std::unique_ptr<Picture> drawHintSymbols();
+std::unique_ptr<Picture> drawBall();
+std::unique_ptr<Picture> drawMark();
+std::unique_ptr<Picture> drawIcon();
+std::unique_ptr<Picture> drawHandPointer();
+
+struct NamedPicture {
+  std::string fileName;
+  std::unique_ptr<Picture> picture;
+};
+
+// All of them, under the file names the game reads.
+std::vector<NamedPicture> drawAllPictures(const Fonts& fonts);
+
+// One picture showing all the others, each with its file name, for looking them over.
+std::unique_ptr<Picture> drawContactSheet(const Fonts& fonts,
+                                          const std::vector<NamedPicture>& pictures);
+
+}  // namespace kestrano::pictures
