@@ -1,0 +1,90 @@
+// Replaying and searching clearing sequences.
+#include "board/Clearing.h"
+
+#include <bitset>
+#include <unordered_set>
+
+#include "board/PathSearch.h"
+#include "board/Rules.h"
+
+namespace kestrano {
+namespace {
+
+std::string cellText(Cell c) {
+  return std::to_string(c.col) + " " + std::to_string(c.row);
+}
+
+using Remaining = std::bitset<kRecordSize>;
+
+Remaining remainingTiles(const Board& board) {
+  Remaining tiles;
+  for (int k = 0; k < kRecordSize; ++k) {
+    if (isTile(board.at(recordCell(k)))) tiles.set(static_cast<std::size_t>(k));
+  }
+  return tiles;
+}
+
+struct Search {
+  std::unordered_set<Remaining> seen;
+  std::size_t budget = 0;
+  std::size_t nodes = 0;
+  ClearingSequence moves;
+
+  bool clear(Board& board, Remaining tiles) {
+    if (tiles.none()) return true;
+    if (++nodes > budget || !seen.insert(tiles).second) return false;
+    for (int a = 0; a < kRecordSize; ++a) {
+      if (!tiles.test(static_cast<std::size_t>(a))) continue;
+      const Cell ca = recordCell(a);
+      const std::int32_t code = board.at(ca);
+      for (int b = a + 1; b < kRecordSize; ++b) {
+        const Cell cb = recordCell(b);
+        if (board.at(cb) != code || !findPath(board, ca, cb).found) continue;
+        board.at(ca) = kEmpty;
+        board.at(cb) = kEmpty;
+        moves.push_back({ca, cb});
+        Remaining next = tiles;
+        next.reset(static_cast<std::size_t>(a));
+        next.reset(static_cast<std::size_t>(b));
+        if (clear(board, next)) return true;
+        if (nodes > budget) return false;
+        moves.pop_back();
+        board.at(ca) = code;
+        board.at(cb) = code;
+      }
+    }
+    return false;
+  }
+};
+
+}  // namespace
+
+std::optional<std::string> replayClearing(Board board, const ClearingSequence& moves) {
+  for (std::size_t i = 0; i < moves.size(); ++i) {
+    const PairMove& m = moves[i];
+    const std::string where = "pair " + std::to_string(i + 1) + " (" + cellText(m.first) + " - " +
+                              cellText(m.second) + ")";
+    if (!isFieldCell(m.first.col, m.first.row) || !isFieldCell(m.second.col, m.second.row)) {
+      return where + ": not a field cell";
+    }
+    if (m.first == m.second) return where + ": the same cell twice";
+    const std::int32_t code = board.at(m.first);
+    if (!isTile(code)) return where + ": no tile to remove";
+    if (board.at(m.second) != code) return where + ": the two tiles differ";
+    if (!findPath(board, m.first, m.second).found) return where + ": no path joins them";
+    board.at(m.first) = kEmpty;
+    board.at(m.second) = kEmpty;
+  }
+  if (!boardCleared(board)) return std::string("tiles are left after the last pair");
+  return std::nullopt;
+}
+
+std::optional<ClearingSequence> findClearing(const Board& board, std::size_t nodeBudget) {
+  Search search;
+  search.budget = nodeBudget;
+  Board work = board;
+  if (!search.clear(work, remainingTiles(work))) return std::nullopt;
+  return search.moves;
+}
+
+}  // namespace kestrano
