@@ -16,7 +16,9 @@ inline constexpr const char* kHintSymbols = "hints.png";            // 60 x 20
 inline constexpr const char* kBall = "ball.png";                    // 20 x 20
 inline constexpr const char* kMark = "mark.png";                    // 39 x 59 selection frame
 inline constexpr const char* kIcon = "icon.png";                    // 32 x 32
-inline constexpr const char* kHandPointer = "hand.png";             // 32 x 32, hot spot near the fingertip
+inline constexpr const char* kHandPointer = "hand.png";             // 32 x 32
+inline constexpr int kHandHotX = 10;  // the hand pointer's hot spot: the tip of the index finger
+inline constexpr int kHandHotY = 2;
 // Dialog faces are named after their dialog: "frmQuit.png" and so on.
 
 // Sounds, beside the program.

@@ -18,12 +18,13 @@ function(kestrano_embed_resources output)
     list(GET args ${j} id)
     list(GET args ${k} file)
     list(APPEND deps ${file})
-    list(APPEND triples "${type}|${id}|${file}")
+    list(APPEND triples "${type}@${id}@${file}")
   endforeach()
-  string(REPLACE ";" "\;" triples_arg "${triples}")
+  string(REPLACE ";" "," triples_arg "${triples}")
   add_custom_command(OUTPUT ${output}
     COMMAND ${CMAKE_COMMAND} -DOUTPUT=${output} "-DTRIPLES=${triples_arg}"
             -P ${CMAKE_SOURCE_DIR}/cmake/WriteResources.cmake
     DEPENDS ${deps} ${CMAKE_SOURCE_DIR}/cmake/WriteResources.cmake
-    COMMENT "Embedding resources")
+    COMMENT "Embedding resources"
+    VERBATIM)
 endfunction()

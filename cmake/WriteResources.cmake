@@ -1,9 +1,11 @@
-# Script mode: writes OUTPUT, a C++ source with each file of TRIPLES (type|id|path) as a byte array.
+# Script mode: writes OUTPUT, a C++ source with each file of TRIPLES (type@id@path, comma-separated)
+# as a byte array.
 set(body "// Generated at build time from the data files built into the program. Do not edit.\n#include \"platform/Resources.h\"\n\nnamespace kestrano::platform {\nnamespace {\n")
 set(table "")
 set(index 0)
-foreach(triple ${TRIPLES})
-  string(REPLACE "|" ";" parts "${triple}")
+string(REPLACE "," ";" TRIPLE_LIST "${TRIPLES}")
+foreach(triple ${TRIPLE_LIST})
+  string(REPLACE "@" ";" parts "${triple}")
   list(GET parts 0 type)
   list(GET parts 1 id)
   list(GET parts 2 path)

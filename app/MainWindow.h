@@ -1,0 +1,52 @@
+// fdJong, the main window: its background picture and every element laid over it (the title
+// strip's click areas, the two drop-down menus, the playing area with the selection mark and
+// the path balls, the clock bar, the best-time marker and the hint display), and its clock.
+#pragma once
+
+#include <array>
+
+#include "app/Geometry.h"
+#include "app/Pictures.h"
+#include "platform/FileList.h"
+#include "platform/WindowSystem.h"
+
+namespace kestrano {
+
+class MainWindow {
+ public:
+  MainWindow(platform::WindowSystem& ws, const Pictures& pictures);
+
+  platform::Window window;
+
+  // Title strip.
+  platform::ClickArea& mnuJeu;
+  platform::ClickArea& mnuPropos;
+  platform::ClickArea& imgMove;
+  platform::ClickArea& mnuResize;
+  platform::ClickArea& mnuFermer;
+
+  // Playing area, with the selection mark and the path balls inside it.
+  platform::PictureArea& pctEcran;
+  platform::OutlineRect& imgMark;
+  std::array<platform::ImageElement*, geometry::kBallCount> imgBille{};
+
+  // Drop-down menus (hidden while closed).
+  platform::PictureArea& pctMnuJeu;
+  platform::PictureArea& pctMnuProp;
+
+  // Bottom strip.
+  platform::ImageElement& imgTime;
+  platform::LineElement& lBest;
+  platform::ImageElement& imgAide;
+
+  // The one-second tableau clock; stopped whenever no tableau is being played.
+  platform::Timer minuterie;
+
+  // The saved-party files found at start-up ("*.sks" in the scores folder); read once per run.
+  FileList lstFl{"", "*.sks"};
+
+  // Creates ball images 1..80 as copies of ball 0.
+  void createBallPool();
+};
+
+}  // namespace kestrano

@@ -1,0 +1,32 @@
+// The start-up sequence.
+#include "app/Startup.h"
+
+#include "app/Game.h"
+#include "party/BestTimes.h"
+#include "party/Catalogue.h"
+#include "party/Progression.h"
+#include "sound/Sound.h"
+
+namespace kestrano {
+
+void formLoad(Game& game, const ScoresPaths& scores) {
+  GameState& s = game.state;
+  // The program's folder (with its one trailing separator) was set when the game was built, and
+  // the random generator was seeded from the clock by the program before it.
+  s.bestTimesFile = "ksbestTime.dat";
+  loadCatalogue(s);
+  prepareScoresFolder(s, scores);
+  clearPartySolved(s);
+  readBestTimes(s);
+  s.gameRunning = 0;
+  s.menuCommand = 0;
+  s.currentTableau = 0;
+  s.hintsLeft = kStartHints;
+  s.playerName.clear();
+  game.fdJong.createBallPool();
+  game.fdJong.lstFl.setFolder(s.dataFolder);
+  game.fdJong.lstFl.refresh();
+  playMusic(game);
+}
+
+}  // namespace kestrano

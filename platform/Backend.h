@@ -1,0 +1,84 @@
+// The few things our window system asks of the real desktop (or of the simulated one in tests):
+// time, input, putting a frame on the screen, the window's place and state, the pointer, sound
+// output and handing a document to the desktop's default program.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/Image.h"
+
+namespace kestrano::platform {
+
+enum class Cursor { Arrow, FourWayArrow, Hourglass, Hand };
+
+// Mouse buttons as the game numbers them.
+inline constexpr int kLeftButton = 1;
+inline constexpr int kRightButton = 2;
+inline constexpr int kMiddleButton = 4;
+
+// Keys that produce a character besides printable text.
+enum class Key { None, Enter, Escape, Backspace, Tab, Up, Down, Other };
+
+struct RawEvent {
+  enum class Type {
+    MouseDown,  // button, x, y in main-window pixels
+    MouseUp,
+    MouseMove,
+    Wheel,      // y: positive away from the player
+    Text,       // text: UTF-8 typed text (one or more characters)
+    KeyDown,    // key
+    Minimised,
+    Restored,
+    Exposed,    // the frame must be shown again
+    Quit,       // the desktop closes the program
+  };
+  Type type = Type::Exposed;
+  int button = 0;
+  int x = 0;
+  int y = 0;
+  Key key = Key::None;
+  std::string text;
+};
+
+// Plays sound files; every call returns at once. A file that cannot be played stays silent.
+class AudioOutput {
+ public:
+  virtual ~AudioOutput() = default;
+  virtual void playEffect(const std::string& path) = 0;  // once, from the start
+  virtual void stopEffect() = 0;
+  virtual void playMusic(const std::string& path, bool loop) = 0;
+  virtual void stopMusic() = 0;
+};
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+
+  // Monotonic milliseconds; midnight and clock changes do not touch it.
+  virtual std::int64_t nowMs() = 0;
+  // Blocks for ms milliseconds; no event is handled meanwhile.
+  virtual void sleepMs(int ms) = 0;
+  // Waits for the next input event for at most timeoutMs (negative: without limit; 0: only
+  // what is already queued). Returns false when none came.
+  virtual bool waitEvent(RawEvent& event, int timeoutMs) = 0;
+
+  // Puts the composed 800 x 600 frame on the screen; `changed` bounds what differs.
+  virtual void present(const Image& frame, const Rect& changed) = 0;
+  virtual void showWindow() = 0;
+  virtual void moveWindowBy(int dx, int dy) = 0;
+  virtual void minimiseWindow() = 0;
+  virtual bool windowMinimised() = 0;
+  virtual void setCursor(Cursor cursor) = 0;
+  virtual void setTextInput(bool on) = 0;
+
+  virtual AudioOutput& audio() = 0;
+  // Hands a file to the desktop's default program for it, without waiting. Nothing happens
+  // when the file or the opener is missing.
+  virtual void openDocument(const std::string& path) = 0;
+  // A window system layered over this backend announces each modal window it shows (the
+  // simulated desktop of the tests reacts to it).
+  virtual void modalShown(const std::string& /*windowName*/) {}
+};
+
+}  // namespace kestrano::platform

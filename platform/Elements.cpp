@@ -1,0 +1,277 @@
+// The elements of a window: how each draws itself and takes the keyboard.
+#include <algorithm>
+
+#include "platform/CodePage.h"
+#include "platform/WindowSystem.h"
+
+namespace kestrano::platform {
+
+void Element::move(int x, int y) {
+  if (x != rect_.x || y != rect_.y) {
+    rect_.x = x;
+    rect_.y = y;
+    invalidate();
+  }
+}
+
+void Element::setSize(int w, int h) {
+  if (w != rect_.w || h != rect_.h) {
+    rect_.w = w;
+    rect_.h = h;
+    invalidate();
+  }
+}
+
+void Element::setVisible(bool visible) {
+  if (visible != visible_) {
+    visible_ = visible;
+    invalidate();
+  }
+}
+
+Rect Element::frameRect() const {
+  Rect r = rect_;
+  for (const Element* p = parent_; p != nullptr; p = p->parent_) {
+    r.x += p->rect_.x;
+    r.y += p->rect_.y;
+  }
+  if (window_ != nullptr) {
+    r.x += window_->left();
+    r.y += window_->top();
+  }
+  return r;
+}
+
+void Element::invalidate() const {
+  if (window_ != nullptr) {
+    window_->system().invalidate();
+  }
+}
+
+TextRenderer* Element::text() const {
+  return window_ != nullptr ? &window_->system().text() : nullptr;
+}
+
+void Element::adopt(std::unique_ptr<Element> child) {
+  child->parent_ = this;
+  child->attach(window_);
+  children_.push_back(std::move(child));
+  invalidate();
+}
+
+void Element::attach(Window* window) {
+  window_ = window;
+  for (auto& c : children_) {
+    c->attach(window);
+  }
+}
+
+void Element::paint(Image& frame, int ox, int oy, const Rect& clip) const {
+  if (!visible_) {
+    return;
+  }
+  const int x = ox + rect_.x;
+  const int y = oy + rect_.y;
+  const Rect mine = intersect(clip, {x, y, rect_.w, rect_.h});
+  if (mine.empty()) {
+    return;
+  }
+  paintSelf(frame, x, y, mine);
+  for (const auto& c : children_) {
+    c->paint(frame, x, y, mine);
+  }
+}
+
+void PictureArea::refresh() {
+  if (window() != nullptr) {
+    window()->system().invalidate();
+    window()->system().presentNow();
+  }
+}
+
+void PictureArea::paintSelf(Image& frame, int x, int y, const Rect& clip) const {
+  const Rect r = intersect(clip, {x, y, image.width(), image.height()});
+  copyRect(image, r.x - x, r.y - y, r.w, r.h, frame, r.x, r.y);
+}
+
+void ImageElement::setPicture(const Image* picture) {
+  picture_ = picture;
+  invalidate();
+}
+
+void ImageElement::paintSelf(Image& frame, int x, int y, const Rect& clip) const {
+  if (picture_ == nullptr) {
+    return;
+  }
+  if (fit_ == Fit::Stretch) {
+    drawStretched(*picture_, frame, x, y, rect().w, rect().h, clip);
+  } else {
+    drawOver(*picture_, frame, x, y, clip);
+  }
+}
+
+LineElement::LineElement(int x1, int y1, int x2, int y2, Pixel colour)
+    : Element({std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1) + 1, std::abs(y2 - y1) + 1}),
+      colour(colour) {}
+
+void LineElement::setLine(int x1, int y1, int x2, int y2) {
+  move(std::min(x1, x2), std::min(y1, y2));
+  setSize(std::abs(x2 - x1) + 1, std::abs(y2 - y1) + 1);
+}
+
+void LineElement::paintSelf(Image& frame, int x, int y, const Rect& clip) const {
+  frame.fill(intersect(clip, {x, y, rect().w, rect().h}), colour);
+}
+
+void OutlineRect::paintSelf(Image& frame, int x, int y, const Rect& clip) const {
+  const int w = rect().w;
+  const int h = rect().h;
+  frame.fill(intersect(clip, {x, y, w, border}), colour);
+  frame.fill(intersect(clip, {x, y + h - border, w, border}), colour);
+  frame.fill(intersect(clip, {x, y, border, h}), colour);
+  frame.fill(intersect(clip, {x + w - border, y, border, h}), colour);
+}
+
+Label::Label(Rect rect, std::string utf8Text, Font font, Pixel foreground, Pixel background)
+    : Element(rect), text(std::move(utf8Text)), font(font), foreground(foreground), background(background) {}
+
+void Label::paintSelf(Image& frame, int x, int y, const Rect& clip) const {
+  frame.fill(intersect(clip, {x, y, rect().w, rect().h}), background);
+  if (TextRenderer* t = Element::text()) {
+    drawOver(t->render(text, font, foreground, rect().w), frame, x, y, clip);
+  }
+}
+
+TextBox::TextBox(Rect rect, int maxLength, Font font, Pixel foreground, Pixel background)
+    : Element(rect), maxLength(maxLength), font(font), foreground(foreground), background(background) {}
+
+void TextBox::setText(const std::string& cp1252) {
+  text_ = cp1252.substr(0, static_cast<std::size_t>(std::max(maxLength, 0)));
+  invalidate();
+}
+
+bool TextBox::takeText(const std::string& cp1252) {
+  for (char c : cp1252) {
+    if (static_cast<int>(text_.size()) >= maxLength) {
+      break;
+    }
+    if (static_cast<unsigned char>(c) >= 0x20) {
+      text_ += c;
+    }
+  }
+  invalidate();
+  return true;
+}
+
+bool TextBox::takeKey(Key key) {
+  if (key == Key::Backspace) {
+    if (!text_.empty()) {
+      text_.pop_back();
+      invalidate();
+    }
+    return true;
+  }
+  return false;
+}
+
+void TextBox::paintSelf(Image& frame, int x, int y, const Rect& clip) const {
+  const Rect box{x, y, rect().w, rect().h};
+  frame.fill(intersect(clip, box), background);
+  TextRenderer* t = Element::text();
+  if (t == nullptr) {
+    return;
+  }
+  const int margin = 3;
+  const Rect inner = intersect(clip, {x + margin, y, rect().w - 2 * margin, rect().h});
+  const std::string utf8 = codepage::toUtf8(text_);
+  const int lineHeight = t->lineHeight(font);
+  const int ty = y + (rect().h - lineHeight) / 2;
+  drawOver(t->render(utf8, font, foreground), frame, x + margin, ty, inner);
+  // The caret after the last character: the box has the keyboard whenever its dialog is up.
+  const int caretX = x + margin + t->textWidth(utf8, font) + 1;
+  frame.fill(intersect(inner, {caretX, ty + 2, 2, lineHeight - 4}), foreground);
+}
+
+ListBox::ListBox(Rect rect, Font font, Pixel foreground, Pixel background)
+    : Element(rect), font(font), foreground(foreground), background(background) {
+  onMouseDown = [this](const MouseEvent& e) {
+    const int row = top_ + e.y / std::max(rowHeight(), 1);
+    if (row >= 0 && row < static_cast<int>(items_.size())) {
+      select(row);
+    }
+  };
+  onWheel = [this](int steps) {
+    const int visibleRows = std::max(this->rect().h / std::max(rowHeight(), 1), 1);
+    const int maxTop = std::max(static_cast<int>(items_.size()) - visibleRows, 0);
+    top_ = std::clamp(top_ - steps, 0, maxTop);
+    invalidate();
+  };
+}
+
+void ListBox::addItem(const std::string& cp1252) {
+  items_.push_back(cp1252);
+  invalidate();
+}
+
+void ListBox::clear() {
+  items_.clear();
+  selected_ = -1;
+  top_ = 0;
+  invalidate();
+}
+
+void ListBox::select(int index) {
+  selected_ = (index >= 0 && index < static_cast<int>(items_.size())) ? index : -1;
+  scrollToSelected();
+  invalidate();
+}
+
+int ListBox::rowHeight() const {
+  TextRenderer* t = Element::text();
+  return t != nullptr ? std::max(t->lineHeight(font), 1) : 20;
+}
+
+bool ListBox::takeKey(Key key) {
+  if (items_.empty() || (key != Key::Up && key != Key::Down)) {
+    return false;
+  }
+  const int last = static_cast<int>(items_.size()) - 1;
+  select(std::clamp(selected_ + (key == Key::Down ? 1 : -1), 0, last));
+  return true;
+}
+
+void ListBox::scrollToSelected() {
+  if (selected_ < 0) {
+    return;
+  }
+  const int visibleRows = std::max(rect().h / rowHeight(), 1);
+  if (selected_ < top_) {
+    top_ = selected_;
+  } else if (selected_ >= top_ + visibleRows) {
+    top_ = selected_ - visibleRows + 1;
+  }
+}
+
+void ListBox::paintSelf(Image& frame, int x, int y, const Rect& clip) const {
+  frame.fill(intersect(clip, {x, y, rect().w, rect().h}), background);
+  TextRenderer* t = Element::text();
+  if (t == nullptr) {
+    return;
+  }
+  const int h = rowHeight();
+  const Rect inner = intersect(clip, {x, y, rect().w, rect().h});
+  for (int i = top_; i < static_cast<int>(items_.size()); ++i) {
+    const int ry = y + (i - top_) * h;
+    if (ry >= y + rect().h) {
+      break;
+    }
+    Pixel colour = foreground;
+    if (i == selected_) {
+      frame.fill(intersect(inner, {x, ry, rect().w, h}), rgb(0, 0, 128));
+      colour = rgb(255, 255, 255);
+    }
+    drawOver(t->render(codepage::toUtf8(items_[i]), font, colour), frame, x + 2, ry, inner);
+  }
+}
+
+}  // namespace kestrano::platform

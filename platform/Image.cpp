@@ -1,0 +1,132 @@
+// Pixel buffers and their copies.
+#include "platform/Image.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace kestrano::platform {
+
+Rect intersect(const Rect& a, const Rect& b) {
+  const int x0 = std::max(a.x, b.x);
+  const int y0 = std::max(a.y, b.y);
+  const int x1 = std::min(a.x + a.w, b.x + b.w);
+  const int y1 = std::min(a.y + a.h, b.y + b.h);
+  if (x1 <= x0 || y1 <= y0) {
+    return {};
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Rect unite(const Rect& a, const Rect& b) {
+  if (a.empty()) {
+    return b;
+  }
+  if (b.empty()) {
+    return a;
+  }
+  const int x0 = std::min(a.x, b.x);
+  const int y0 = std::min(a.y, b.y);
+  const int x1 = std::max(a.x + a.w, b.x + b.w);
+  const int y1 = std::max(a.y + a.h, b.y + b.h);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Image::Image(int width, int height, Pixel fill)
+    : width_(std::max(width, 0)),
+      height_(std::max(height, 0)),
+      pixels_(static_cast<std::size_t>(width_) * height_, fill) {}
+
+void Image::fill(const Rect& r, Pixel p) {
+  const Rect c = intersect(r, {0, 0, width_, height_});
+  for (int y = c.y; y < c.y + c.h; ++y) {
+    std::fill_n(row(y) + c.x, c.w, p);
+  }
+}
+
+void copyRect(const Image& src, int sx, int sy, int w, int h, Image& dst, int dx, int dy) {
+  // Clip against the source, then against the destination, moving both corners together.
+  if (sx < 0) { w += sx; dx -= sx; sx = 0; }
+  if (sy < 0) { h += sy; dy -= sy; sy = 0; }
+  if (dx < 0) { w += dx; sx -= dx; dx = 0; }
+  if (dy < 0) { h += dy; sy -= dy; dy = 0; }
+  w = std::min({w, src.width() - sx, dst.width() - dx});
+  h = std::min({h, src.height() - sy, dst.height() - dy});
+  if (w <= 0 || h <= 0) {
+    return;
+  }
+  const std::size_t bytes = static_cast<std::size_t>(w) * sizeof(Pixel);
+  if (&src == &dst && dy > sy) {
+    for (int y = h - 1; y >= 0; --y) {
+      std::memmove(dst.row(dy + y) + dx, src.row(sy + y) + sx, bytes);
+    }
+  } else {
+    for (int y = 0; y < h; ++y) {
+      std::memmove(dst.row(dy + y) + dx, src.row(sy + y) + sx, bytes);
+    }
+  }
+}
+
+namespace {
+
+Pixel blend(Pixel under, Pixel over) {
+  const unsigned a = over >> 24;
+  if (a == 255) {
+    return over;
+  }
+  if (a == 0) {
+    return under;
+  }
+  const unsigned ia = 255 - a;
+  auto channel = [&](int shift) {
+    const unsigned o = (over >> shift) & 0xFF;
+    const unsigned u = (under >> shift) & 0xFF;
+    return ((o * a + u * ia + 127) / 255) << shift;
+  };
+  const unsigned ua = under >> 24;
+  const unsigned outA = a + (ua * ia + 127) / 255;
+  return (outA << 24) | channel(16) | channel(8) | channel(0);
+}
+
+}  // namespace
+
+void drawOver(const Image& src, Image& dst, int dx, int dy, const Rect& clip) {
+  const Rect area =
+      intersect(intersect({dx, dy, src.width(), src.height()}, clip), {0, 0, dst.width(), dst.height()});
+  for (int y = area.y; y < area.y + area.h; ++y) {
+    const Pixel* s = src.row(y - dy);
+    Pixel* d = dst.row(y);
+    for (int x = area.x; x < area.x + area.w; ++x) {
+      d[x] = blend(d[x], s[x - dx]);
+    }
+  }
+}
+
+void drawStretched(const Image& src, Image& dst, int dx, int dy, int w, int h, const Rect& clip) {
+  if (src.empty() || w <= 0 || h <= 0) {
+    return;
+  }
+  const Rect area = intersect(intersect({dx, dy, w, h}, clip), {0, 0, dst.width(), dst.height()});
+  for (int y = area.y; y < area.y + area.h; ++y) {
+    const int syy = (y - dy) * src.height() / h;
+    const Pixel* s = src.row(syy);
+    Pixel* d = dst.row(y);
+    for (int x = area.x; x < area.x + area.w; ++x) {
+      d[x] = blend(d[x], s[(x - dx) * src.width() / w]);
+    }
+  }
+}
+
+bool samePixels(const Image& a, int ax, int ay, const Image& b, int bx, int by, int w, int h) {
+  if (ax < 0 || ay < 0 || bx < 0 || by < 0 || ax + w > a.width() || ay + h > a.height() ||
+      bx + w > b.width() || by + h > b.height()) {
+    return false;
+  }
+  for (int y = 0; y < h; ++y) {
+    if (!std::equal(a.row(ay + y) + ax, a.row(ay + y) + ax + w, b.row(by + y) + bx)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace kestrano::platform

@@ -1,0 +1,39 @@
+// Text drawn for the player: typed names, list lines, warnings and tooltips, in Liberation Sans
+// (metrically the font the dialogs were laid out for). Text is in the single-byte code page.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+
+#include "platform/Image.h"
+
+namespace kestrano::platform {
+
+struct Font {
+  float points = 10.0f;  // at 96 pixels per inch
+  bool bold = false;
+  friend auto operator<=>(const Font&, const Font&) = default;
+};
+
+class TextRenderer {
+ public:
+  // fontFolder holds LiberationSans-Bold.ttf and LiberationSans-Regular.ttf.
+  explicit TextRenderer(std::string fontFolder);
+  ~TextRenderer();
+  TextRenderer(const TextRenderer&) = delete;
+  TextRenderer& operator=(const TextRenderer&) = delete;
+
+  // The text as a transparent picture, wrapped at wrapWidth pixels when wrapWidth > 0.
+  // An empty picture when the text is empty or the font cannot be loaded.
+  Image render(const std::string& cp1252, const Font& font, Pixel colour, int wrapWidth = 0);
+  int lineHeight(const Font& font);
+  int textWidth(const std::string& cp1252, const Font& font);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace kestrano::platform

@@ -1,0 +1,493 @@
+// The event pump, input routing, modal showing and frame composition.
+#include "platform/WindowSystem.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "platform/CodePage.h"
+
+namespace kestrano::platform {
+namespace {
+
+constexpr int kTooltipDelayMs = 600;
+constexpr Pixel kTooltipBack = rgb(255, 255, 225);
+constexpr Pixel kTooltipInk = rgb(0, 0, 0);
+const Font kTooltipFont{9.0f, false};
+
+// The topmost element at (x, y) of `e` (coordinates relative to e's parent) that takes presses.
+Element* hitTest(const Element& e, int x, int y) {
+  if (!e.visible() || !e.enabled() || !e.rect().contains(x, y)) {
+    return nullptr;
+  }
+  const int lx = x - e.rect().x;
+  const int ly = y - e.rect().y;
+  const auto& kids = e.children();
+  for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+    if (Element* hit = hitTest(**it, lx, ly)) {
+      return hit;
+    }
+  }
+  return e.catchesMouse() ? const_cast<Element*>(&e) : nullptr;
+}
+
+Element* firstKeyboardElement(const Element& e) {
+  if (!e.visible() || !e.enabled()) {
+    return nullptr;
+  }
+  if (e.wantsKeyboard()) {
+    return const_cast<Element*>(&e);
+  }
+  for (const auto& c : e.children()) {
+    if (Element* found = firstKeyboardElement(*c)) {
+      return found;
+    }
+  }
+  return nullptr;
+}
+
+bool contains(const std::vector<Window*>& v, const Window* w) {
+  return std::find(v.begin(), v.end(), w) != v.end();
+}
+
+char keyCharacter(Key key) {
+  switch (key) {
+    case Key::Enter: return '\r';
+    case Key::Escape: return '\x1B';
+    case Key::Backspace: return '\b';
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+Window::Window(WindowSystem& system, std::string name, int width, int height)
+    : surface(width, height), system_(system), name_(std::move(name)), root_({0, 0, width, height}) {
+  root_.attach(this);
+  system_.windows_.push_back(this);
+}
+
+Window::~Window() {
+  auto& ws = system_;
+  std::erase(ws.windows_, this);
+  std::erase(ws.modal_, this);
+  std::erase(ws.activated_, this);
+  if (ws.main_ == this) {
+    ws.main_ = nullptr;
+  }
+  // Forget every pointer into this window's elements.
+  auto owned = [this](const Element* e) { return e != nullptr && e->window() == this; };
+  if (owned(ws.captured_)) ws.captured_ = nullptr;
+  if (ws.capturedWindow_ == this) ws.capturedWindow_ = nullptr;
+  if (owned(ws.hovered_)) ws.hovered_ = nullptr;
+  if (owned(ws.focused_)) ws.focused_ = nullptr;
+  ws.invalidate();
+}
+
+int Window::left() const {
+  const Window* m = system_.main();
+  if (m == nullptr || m == this) {
+    return 0;
+  }
+  return (m->width() - width()) / 2;
+}
+
+int Window::top() const {
+  const Window* m = system_.main();
+  if (m == nullptr || m == this) {
+    return 0;
+  }
+  return (m->height() - height()) / 2;
+}
+
+void Window::hide() {
+  if (visible_) {
+    visible_ = false;
+    system_.invalidate();
+  }
+}
+
+void Window::refresh() {
+  system_.invalidate();
+  system_.presentNow();
+}
+
+void Window::paint(Image& frame) const {
+  const int x = left();
+  const int y = top();
+  copyRect(surface, 0, 0, surface.width(), surface.height(), frame, x, y);
+  const Rect clip{x, y, surface.width(), surface.height()};
+  for (const auto& c : root_.children()) {
+    c->paint(frame, x, y, clip);
+  }
+}
+
+Timer::Timer(WindowSystem& system, int intervalMs, std::function<void()> onTick)
+    : system_(system), intervalMs_(std::max(intervalMs, 1)), onTick_(std::move(onTick)) {
+  system_.timers_.push_back(this);
+}
+
+Timer::~Timer() { std::erase(system_.timers_, this); }
+
+void Timer::start() {
+  if (!running_) {
+    running_ = true;
+    due_ = system_.nowMs() + intervalMs_;
+  }
+}
+
+void Timer::stop() { running_ = false; }
+
+WindowSystem::WindowSystem(Backend& backend, std::string fontFolder)
+    : backend_(backend), text_(std::move(fontFolder)), frame_(800, 600) {}
+
+WindowSystem::~WindowSystem() = default;
+
+void WindowSystem::setMain(Window& window) {
+  main_ = &window;
+  frame_ = Image(window.width(), window.height());
+  dirty_ = true;
+}
+
+void WindowSystem::showMain() {
+  if (main_ == nullptr) {
+    return;
+  }
+  main_->visible_ = true;
+  presentNow();
+  backend_.showWindow();
+  presentNow();
+}
+
+Window* WindowSystem::activeWindow() const {
+  if (!modal_.empty()) {
+    return modal_.back();
+  }
+  return main_;
+}
+
+void WindowSystem::setGlobalCursor(Cursor cursor) {
+  globalCursor_ = cursor;
+  const Cursor wanted =
+      cursor != Cursor::Arrow ? cursor : (hovered_ != nullptr ? hovered_->cursor : Cursor::Arrow);
+  if (wanted != shownCursor_) {
+    shownCursor_ = wanted;
+    backend_.setCursor(wanted);
+  }
+}
+
+void WindowSystem::compose() {
+  frame_.fill({0, 0, frame_.width(), frame_.height()}, rgb(0, 0, 0));
+  if (main_ != nullptr && main_->visible_) {
+    main_->paint(frame_);
+  }
+  for (Window* w : modal_) {
+    if (w->visible_) {
+      w->paint(frame_);
+    }
+  }
+  if (tooltipShown_ && hovered_ != nullptr && !hovered_->tooltip.empty()) {
+    const Image label = text_.render(hovered_->tooltip, kTooltipFont, kTooltipInk);
+    const int w = label.width() + 8;
+    const int h = std::max(label.height(), 12) + 4;
+    const int x = std::clamp(pointerX_, 0, std::max(frame_.width() - w, 0));
+    int y = pointerY_ + 20;
+    if (y + h > frame_.height()) {
+      y = pointerY_ - h - 4;
+    }
+    const Rect box{x, y, w, h};
+    frame_.fill(box, kTooltipInk);
+    frame_.fill({x + 1, y + 1, w - 2, h - 2}, kTooltipBack);
+    drawOver(label, frame_, x + 4, y + 2, box);
+  }
+}
+
+void WindowSystem::presentNow() {
+  if (!dirty_) {
+    return;
+  }
+  dirty_ = false;
+  compose();
+  backend_.present(frame_, {0, 0, frame_.width(), frame_.height()});
+  // A dialog is active once its first picture is on the screen.
+  for (Window* w : std::vector<Window*>(modal_)) {
+    if (w->visible_ && !contains(activated_, w)) {
+      activated_.push_back(w);
+      if (w->onActivate) {
+        w->onActivate();
+      }
+    }
+  }
+}
+
+void WindowSystem::fireDueTimers() {
+  const std::int64_t now = backend_.nowMs();
+  // A handler may stop, start or destroy timers: walk a copy and check each is still there.
+  const std::vector<Timer*> snapshot = timers_;
+  for (Timer* t : snapshot) {
+    if (std::find(timers_.begin(), timers_.end(), t) == timers_.end()) {
+      continue;
+    }
+    if (t->running_ && t->due_ <= now) {
+      t->due_ = now + t->intervalMs_;
+      if (t->onTick_) {
+        t->onTick_();
+      }
+    }
+  }
+}
+
+int WindowSystem::nextTimeoutMs() {
+  std::int64_t next = LLONG_MAX;
+  for (const Timer* t : timers_) {
+    if (t->running_) {
+      next = std::min(next, t->due_);
+    }
+  }
+  if (hovered_ != nullptr && !hovered_->tooltip.empty() && !tooltipShown_) {
+    next = std::min(next, hoverSinceMs_ + kTooltipDelayMs);
+  }
+  if (next == LLONG_MAX) {
+    return -1;
+  }
+  return static_cast<int>(std::clamp<std::int64_t>(next - backend_.nowMs(), 0, INT_MAX));
+}
+
+void WindowSystem::doEvents() {
+  RawEvent event;
+  while (backend_.waitEvent(event, 0)) {
+    dispatch(event);
+  }
+  fireDueTimers();
+  if (hovered_ != nullptr && !hovered_->tooltip.empty() && !tooltipShown_ &&
+      backend_.nowMs() >= hoverSinceMs_ + kTooltipDelayMs) {
+    tooltipShown_ = true;
+    dirty_ = true;
+  }
+  presentNow();
+}
+
+void WindowSystem::waitAndHandle() {
+  presentNow();
+  RawEvent event;
+  if (backend_.waitEvent(event, nextTimeoutMs())) {
+    dispatch(event);
+  }
+  doEvents();
+}
+
+void WindowSystem::showModal(Window& dialog) {
+  dialog.visible_ = true;
+  modal_.push_back(&dialog);
+  dirty_ = true;
+  // Whatever held the pointer in the window below lets it go.
+  captured_ = nullptr;
+  capturedWindow_ = nullptr;
+  focused_ = firstKeyboardElement(dialog.root_);
+  backend_.modalShown(dialog.name());
+  while (dialog.visible_) {
+    waitAndHandle();
+  }
+  std::erase(modal_, &dialog);
+  std::erase(activated_, &dialog);
+  focused_ = nullptr;
+  dirty_ = true;
+}
+
+void WindowSystem::runUntil(std::int64_t deadlineMs) {
+  while (backend_.nowMs() <= deadlineMs) {
+    presentNow();
+    RawEvent event;
+    const int untilDeadline =
+        static_cast<int>(std::clamp<std::int64_t>(deadlineMs + 1 - backend_.nowMs(), 0, INT_MAX));
+    const int timerWait = nextTimeoutMs();
+    const int wait = timerWait < 0 ? untilDeadline : std::min(timerWait, untilDeadline);
+    if (backend_.waitEvent(event, wait)) {
+      dispatch(event);
+    }
+    doEvents();
+  }
+}
+
+int WindowSystem::run() {
+  try {
+    for (;;) {
+      waitAndHandle();
+    }
+  } catch (const ProgramEnd& end) {
+    return end.exitCode;
+  }
+}
+
+void WindowSystem::endProgram(int exitCode) { throw ProgramEnd{exitCode}; }
+
+void WindowSystem::dispatch(const RawEvent& event) {
+  switch (event.type) {
+    case RawEvent::Type::MouseDown:
+    case RawEvent::Type::MouseUp:
+    case RawEvent::Type::MouseMove:
+    case RawEvent::Type::Wheel:
+      mouseEvent(event);
+      break;
+    case RawEvent::Type::KeyDown:
+      keyEvent(event);
+      break;
+    case RawEvent::Type::Text:
+      textEvent(event);
+      break;
+    case RawEvent::Type::Minimised:
+    case RawEvent::Type::Restored:
+      if (main_ != nullptr && main_->onResize) {
+        main_->onResize(event.type == RawEvent::Type::Minimised);
+      }
+      break;
+    case RawEvent::Type::Exposed:
+      dirty_ = true;
+      break;
+    case RawEvent::Type::Quit:
+      endProgram(0);
+  }
+}
+
+void WindowSystem::updateHover(int x, int y) {
+  pointerX_ = x;
+  pointerY_ = y;
+  Window* w = activeWindow();
+  Element* hit = nullptr;
+  if (w != nullptr && w->visible_ && w->enabled_) {
+    hit = hitTest(w->root_, x - w->left(), y - w->top());
+    if (hit == &w->root_) {
+      hit = nullptr;
+    }
+  }
+  if (hit != hovered_) {
+    if (tooltipShown_) {
+      dirty_ = true;
+    }
+    hovered_ = hit;
+    hoverSinceMs_ = backend_.nowMs();
+    tooltipShown_ = false;
+    setGlobalCursor(globalCursor_);
+  }
+}
+
+void WindowSystem::mouseEvent(const RawEvent& event) {
+  const bool moved = event.type == RawEvent::Type::MouseMove;
+  if (moved && tooltipShown_) {
+    // The tooltip follows no pointer: it goes when the pointer leaves the element.
+  }
+  if (event.type != RawEvent::Type::Wheel) {
+    updateHover(event.x, event.y);
+  }
+  if (event.type == RawEvent::Type::MouseDown && tooltipShown_) {
+    tooltipShown_ = false;
+    dirty_ = true;
+  }
+
+  // A captured element gets every move and the release, wherever the pointer is.
+  if (captured_ != nullptr && (moved || event.type == RawEvent::Type::MouseUp)) {
+    Element* target = captured_;
+    const Rect r = target->frameRect();
+    const MouseEvent local{moved ? capturedButton_ : event.button, event.x - r.x, event.y - r.y};
+    if (moved) {
+      if (target->onMouseMove) target->onMouseMove(local);
+      return;
+    }
+    if (event.button != capturedButton_) {
+      return;
+    }
+    captured_ = nullptr;
+    capturedWindow_ = nullptr;
+    if (target->onMouseUp) target->onMouseUp(local);
+    // The handler may have destroyed the element's window; look again before the click.
+    if (std::find(windows_.begin(), windows_.end(), target->window()) == windows_.end()) {
+      return;
+    }
+    const Rect again = target->frameRect();
+    if (event.button == kLeftButton && again.contains(event.x, event.y) && target->onClick &&
+        target->visible() && target->enabled()) {
+      target->onClick();
+    }
+    return;
+  }
+
+  Window* w = activeWindow();
+  if (w == nullptr || !w->visible_ || !w->enabled_) {
+    return;  // input to a disabled window, or outside the dialog, is dropped
+  }
+  const int lx = event.x - w->left();
+  const int ly = event.y - w->top();
+  if (!Rect{0, 0, w->width(), w->height()}.contains(lx, ly)) {
+    return;
+  }
+  Element* hit = hitTest(w->root_, lx, ly);
+  if (hit == &w->root_) {
+    hit = nullptr;
+  }
+  if (hit == nullptr) {
+    if (event.type == RawEvent::Type::MouseDown && w->onMouseDown) {
+      w->onMouseDown({event.button, lx, ly});
+    }
+    return;
+  }
+  const Rect r = hit->frameRect();
+  const MouseEvent local{event.button, event.x - r.x, event.y - r.y};
+  switch (event.type) {
+    case RawEvent::Type::MouseDown:
+      if (hit->wantsKeyboard()) {
+        focused_ = hit;
+      }
+      captured_ = hit;
+      capturedWindow_ = w;
+      capturedButton_ = event.button;
+      if (hit->onMouseDown) hit->onMouseDown(local);
+      break;
+    case RawEvent::Type::MouseMove:
+      if (hit->onMouseMove) hit->onMouseMove({0, local.x, local.y});
+      break;
+    case RawEvent::Type::Wheel:
+      if (hit->onWheel) hit->onWheel(event.y);
+      break;
+    default:
+      break;
+  }
+}
+
+Element* WindowSystem::focusedElement(Window& window) {
+  if (focused_ != nullptr && focused_->window() == &window && focused_->visible() &&
+      focused_->enabled()) {
+    return focused_;
+  }
+  return nullptr;
+}
+
+void WindowSystem::keyEvent(const RawEvent& event) {
+  Window* w = activeWindow();
+  if (w == nullptr || !w->enabled_) {
+    return;
+  }
+  if (Element* f = focusedElement(*w); f != nullptr && f->takeKey(event.key)) {
+    return;
+  }
+  const char c = keyCharacter(event.key);
+  if (c != 0 && w->onKeyPress) {
+    w->onKeyPress(c);
+  }
+}
+
+void WindowSystem::textEvent(const RawEvent& event) {
+  Window* w = activeWindow();
+  if (w == nullptr || !w->enabled_) {
+    return;
+  }
+  const std::string typed = codepage::fromUtf8(event.text);
+  if (Element* f = focusedElement(*w); f != nullptr && f->takeText(typed)) {
+    return;
+  }
+  if (w->onKeyPress) {
+    for (char c : typed) {
+      w->onKeyPress(c);
+    }
+  }
+}
+
+}  // namespace kestrano::platform

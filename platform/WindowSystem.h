@@ -1,0 +1,375 @@
+// Our own small window system: a main window with picture elements and invisible click areas,
+// modal dialogs drawn as layers centred inside it, periodic timers, and the one event pump that
+// the whole game runs on (doEvents, sleepMs, showModal, run).
+//
+// Everything is composed in memory into one 800 x 600 frame and handed to the backend, so the
+// real desktop and the simulated one of the tests run exactly the same code.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Backend.h"
+#include "platform/Image.h"
+#include "platform/Text.h"
+
+namespace kestrano::platform {
+
+class Window;
+class WindowSystem;
+
+struct MouseEvent {
+  int button = 0;  // 1 left, 2 right, 4 middle
+  int x = 0;       // in the element's own pixels
+  int y = 0;
+};
+
+// Thrown by the pump when the program must end at once (the desktop closes it, or the game
+// quits); run() catches it. It carries no error.
+struct ProgramEnd {
+  int exitCode = 0;
+};
+
+// One thing drawn in a window or inside a picture area. Children are drawn over their parent,
+// clipped to it, later ones over earlier ones.
+class Element {
+ public:
+  explicit Element(Rect rect) : rect_(rect) {}
+  virtual ~Element() = default;
+  Element(const Element&) = delete;
+  Element& operator=(const Element&) = delete;
+
+  const Rect& rect() const { return rect_; }
+  void move(int x, int y);
+  void setSize(int w, int h);
+  bool visible() const { return visible_; }
+  void show() { setVisible(true); }
+  void hide() { setVisible(false); }
+  void setVisible(bool visible);
+  bool enabled() const { return enabled_; }
+  void setEnabled(bool enabled) { enabled_ = enabled; }
+
+  template <class T, class... Args>
+  T& add(Args&&... args) {
+    auto child = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *child;
+    adopt(std::move(child));
+    return ref;
+  }
+  const std::vector<std::unique_ptr<Element>>& children() const { return children_; }
+  Element* parent() const { return parent_; }
+  Window* window() const { return window_; }
+
+  // Where the element lies in main-window pixels.
+  Rect frameRect() const;
+
+  Cursor cursor = Cursor::Arrow;
+  std::string tooltip;  // UTF-8
+  std::function<void(const MouseEvent&)> onMouseDown;
+  std::function<void(const MouseEvent&)> onMouseUp;
+  std::function<void(const MouseEvent&)> onMouseMove;
+  std::function<void()> onClick;  // a press and a release of the left button over the element
+  std::function<void(int)> onWheel;
+
+  // Whether a press on the element is the element's (rather than passing to what lies below).
+  virtual bool catchesMouse() const {
+    return onMouseDown || onMouseUp || onMouseMove || onClick || onWheel;
+  }
+  virtual void paint(Image& frame, int ox, int oy, const Rect& clip) const;
+  // Text typed while the element has the keyboard (text boxes); false if not taken.
+  virtual bool takeText(const std::string& /*cp1252*/) { return false; }
+  virtual bool takeKey(Key /*key*/) { return false; }
+  virtual bool wantsKeyboard() const { return false; }
+
+  void invalidate() const;
+
+ protected:
+  virtual void paintSelf(Image& /*frame*/, int /*x*/, int /*y*/, const Rect& /*clip*/) const {}
+  TextRenderer* text() const;
+
+ private:
+  friend class Window;
+  void adopt(std::unique_ptr<Element> child);
+  void attach(Window* window);
+
+  Rect rect_;
+  bool visible_ = true;
+  bool enabled_ = true;
+  Element* parent_ = nullptr;
+  Window* window_ = nullptr;
+  std::vector<std::unique_ptr<Element>> children_;
+};
+
+// A picture area with a persistent image of its own (the playing area, the drop-down menus).
+class PictureArea : public Element {
+ public:
+  explicit PictureArea(Rect rect) : Element(rect), image(rect.w, rect.h) {}
+  Image image;
+  // Shows the image now, as it stands.
+  void refresh();
+  bool catchesMouse() const override { return true; }
+
+ protected:
+  void paintSelf(Image& frame, int x, int y, const Rect& clip) const override;
+};
+
+// An image element: a picture stretched to the element's size, or shown at its natural size and
+// cut at the element's width and height.
+class ImageElement : public Element {
+ public:
+  enum class Fit { Stretch, Clip };
+  ImageElement(Rect rect, const Image* picture, Fit fit) : Element(rect), picture_(picture), fit_(fit) {}
+  void setPicture(const Image* picture);
+  const Image& picture() const { return *picture_; }
+
+ protected:
+  void paintSelf(Image& frame, int x, int y, const Rect& clip) const override;
+
+ private:
+  const Image* picture_;
+  Fit fit_;
+};
+
+// A straight line from (x1, y1) to (x2, y2) of the parent; the game uses vertical ones.
+class LineElement : public Element {
+ public:
+  LineElement(int x1, int y1, int x2, int y2, Pixel colour);
+  void setLine(int x1, int y1, int x2, int y2);
+  Pixel colour;
+
+ protected:
+  void paintSelf(Image& frame, int x, int y, const Rect& clip) const override;
+};
+
+// An outline rectangle of a given border width, transparent inside.
+class OutlineRect : public Element {
+ public:
+  OutlineRect(Rect rect, Pixel colour, int border) : Element(rect), colour(colour), border(border) {}
+  Pixel colour;
+  int border;
+
+ protected:
+  void paintSelf(Image& frame, int x, int y, const Rect& clip) const override;
+};
+
+// An invisible rectangle that takes the mouse.
+class ClickArea : public Element {
+ public:
+  explicit ClickArea(Rect rect) : Element(rect) {}
+  bool catchesMouse() const override { return true; }
+};
+
+// A line of static text on a plain background (a warning label).
+class Label : public Element {
+ public:
+  Label(Rect rect, std::string utf8Text, Font font, Pixel foreground, Pixel background);
+  std::string text;  // UTF-8
+  Font font;
+  Pixel foreground, background;
+
+ protected:
+  void paintSelf(Image& frame, int x, int y, const Rect& clip) const override;
+};
+
+// A one-line text box holding at most maxLength characters of the single-byte code page; typed
+// characters the code page cannot hold arrive as '?'.
+class TextBox : public Element {
+ public:
+  TextBox(Rect rect, int maxLength, Font font, Pixel foreground, Pixel background);
+  const std::string& text() const { return text_; }  // code page
+  void setText(const std::string& cp1252);
+  int maxLength;
+  Font font;
+  Pixel foreground, background;
+  bool catchesMouse() const override { return true; }
+  bool takeText(const std::string& cp1252) override;
+  bool takeKey(Key key) override;
+  bool wantsKeyboard() const override { return true; }
+
+ protected:
+  void paintSelf(Image& frame, int x, int y, const Rect& clip) const override;
+
+ private:
+  std::string text_;
+};
+
+// A list of lines, one of which may be selected by a click or the arrow keys.
+class ListBox : public Element {
+ public:
+  ListBox(Rect rect, Font font, Pixel foreground, Pixel background);
+  void addItem(const std::string& cp1252);
+  void clear();
+  const std::vector<std::string>& items() const { return items_; }
+  int selected() const { return selected_; }  // -1: none
+  void select(int index);
+  int rowHeight() const;
+  Font font;
+  Pixel foreground, background;
+  bool catchesMouse() const override { return true; }
+  bool takeKey(Key key) override;
+  bool wantsKeyboard() const override { return true; }
+
+ protected:
+  void paintSelf(Image& frame, int x, int y, const Rect& clip) const override;
+
+ private:
+  void scrollToSelected();
+  std::vector<std::string> items_;
+  int selected_ = -1;
+  int top_ = 0;
+};
+
+// A top-level window: the main window at (0, 0) of the frame, or a modal dialog centred over it.
+// Its surface is a persistent image: what is drawn on it stays until drawn over.
+class Window {
+ public:
+  Window(WindowSystem& system, std::string name, int width, int height);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  const std::string& name() const { return name_; }
+  int width() const { return surface.width(); }
+  int height() const { return surface.height(); }
+  WindowSystem& system() const { return system_; }
+
+  Image surface;
+
+  template <class T, class... Args>
+  T& add(Args&&... args) {
+    return root_.add<T>(std::forward<Args>(args)...);
+  }
+  const Element& root() const { return root_; }
+
+  // Where the window lies in the frame.
+  int left() const;
+  int top() const;
+
+  bool visible() const { return visible_; }
+  void hide();  // a modal showing ends when its dialog hides
+  bool enabled() const { return enabled_; }
+  void setEnabled(bool enabled) { enabled_ = enabled; }
+  // Shows the window's current look now.
+  void refresh();
+
+  std::string tag;  // a dialog's answer
+
+  std::function<void(char)> onKeyPress;  // character keys: text, Enter 13, Escape 27, Backspace 8
+  std::function<void(const MouseEvent&)> onMouseDown;  // a press on no element
+  std::function<void()> onActivate;                    // a dialog's first showing is on screen
+  std::function<void(bool minimised)> onResize;        // the main window minimised or restored
+
+ private:
+  friend class WindowSystem;
+  friend class Element;
+  void paint(Image& frame) const;
+
+  WindowSystem& system_;
+  std::string name_;
+  Element root_;
+  bool visible_ = false;
+  bool enabled_ = true;
+};
+
+// A periodic timer: ticks every interval while started. A tick is delivered by the pump when it
+// is due; a late pump delivers one tick, never a burst.
+class Timer {
+ public:
+  Timer(WindowSystem& system, int intervalMs, std::function<void()> onTick);
+  ~Timer();
+  Timer(const Timer&) = delete;
+  Timer& operator=(const Timer&) = delete;
+  void start();
+  void stop();
+  bool running() const { return running_; }
+  int interval() const { return intervalMs_; }
+
+ private:
+  friend class WindowSystem;
+  WindowSystem& system_;
+  int intervalMs_;
+  std::function<void()> onTick_;
+  bool running_ = false;
+  std::int64_t due_ = 0;
+};
+
+class WindowSystem {
+ public:
+  WindowSystem(Backend& backend, std::string fontFolder);
+  ~WindowSystem();
+
+  Backend& backend() { return backend_; }
+  TextRenderer& text() { return text_; }
+
+  // The main window; set once, shown by showMain().
+  void setMain(Window& window);
+  Window* main() const { return main_; }
+  void showMain();
+
+  // Handles every event already waiting and every timer tick that is due, once, then returns.
+  void doEvents();
+  // Blocks; nothing is handled meanwhile.
+  void sleepMs(int ms) { backend_.sleepMs(ms); }
+  std::int64_t nowMs() { return backend_.nowMs(); }
+  // Shows a dialog centred over the main window and handles events until the dialog hides.
+  // Input to the other windows is dropped meanwhile; every timer keeps ticking.
+  void showModal(Window& dialog);
+  // Handles events and timers until `deadlineMs` (nowMs() scale) has passed.
+  void runUntil(std::int64_t deadlineMs);
+  // The idle loop: waits for events and timers and handles them until the program ends.
+  int run();
+  [[noreturn]] void endProgram(int exitCode = 0);
+
+  // The pointer for the whole program (the hourglass while dealing); Arrow hands it back to the
+  // element under the pointer.
+  void setGlobalCursor(Cursor cursor);
+
+  // Something changed on screen; it is shown at the next pump or refresh.
+  void invalidate() { dirty_ = true; }
+  // Composes and shows the frame now.
+  void presentNow();
+  const Image& frame() const { return frame_; }
+
+  // The top window that takes input now: the last modal dialog shown, or the main window.
+  Window* activeWindow() const;
+
+ private:
+  friend class Window;
+  friend class Timer;
+  void dispatch(const RawEvent& event);
+  void fireDueTimers();
+  int nextTimeoutMs();
+  void waitAndHandle();
+  void mouseEvent(const RawEvent& event);
+  void keyEvent(const RawEvent& event);
+  void textEvent(const RawEvent& event);
+  void updateHover(int x, int y);
+  void compose();
+  Element* focusedElement(Window& window);
+
+  Backend& backend_;
+  TextRenderer text_;
+  Window* main_ = nullptr;
+  std::vector<Window*> windows_;
+  std::vector<Window*> modal_;
+  std::vector<Timer*> timers_;
+  Image frame_;
+  bool dirty_ = true;
+  // The element that took the last press keeps the pointer until every button is up.
+  Element* captured_ = nullptr;
+  Window* capturedWindow_ = nullptr;
+  int capturedButton_ = 0;
+  Element* hovered_ = nullptr;
+  int pointerX_ = -1, pointerY_ = -1;
+  std::int64_t hoverSinceMs_ = 0;
+  bool tooltipShown_ = false;
+  Cursor globalCursor_ = Cursor::Arrow;
+  Cursor shownCursor_ = Cursor::Arrow;
+  Element* focused_ = nullptr;
+  std::vector<Window*> activated_;
+};
+
+}  // namespace kestrano::platform

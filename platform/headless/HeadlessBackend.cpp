@@ -1,0 +1,115 @@
+// The simulated desktop: virtual time and scripted input.
+#include "platform/headless/HeadlessBackend.h"
+
+#include <algorithm>
+
+namespace kestrano::platform {
+
+void HeadlessBackend::sleepMs(int ms) {
+  if (ms > 0) {
+    now_ += ms;
+    totalSleptMs += ms;
+  }
+}
+
+bool HeadlessBackend::waitEvent(RawEvent& event, int timeoutMs) {
+  if (!queue_.empty() && queue_.front().atMs <= now_) {
+    event = std::move(queue_.front().event);
+    queue_.pop_front();
+    return true;
+  }
+  if (timeoutMs == 0) {
+    return false;
+  }
+  const std::int64_t limit = timeoutMs < 0 ? INT64_MAX : now_ + timeoutMs;
+  if (!queue_.empty() && queue_.front().atMs <= limit) {
+    now_ = queue_.front().atMs;
+    event = std::move(queue_.front().event);
+    queue_.pop_front();
+    return true;
+  }
+  if (timeoutMs < 0) {
+    throw HeadlessIdle{now_};
+  }
+  now_ = limit;
+  return false;
+}
+
+void HeadlessBackend::present(const Image& frame, const Rect&) {
+  frame_ = frame;
+  ++presents;
+}
+
+void HeadlessBackend::minimiseWindow() {
+  if (!minimised) {
+    minimised = true;
+    RawEvent e;
+    e.type = RawEvent::Type::Minimised;
+    now(std::move(e));
+  }
+}
+
+void HeadlessBackend::modalShown(const std::string& windowName) {
+  shownDialogs.push_back(windowName);
+  auto [first, last] = onShown_.equal_range(windowName);
+  std::vector<std::function<void()>> actions;
+  for (auto it = first; it != last; ++it) {
+    actions.push_back(it->second);
+  }
+  for (auto& a : actions) {
+    a();
+  }
+}
+
+void HeadlessBackend::at(std::int64_t timeMs, RawEvent event) {
+  const std::int64_t when = std::max(timeMs, now_);
+  auto pos = std::upper_bound(queue_.begin(), queue_.end(), when,
+                              [](std::int64_t t, const Scheduled& s) { return t < s.atMs; });
+  queue_.insert(pos, Scheduled{when, std::move(event)});
+}
+
+namespace {
+RawEvent mouse(RawEvent::Type type, int x, int y, int button) {
+  RawEvent e;
+  e.type = type;
+  e.x = x;
+  e.y = y;
+  e.button = button;
+  return e;
+}
+}  // namespace
+
+void HeadlessBackend::pressAt(int x, int y, int button, std::int64_t timeMs) {
+  at(timeMs < 0 ? now_ : timeMs, mouse(RawEvent::Type::MouseDown, x, y, button));
+}
+
+void HeadlessBackend::releaseAt(int x, int y, int button, std::int64_t timeMs) {
+  at(timeMs < 0 ? now_ : timeMs, mouse(RawEvent::Type::MouseUp, x, y, button));
+}
+
+void HeadlessBackend::clickAt(int x, int y, int button, std::int64_t timeMs) {
+  const std::int64_t t = timeMs < 0 ? now_ : timeMs;
+  at(t, mouse(RawEvent::Type::MouseMove, x, y, 0));
+  at(t, mouse(RawEvent::Type::MouseDown, x, y, button));
+  at(t, mouse(RawEvent::Type::MouseUp, x, y, button));
+}
+
+void HeadlessBackend::type(const std::string& utf8, std::int64_t timeMs) {
+  RawEvent e;
+  e.type = RawEvent::Type::Text;
+  e.text = utf8;
+  at(timeMs < 0 ? now_ : timeMs, std::move(e));
+}
+
+void HeadlessBackend::key(Key k, std::int64_t timeMs) {
+  RawEvent e;
+  e.type = RawEvent::Type::KeyDown;
+  e.key = k;
+  at(timeMs < 0 ? now_ : timeMs, std::move(e));
+}
+
+void HeadlessBackend::whenShown(const std::string& windowName, std::function<void()> action) {
+  onShown_.emplace(windowName, std::move(action));
+}
+
+}  // namespace kestrano::platform

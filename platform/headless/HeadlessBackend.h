@@ -1,0 +1,93 @@
+// The simulated desktop the tests run the game on: time is virtual (sleeping advances it and
+// costs nothing), input comes from a script, every frame is kept for pixel checks, and every
+// sound and document request is recorded.
+//
+// A script says what the player does and when: at a given time ("at 2000 ms, press here"), or
+// when a dialog is shown ("when frmQuit is shown, click Oui").
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/Backend.h"
+
+namespace kestrano::platform {
+
+// Thrown when the program waits for input without limit and the script has nothing left: in a
+// real desktop it would sit idle for ever.
+struct HeadlessIdle {
+  std::int64_t atMs = 0;
+};
+
+class HeadlessAudio : public AudioOutput {
+ public:
+  void playEffect(const std::string& path) override { log.push_back("effect " + path); }
+  void stopEffect() override { log.push_back("stop effect"); }
+  void playMusic(const std::string& path, bool loop) override {
+    log.push_back(std::string(loop ? "music loop " : "music once ") + path);
+  }
+  void stopMusic() override { log.push_back("stop music"); }
+  std::vector<std::string> log;
+};
+
+class HeadlessBackend : public Backend {
+ public:
+  std::int64_t nowMs() override { return now_; }
+  void sleepMs(int ms) override;
+  bool waitEvent(RawEvent& event, int timeoutMs) override;
+  void present(const Image& frame, const Rect& changed) override;
+  void showWindow() override { shown = true; }
+  void moveWindowBy(int dx, int dy) override {
+    windowX += dx;
+    windowY += dy;
+  }
+  void minimiseWindow() override;
+  bool windowMinimised() override { return minimised; }
+  void setCursor(Cursor c) override { cursor = c; }
+  void setTextInput(bool) override {}
+  AudioOutput& audio() override { return audio_; }
+  void openDocument(const std::string& path) override { opened.push_back(path); }
+  void modalShown(const std::string& windowName) override;
+
+  // The script. Times are on the virtual clock; an event due while the game sleeps is delivered
+  // at the next pump, as on a real desktop.
+  void at(std::int64_t timeMs, RawEvent event);
+  void now(RawEvent event) { at(now_, std::move(event)); }
+  void pressAt(int x, int y, int button = kLeftButton, std::int64_t timeMs = -1);
+  void releaseAt(int x, int y, int button = kLeftButton, std::int64_t timeMs = -1);
+  void clickAt(int x, int y, int button = kLeftButton, std::int64_t timeMs = -1);
+  void type(const std::string& utf8, std::int64_t timeMs = -1);
+  void key(Key k, std::int64_t timeMs = -1);
+  // Runs `action` each time the named dialog is shown (actions usually queue input).
+  void whenShown(const std::string& windowName, std::function<void()> action);
+  // Advances the clock without sleeping the game (for tests of the pump itself).
+  void advance(std::int64_t ms) { now_ += ms; }
+  bool scriptEmpty() const { return queue_.empty(); }
+
+  const Image& lastFrame() const { return frame_; }
+  int presents = 0;
+  bool shown = false;
+  bool minimised = false;
+  int windowX = 0, windowY = 0;
+  Cursor cursor = Cursor::Arrow;
+  std::vector<std::string> opened;
+  std::vector<std::string> shownDialogs;
+  std::int64_t totalSleptMs = 0;
+  HeadlessAudio& headlessAudio() { return audio_; }
+
+ private:
+  struct Scheduled {
+    std::int64_t atMs;
+    RawEvent event;
+  };
+  std::int64_t now_ = 0;
+  std::deque<Scheduled> queue_;  // kept in time order
+  std::multimap<std::string, std::function<void()>> onShown_;
+  Image frame_;
+  HeadlessAudio audio_;
+};
+
+}  // namespace kestrano::platform

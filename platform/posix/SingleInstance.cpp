@@ -1,0 +1,41 @@
+// The single-instance lock with flock(2).
+#include "platform/SingleInstance.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+
+namespace kestrano::platform {
+
+SingleInstance::SingleInstance(const std::string& lockPath) {
+  fd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (fd_ < 0) {
+    acquired_ = true;
+    return;
+  }
+  if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
+    acquired_ = true;
+  } else {
+    acquired_ = errno != EWOULDBLOCK;
+    ::close(fd_);
+    fd_ = -1;
+  }
+}
+
+SingleInstance::~SingleInstance() {
+  if (fd_ >= 0) {
+    ::close(fd_);
+  }
+}
+
+std::string SingleInstance::defaultLockPath() {
+  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime != nullptr && *runtime == '/') {
+    return std::string(runtime) + "/kestrano.lock";
+  }
+  return "/tmp/kestrano-" + std::to_string(::getuid()) + ".lock";
+}
+
+}  // namespace kestrano::platform

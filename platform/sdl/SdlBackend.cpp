@@ -1,0 +1,309 @@
+// SDL2 backend: window, frame, input, pointer and sound.
+#include "platform/sdl/SdlBackend.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+
+#include "platform/DocumentOpener.h"
+#include "platform/ImageFile.h"
+
+namespace kestrano::platform {
+namespace {
+
+SDL_Surface* surfaceFrom(const Image& image) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, image.width(), image.height(), 32,
+                                                  SDL_PIXELFORMAT_ARGB8888);
+  if (s == nullptr) {
+    return nullptr;
+  }
+  SDL_LockSurface(s);
+  for (int y = 0; y < image.height(); ++y) {
+    std::copy(image.row(y), image.row(y) + image.width(),
+              reinterpret_cast<Pixel*>(static_cast<Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch));
+  }
+  SDL_UnlockSurface(s);
+  return s;
+}
+
+int buttonCode(Uint8 sdlButton) {
+  switch (sdlButton) {
+    case SDL_BUTTON_LEFT: return kLeftButton;
+    case SDL_BUTTON_RIGHT: return kRightButton;
+    case SDL_BUTTON_MIDDLE: return kMiddleButton;
+    default: return 0;
+  }
+}
+
+Key keyOf(SDL_Keycode k) {
+  switch (k) {
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return Key::Enter;
+    case SDLK_ESCAPE: return Key::Escape;
+    case SDLK_BACKSPACE: return Key::Backspace;
+    case SDLK_TAB: return Key::Tab;
+    case SDLK_UP: return Key::Up;
+    case SDLK_DOWN: return Key::Down;
+    default: return Key::None;
+  }
+}
+
+}  // namespace
+
+SdlAudio::SdlAudio() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    return;  // no sound device: the game runs silent
+  }
+  Mix_Init(0);
+  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) == 0) {
+    open_ = true;
+    Mix_AllocateChannels(4);
+  }
+}
+
+SdlAudio::~SdlAudio() {
+  if (open_) {
+    Mix_HaltMusic();
+    Mix_HaltChannel(-1);
+    if (music_ != nullptr) {
+      Mix_FreeMusic(music_);
+    }
+    for (auto& [path, chunk] : effects_) {
+      if (chunk != nullptr) {
+        Mix_FreeChunk(chunk);
+      }
+    }
+    Mix_CloseAudio();
+  }
+  Mix_Quit();
+}
+
+void SdlAudio::playEffect(const std::string& path) {
+  if (!open_) {
+    return;
+  }
+  auto it = effects_.find(path);
+  if (it == effects_.end()) {
+    it = effects_.emplace(path, Mix_LoadWAV(path.c_str())).first;  // nullptr: stays silent
+  }
+  if (it->second != nullptr) {
+    Mix_PlayChannel(0, it->second, 0);
+  }
+}
+
+void SdlAudio::stopEffect() {
+  if (open_) {
+    Mix_HaltChannel(0);
+  }
+}
+
+void SdlAudio::playMusic(const std::string& path, bool loop) {
+  if (!open_) {
+    return;
+  }
+  stopMusic();
+  music_ = Mix_LoadMUS(path.c_str());
+  if (music_ != nullptr) {
+    Mix_PlayMusic(music_, loop ? -1 : 0);
+  }
+}
+
+void SdlAudio::stopMusic() {
+  if (!open_) {
+    return;
+  }
+  Mix_HaltMusic();
+  if (music_ != nullptr) {
+    Mix_FreeMusic(music_);
+    music_ = nullptr;
+  }
+}
+
+SdlBackend::SdlBackend(const Options& options) {
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+    audio_ = std::make_unique<SdlAudio>();
+    return;
+  }
+  audio_ = std::make_unique<SdlAudio>();
+  window_ = SDL_CreateWindow(options.caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             options.width, options.height, SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
+  if (window_ == nullptr) {
+    return;
+  }
+  renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  if (renderer_ == nullptr) {
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (renderer_ == nullptr) {
+    return;
+  }
+  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                               options.width, options.height);
+  if (auto icon = loadImageFile(options.iconPath)) {
+    if (SDL_Surface* s = surfaceFrom(*icon)) {
+      SDL_SetWindowIcon(window_, s);
+      SDL_FreeSurface(s);
+    }
+  }
+  cursors_[Cursor::Arrow] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+  cursors_[Cursor::FourWayArrow] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_SIZEALL);
+  cursors_[Cursor::Hourglass] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
+  SDL_Cursor* hand = nullptr;
+  if (auto picture = loadImageFile(options.handPointerPath)) {
+    if (SDL_Surface* s = surfaceFrom(*picture)) {
+      hand = SDL_CreateColorCursor(s, options.handHotX, options.handHotY);
+      SDL_FreeSurface(s);
+    }
+  }
+  cursors_[Cursor::Hand] = hand != nullptr ? hand : SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+  SDL_StartTextInput();
+}
+
+SdlBackend::~SdlBackend() {
+  audio_.reset();
+  for (auto& [kind, c] : cursors_) {
+    if (c != nullptr) {
+      SDL_FreeCursor(c);
+    }
+  }
+  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+  if (window_ != nullptr) SDL_DestroyWindow(window_);
+  SDL_Quit();
+}
+
+std::int64_t SdlBackend::nowMs() { return static_cast<std::int64_t>(SDL_GetTicks64()); }
+
+void SdlBackend::sleepMs(int ms) {
+  if (ms > 0) {
+    SDL_Delay(static_cast<Uint32>(ms));
+  }
+}
+
+bool SdlBackend::translate(const void* raw, RawEvent& out) {
+  const SDL_Event& e = *static_cast<const SDL_Event*>(raw);
+  switch (e.type) {
+    case SDL_QUIT:
+      out.type = RawEvent::Type::Quit;
+      return true;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      out.type = e.type == SDL_MOUSEBUTTONDOWN ? RawEvent::Type::MouseDown : RawEvent::Type::MouseUp;
+      out.button = buttonCode(e.button.button);
+      out.x = e.button.x;
+      out.y = e.button.y;
+      return out.button != 0;
+    case SDL_MOUSEMOTION:
+      out.type = RawEvent::Type::MouseMove;
+      out.x = e.motion.x;
+      out.y = e.motion.y;
+      return true;
+    case SDL_MOUSEWHEEL:
+      out.type = RawEvent::Type::Wheel;
+      out.y = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+      return out.y != 0;
+    case SDL_TEXTINPUT:
+      out.type = RawEvent::Type::Text;
+      out.text = e.text.text;
+      return true;
+    case SDL_KEYDOWN:
+      out.type = RawEvent::Type::KeyDown;
+      out.key = keyOf(e.key.keysym.sym);
+      return out.key != Key::None;
+    case SDL_WINDOWEVENT:
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+          out.type = RawEvent::Type::Minimised;
+          return true;
+        case SDL_WINDOWEVENT_RESTORED:
+          out.type = RawEvent::Type::Restored;
+          return true;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+          out.type = RawEvent::Type::Exposed;
+          return true;
+        default:
+          return false;
+      }
+    default:
+      return false;
+  }
+}
+
+bool SdlBackend::waitEvent(RawEvent& event, int timeoutMs) {
+  const std::int64_t deadline = timeoutMs < 0 ? -1 : nowMs() + timeoutMs;
+  for (;;) {
+    SDL_Event e;
+    int got = 0;
+    if (deadline < 0) {
+      got = SDL_WaitEvent(&e);
+    } else {
+      const std::int64_t left = std::max<std::int64_t>(deadline - nowMs(), 0);
+      got = left == 0 ? SDL_PollEvent(&e) : SDL_WaitEventTimeout(&e, static_cast<int>(left));
+    }
+    if (got == 0) {
+      return false;
+    }
+    event = RawEvent{};
+    if (translate(&e, event)) {
+      return true;
+    }
+  }
+}
+
+void SdlBackend::present(const Image& frame, const Rect&) {
+  if (!ok() || texture_ == nullptr) {
+    return;
+  }
+  SDL_UpdateTexture(texture_, nullptr, frame.pixels().data(), frame.width() * static_cast<int>(sizeof(Pixel)));
+  SDL_RenderClear(renderer_);
+  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+  SDL_RenderPresent(renderer_);
+}
+
+void SdlBackend::showWindow() {
+  if (window_ != nullptr) {
+    SDL_ShowWindow(window_);
+    SDL_RaiseWindow(window_);
+  }
+}
+
+void SdlBackend::moveWindowBy(int dx, int dy) {
+  if (window_ != nullptr) {
+    int x = 0;
+    int y = 0;
+    SDL_GetWindowPosition(window_, &x, &y);
+    SDL_SetWindowPosition(window_, x + dx, y + dy);
+  }
+}
+
+void SdlBackend::minimiseWindow() {
+  if (window_ != nullptr) {
+    SDL_MinimizeWindow(window_);
+  }
+}
+
+bool SdlBackend::windowMinimised() {
+  return window_ != nullptr && (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0;
+}
+
+void SdlBackend::setCursor(Cursor cursor) {
+  if (auto it = cursors_.find(cursor); it != cursors_.end() && it->second != nullptr) {
+    SDL_SetCursor(it->second);
+  }
+}
+
+void SdlBackend::setTextInput(bool on) {
+  if (on) {
+    SDL_StartTextInput();
+  } else {
+    SDL_StopTextInput();
+  }
+}
+
+void SdlBackend::openDocument(const std::string& path) { openWithDefaultProgram(path); }
+
+}  // namespace kestrano::platform

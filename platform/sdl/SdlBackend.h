@@ -1,0 +1,75 @@
+// The real desktop through SDL2: one borderless window, the composed frame put on it through a
+// streaming texture, input events, the pointer shapes, and sound through SDL2_mixer.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/Backend.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Cursor;
+struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
+
+namespace kestrano::platform {
+
+class SdlAudio : public AudioOutput {
+ public:
+  SdlAudio();
+  ~SdlAudio() override;
+  bool open() const { return open_; }
+  void playEffect(const std::string& path) override;
+  void stopEffect() override;
+  void playMusic(const std::string& path, bool loop) override;
+  void stopMusic() override;
+
+ private:
+  bool open_ = false;
+  std::map<std::string, Mix_Chunk*> effects_;
+  Mix_Music* music_ = nullptr;
+};
+
+class SdlBackend : public Backend {
+ public:
+  struct Options {
+    std::string caption = "Kestrano";
+    int width = 800;
+    int height = 600;
+    std::string iconPath;         // 32 x 32 picture
+    std::string handPointerPath;  // 32 x 32 picture, hot spot at handHotX, handHotY
+    int handHotX = 0;
+    int handHotY = 0;
+  };
+
+  // Opens the window (hidden until showWindow). ok() is false when no video device exists.
+  explicit SdlBackend(const Options& options);
+  ~SdlBackend() override;
+  bool ok() const { return window_ != nullptr && renderer_ != nullptr; }
+
+  std::int64_t nowMs() override;
+  void sleepMs(int ms) override;
+  bool waitEvent(RawEvent& event, int timeoutMs) override;
+  void present(const Image& frame, const Rect& changed) override;
+  void showWindow() override;
+  void moveWindowBy(int dx, int dy) override;
+  void minimiseWindow() override;
+  bool windowMinimised() override;
+  void setCursor(Cursor cursor) override;
+  void setTextInput(bool on) override;
+  AudioOutput& audio() override { return *audio_; }
+  void openDocument(const std::string& path) override;
+
+ private:
+  bool translate(const void* sdlEvent, RawEvent& out);
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  std::map<Cursor, SDL_Cursor*> cursors_;
+  std::unique_ptr<SdlAudio> audio_;
+};
+
+}  // namespace kestrano::platform

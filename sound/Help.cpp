@@ -1,0 +1,33 @@
+// The help page and the catalogue.
+#include "sound/Help.h"
+
+#include <filesystem>
+
+#include "app/AssetNames.h"
+#include "app/Game.h"
+
+namespace kestrano {
+
+namespace {
+
+bool blank(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
+
+}  // namespace
+
+void openHelp(Game& game, const std::string& path) {
+  if (blank(path)) {
+    return;
+  }
+  // The page must exist for the desktop to have a program for it; the page handed over is the
+  // game's own help page, whatever path was asked for.
+  const std::string page = game.state.appFolder + assets::kHelpPage;
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(page, ec)) {
+    return;
+  }
+  game.ws.backend().openDocument(path);
+}
+
+void showCatalogue(Game& game) { game.sound.showFile(game.state.appFolder + assets::kCatalogue); }
+
+}  // namespace kestrano

@@ -1,0 +1,47 @@
+// Effects and music through the sound control.
+#include "sound/Sound.h"
+
+#include "app/AssetNames.h"
+#include "app/Game.h"
+
+namespace kestrano {
+
+using platform::SoundControl;
+
+const char* musicFileFor(int tableau) {
+  switch (((tableau % 3) + 3) % 3) {
+    case 1: return assets::kMusicTableau1;
+    case 2: return assets::kMusicTableau2;
+    default: return assets::kMusicTableau0;
+  }
+}
+
+void playEffect(Game& game, const std::string& name) {
+  game.sound.putCommand(SoundControl::kEndEffect);
+  game.ws.doEvents();
+  const std::string path = game.state.appFolder + name;
+  if (game.sound.getEffectFile() != path) {
+    game.sound.putEffectFile(path);
+  }
+  game.sound.putCommand(SoundControl::kPlayEffect);
+}
+
+void playMusic(Game& game) {
+  const std::string path = game.state.appFolder + musicFileFor(game.state.currentTableau);
+  if (game.sound.getMusicFile() == path) {
+    return;
+  }
+  game.sound.putCommand(SoundControl::kStopMusic);
+  game.ws.doEvents();
+  game.sound.putMusicFile(path);
+  game.sound.putMusicLoops(true);
+  game.sound.putCommand(SoundControl::kStartMusic);
+}
+
+void stopMusic(Game& game) {
+  game.sound.putCommand(SoundControl::kStopMusic);
+  game.ws.doEvents();
+  game.sound.putMusicFile("");
+}
+
+}  // namespace kestrano
