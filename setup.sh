@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Installs what Kestrano needs on Debian 12, builds it, and either starts the game or runs the
+# whole test suite.
+#   ./setup.sh play   install, build in release mode, start the game
+#   ./setup.sh test   install, build, run every test (release, then AddressSanitizer and
+#                     UndefinedBehaviorSanitizer, then a short run of each fuzzer)
+set -euo pipefail
+cd "$(dirname "$0")"
+
+mode=${1:-play}
+jobs=$(nproc 2>/dev/null || echo 2)
+
+packages=(
+  build-essential cmake ninja-build pkg-config git
+  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
+  libcairo2-dev fonts-liberation fonts-dejavu-core fonts-dejavu-extra
+  libgtest-dev libbenchmark-dev
+  xdg-utils
+)
+if [ "$mode" = test ]; then
+  packages+=(clang libclang-rt-14-dev xvfb xauth)
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  as_root=()
+  [ "$(id -u)" -eq 0 ] || as_root=(sudo)
+  "${as_root[@]}" apt-get -o DPkg::Lock::Timeout=600 update -q
+  DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y -q "${missing[@]}"
+fi
+
+build() {  # build <folder> <cmake options...>
+  local dir=$1
+  shift
+  cmake -S . -B "$dir" -G Ninja "$@"
+  cmake --build "$dir" -j "$jobs"
+}
+
+case "$mode" in
+  play)
+    build build/release -DCMAKE_BUILD_TYPE=Release -DKESTRANO_TESTS=OFF -DKESTRANO_BENCHMARKS=OFF
+    exec build/release/kestrano
+    ;;
+  test)
+    build build/release -DCMAKE_BUILD_TYPE=Release
+    (cd build/release && ctest --output-on-failure -j "$jobs")
+    build build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTRANO_SANITIZE=ON -DKESTRANO_BENCHMARKS=OFF
+    (cd build/sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+      ctest --output-on-failure -j "$jobs")
+    if [ -x scripts/run-fuzzers.sh ]; then
+      scripts/run-fuzzers.sh 20
+    fi
+    ;;
+  *)
+    echo "usage: $0 play|test" >&2
+    exit 2
+    ;;
+esac
