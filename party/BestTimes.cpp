@@ -1,0 +1,163 @@
+// The scores folder and the best-times file.
+#include "party/BestTimes.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+#include "party/FileIo.h"
+#include "party/ItemReader.h"
+#include "party/Progression.h"
+
+namespace fs = std::filesystem;
+
+namespace kestrano {
+namespace {
+
+constexpr const char* kFallbackDataHome = ".local/share";
+
+std::string homeFolder() {
+  if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+    return home;
+  }
+  if (const passwd* entry = ::getpwuid(::getuid()); entry != nullptr && entry->pw_dir != nullptr) {
+    return entry->pw_dir;
+  }
+  return {};
+}
+
+// A folder that exists or could be made; a plain file in the way or missing rights make it fail.
+bool ensureFolder(const fs::path& folder, bool withParents) {
+  std::error_code error;
+  if (fs::is_directory(folder, error)) {
+    return true;
+  }
+  if (fs::exists(folder, error)) {
+    return false;
+  }
+  if (withParents) {
+    fs::create_directories(folder, error);
+  } else {
+    fs::create_directory(folder, error);
+  }
+  return fs::is_directory(folder, error);
+}
+
+// The leading decimal number of a time field, rounded to whole seconds; nothing when the field
+// does not start with a number.
+std::optional<int> leadingTime(std::string_view field) {
+  std::size_t i = 0;
+  while (i < field.size() && (field[i] == ' ' || field[i] == '\t')) {
+    ++i;
+  }
+  double value = 0.0;
+  bool anyDigit = false;
+  for (; i < field.size() && field[i] >= '0' && field[i] <= '9'; ++i) {
+    value = value * 10.0 + (field[i] - '0');
+    anyDigit = true;
+  }
+  if (i < field.size() && field[i] == '.') {
+    double scale = 0.1;
+    for (++i; i < field.size() && field[i] >= '0' && field[i] <= '9'; ++i) {
+      value += (field[i] - '0') * scale;
+      scale /= 10.0;
+      anyDigit = true;
+    }
+  }
+  if (!anyDigit) {
+    return std::nullopt;
+  }
+  return static_cast<int>(std::nearbyint(value));
+}
+
+std::string nameField(std::string_view name) {
+  std::string field(name.substr(0, kNameLength));
+  field.resize(kNameLength, ' ');
+  // A double quote would end the quoted item early and garble the line.
+  std::replace(field.begin(), field.end(), '"', '\'');
+  return field;
+}
+
+}  // namespace
+
+ScoresPaths userScoresPaths() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && xdg[0] == '/') {
+    return {xdg};
+  }
+  const std::string home = homeFolder();
+  if (home.empty()) {
+    return {};
+  }
+  return {(fs::path(home) / kFallbackDataHome).string()};
+}
+
+void prepareScoresFolder(GameState& state, const ScoresPaths& paths) {
+  state.dataFolder.clear();
+  if (paths.dataHome.empty()) {
+    return;
+  }
+  const fs::path home(paths.dataHome);
+  const fs::path root = home / kScoresRootFolder;
+  const fs::path scores = root / kScoresFolder;
+  // The desktop's data folder itself may not exist yet on a fresh account.
+  if (!ensureFolder(home, true) || !ensureFolder(root, false) || !ensureFolder(scores, false)) {
+    return;
+  }
+  state.dataFolder = scores.string() + "/";
+  std::fill_n(state.bestTimes.begin(), kClearedFlagCount, kNoRecordTime);
+  std::fill_n(state.bestNames.begin(), kClearedFlagCount, std::string(kNoHolder));
+
+  // Only a missing file is made: an existing one that cannot be read is left for the player.
+  const fs::path file = state.dataFolder + state.bestTimesFile;
+  std::error_code error;
+  if (!fs::exists(fs::symlink_status(file, error)) && !writeBestTimes(state)) {
+    state.dataFolder.clear();
+  }
+}
+
+void readBestTimes(GameState& state) {
+  if (const auto bytes = readWholeFile(state.dataFolder + state.bestTimesFile)) {
+    readBestTimesFrom(*bytes, state);
+  }
+}
+
+bool writeBestTimes(const GameState& state) {
+  return writeFileAtomically(state.dataFolder + state.bestTimesFile, formatBestTimes(state));
+}
+
+std::string formatBestTimes(const GameState& state) {
+  const int count = std::clamp(state.layoutCount, 0, kTableauSlots);
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(count) * (kTimeDigits + kNameLength + 4));
+  for (int t = 0; t < count; ++t) {
+    const std::string digits = "00000" + std::to_string(state.bestTimes[t]);
+    bytes += '"';
+    bytes += digits.substr(digits.size() - kTimeDigits);
+    bytes += nameField(state.bestNames[t]);
+    bytes += "\"\r\n";
+  }
+  return bytes;
+}
+
+int readBestTimesFrom(std::string_view bytes, GameState& state) {
+  ItemReader reader(bytes);
+  int line = 0;
+  // A line beyond the last slot ends the reading; the lines before it keep their values.
+  for (; !reader.atEnd() && line < kTableauSlots; ++line) {
+    const std::string item = reader.next();
+    const std::string_view text(item);
+    state.bestTimes[line] = leadingTime(text.substr(0, kTimeDigits)).value_or(kNoRecordTime);
+    std::string name(text.size() > kNameLength ? text.substr(text.size() - kNameLength) : text);
+    name.resize(kNameLength, ' ');
+    state.bestNames[line] = std::move(name);
+  }
+  return line;
+}
+
+}  // namespace kestrano

@@ -1,0 +1,29 @@
+// The order in which a party visits the tableaux, and the flags that record its progress.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "app/GameState.h"
+
+namespace kestrano {
+
+// The flags cleared are always those of tableaux 0..399, whatever the catalogue holds.
+inline constexpr int kClearedFlagCount = 400;
+// While more than this many tableaux are unsolved the next one is drawn at random; the last ones
+// come in increasing order.
+inline constexpr int kOrderedTail = 50;
+
+// A uniform pseudo-random number in [0, 1); the program passes its clock-seeded generator.
+using UniformDraw = std::function<double()>;
+
+void clearPartySolved(GameState& state);
+void clearSolvedSinceSave(GameState& state);
+
+// The next tableau to play, never one already solved; -1 when every tableau is solved.
+std::int32_t chooseNextTableau(const GameState& state, const UniformDraw& draw);
+
+// True when every tableau of the catalogue is solved (an empty catalogue counts as solved).
+bool allTableauxSolved(const GameState& state);
+
+}  // namespace kestrano

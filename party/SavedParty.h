@@ -1,0 +1,38 @@
+// Saved parties: one file per party in the scores folder, holding the player's name on its first
+// line and one solved flag per tableau on the lines after it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "app/GameState.h"
+
+namespace kestrano {
+
+inline constexpr const char* kSolvedFlag = "#TRUE#";
+inline constexpr const char* kUnsolvedFlag = "#FALSE#";
+
+// Where the party called `partyName` is kept: `dataFolder` + its file name.
+std::string partyFilePath(const std::string& dataFolder, std::string_view partyName);
+
+// Replaces the file of `partyName` with `playerName` and the solved flags of the catalogue's
+// tableaux. False when the name is unusable or the file could not be written; a previous file is
+// then left whole.
+bool saveParty(const GameState& state);
+
+// Reads the file of `partyName` into `playerName` and `partySolved`. When the file is missing or
+// cannot be read to its end, the party starts again with no tableau solved (`playerName` keeps
+// the file's first line if it was read); returns false then.
+bool loadParty(GameState& state);
+
+// Makes the empty file that reserves a new party's name; false if the name is taken or the file
+// cannot be made.
+bool createPartyFile(const std::string& dataFolder, std::string_view partyName);
+
+// The bytes of the party file for `state`.
+std::string formatParty(const GameState& state);
+
+// Reads party-file bytes into `state`, with the same fallback as `loadParty`.
+bool loadPartyFrom(std::string_view bytes, GameState& state);
+
+}  // namespace kestrano

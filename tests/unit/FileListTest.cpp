@@ -1,0 +1,83 @@
+// The hidden file lists: which files of a folder they show, and in what order.
+#include "platform/FileList.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "ScratchFolder.h"
+
+namespace kestrano {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ScratchFolder;
+using testing::writeBytes;
+
+TEST(FileList, ShowsMatchingFilesSortedWithoutRegardToCase) {
+  ScratchFolder scratch;
+  for (const char* name : {"b.sks", "A.sks", "a2.sks", "\xC3\xA9t\xC3\xA9.sks", "Zut.sks",
+                           "notes.txt", "old.SKS", "x.sks.tmp", ".ksbestTime.dat.1-0.tmp"}) {
+    writeBytes(scratch.path() / name, "");
+  }
+  fs::create_directory(scratch.path() / "folder.sks");
+
+  FileList list(scratch.folder(), "*.sks");
+  list.refresh();
+  const std::vector<std::string> expected = {"A.sks", "a2.sks", "b.sks", "Zut.sks",
+                                             "\xC3\xA9t\xC3\xA9.sks"};
+  EXPECT_EQ(list.entries(), expected);
+  EXPECT_EQ(list.count(), 5u);
+}
+
+TEST(FileList, AMissingFolderGivesAnEmptyList) {
+  ScratchFolder scratch;
+  writeBytes(scratch.path() / "a.sks", "");
+  FileList list(scratch.folder(), "*.sks");
+  list.refresh();
+  ASSERT_EQ(list.count(), 1u);
+  list.setFolder((scratch.path() / "gone").string());
+  list.refresh();
+  EXPECT_EQ(list.count(), 0u);
+}
+
+TEST(FileList, AnUnreadableFolderGivesAnEmptyList) {
+  ScratchFolder scratch;
+  writeBytes(scratch.path() / "a.sks", "");
+  fs::permissions(scratch.path(), fs::perms::none);
+  FileList list(scratch.folder(), "*.sks");
+  list.refresh();
+  if (list.count() != 0) {
+    GTEST_SKIP() << "permission bits do not stop this user's reads (superuser)";
+  }
+  EXPECT_TRUE(list.entries().empty());
+}
+
+TEST(FileList, PatternsMatchLikeTheDesktopOnes) {
+  struct Case {
+    const char* name;
+    const char* pattern;
+    bool matches;
+  };
+  const Case cases[] = {
+      {"Partie.sks", "*.sks", true},
+      {".sks", "*.sks", true},
+      {"Partie.SKS", "*.sks", false},
+      {"Partie.sksx", "*.sks", false},
+      {"a.sks.sks", "*.sks", true},
+      {"ab", "a?", true},
+      {"a", "a?", false},
+      {"anything", "*", true},
+      {"a.b.c", "*.*", true},
+      {"abc", "a*b*c", true},
+      {"acb", "a*b*c", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(matchesPattern(c.name, c.pattern), c.matches) << c.name << " ~ " << c.pattern;
+  }
+}
+
+}  // namespace
+}  // namespace kestrano

@@ -1,0 +1,172 @@
+// Saved parties: the exact file, a faithful reload, and every file that cannot be loaded.
+#include "party/SavedParty.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "ScratchFolder.h"
+
+namespace kestrano {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::readBytes;
+using testing::ScratchFolder;
+using testing::writeBytes;
+
+GameState partyState(const std::string& dataFolder, const std::string& partyName) {
+  GameState state;
+  state.layoutCount = 400;
+  state.dataFolder = dataFolder;
+  state.partyName = partyName;
+  return state;
+}
+
+TEST(SavedParty, PaulsPartyIsWrittenLineForLine) {
+  ScratchFolder scratch;
+  GameState state = partyState(scratch.folder(), "Partie de Paul");
+  state.playerName = "PAUL";
+  state.partySolved[2] = true;
+  state.partySolved[399] = true;
+  ASSERT_TRUE(saveParty(state));
+
+  std::string expected = "\"PAUL\"\r\n";
+  for (int t = 0; t < 400; ++t) {
+    expected += (t == 2 || t == 399) ? "#TRUE#\r\n" : "#FALSE#\r\n";
+  }
+  EXPECT_EQ(readBytes(scratch.path() / "Partie de Paul.sks"), expected);
+  EXPECT_EQ(std::distance(fs::directory_iterator(scratch.path()), fs::directory_iterator()), 1);
+}
+
+TEST(SavedParty, AnEmptyNameIsTwoQuotes) {
+  GameState state = partyState("", "x");
+  state.layoutCount = 1;
+  EXPECT_EQ(formatParty(state), "\"\"\r\n#FALSE#\r\n");
+}
+
+TEST(SavedParty, ReloadGivesBackTheSameParty) {
+  ScratchFolder scratch;
+  GameState saved = partyState(scratch.folder(), "\xC9t\xE9 2024");  // Été 2024
+  saved.playerName = "\xC9LODIE, JR";                                // ÉLODIE, JR
+  std::mt19937 random(7);
+  for (int t = 0; t < 400; ++t) {
+    saved.partySolved[t] = random() % 2 == 0;
+  }
+  ASSERT_TRUE(saveParty(saved));
+  EXPECT_TRUE(fs::exists(scratch.path() / "\xC3\x89t\xC3\xA9 2024.sks"));
+
+  GameState loaded = partyState(scratch.folder(), saved.partyName);
+  loaded.partySolved.fill(true);
+  ASSERT_TRUE(loadParty(loaded));
+  EXPECT_EQ(loaded.playerName, saved.playerName);
+  for (int t = 0; t < 400; ++t) {
+    EXPECT_EQ(loaded.partySolved[t], saved.partySolved[t]) << t;
+  }
+}
+
+TEST(SavedParty, FilesThatCannotBeLoadedStartThePartyAfresh) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    bool loaded;
+    std::string playerName;
+    bool flag0, flag1, flag5;  // tableau 5 was solved in memory before the load
+  };
+  std::string tooMany = "\"ZOE\"\r\n";
+  for (int t = 0; t < 402; ++t) {
+    tooMany += "#TRUE#\r\n";
+  }
+  const Case cases[] = {
+      {"an empty file", "", false, "AVANT", false, false, false},
+      {"a bad flag line", "\"ZOE\"\r\n#TRUE#\r\n#MAYBE#\r\n", false, "ZOE", false, false, false},
+      {"a flag in small letters", "\"ZOE\"\r\n#true#\r\n", false, "ZOE", false, false, false},
+      {"an empty flag line", "\"ZOE\"\r\n#TRUE#\r\n\r\n#TRUE#\r\n", false, "ZOE", false, false,
+       false},
+      {"more than 401 flag lines", tooMany, false, "ZOE", false, false, false},
+      {"fewer flags than tableaux", "\"ZOE\"\r\n#TRUE#\r\n#FALSE#\r\n", true, "ZOE", true, false,
+       true},
+      {"lines ending in LF alone", "\"ZOE\"\n#FALSE#\n#TRUE#\n", true, "ZOE", false, true, true},
+      {"a last line without its end", "\"ZOE\"\r\n#TRUE#", true, "ZOE", true, false, true},
+      {"two quotes for the name", "\"\"\r\n#TRUE#\r\n", true, "", true, false, true},
+      {"the name line alone", "\"ZOE\"\r\n", true, "ZOE", false, false, true},
+      {"a name never closed", "\"ZO", true, "ZO", false, false, true},
+      {"bytes of another file", std::string("\x89PNG\r\n\x1a\n\0\0", 10), false, "\x89PNG", false,
+       false, false},
+  };
+  for (const auto& c : cases) {
+    GameState state = partyState("", "x");
+    state.playerName = "AVANT";
+    state.partySolved[5] = true;
+    state.partySolved[399] = true;
+    EXPECT_EQ(loadPartyFrom(c.bytes, state), c.loaded) << c.what;
+    EXPECT_EQ(state.playerName, c.playerName) << c.what;
+    EXPECT_EQ(state.partySolved[0], c.flag0) << c.what;
+    EXPECT_EQ(state.partySolved[1], c.flag1) << c.what;
+    EXPECT_EQ(state.partySolved[5], c.flag5) << c.what;
+    EXPECT_EQ(state.partySolved[399], c.flag5) << c.what;
+  }
+}
+
+TEST(SavedParty, AMissingFileKeepsThePlayerAndClearsTheFlags) {
+  ScratchFolder scratch;
+  GameState state = partyState(scratch.folder(), "Absente");
+  state.playerName = "ANNE";
+  state.partySolved[12] = true;
+  EXPECT_FALSE(loadParty(state));
+  EXPECT_EQ(state.playerName, "ANNE");
+  EXPECT_FALSE(state.partySolved[12]);
+}
+
+TEST(SavedParty, ANameThatLeavesTheScoresFolderIsNeverUsed) {
+  ScratchFolder scratch;
+  fs::create_directory(scratch.path() / "scores");
+  writeBytes(scratch.path() / "outside.sks", "\"MALLORY\"\r\n#TRUE#\r\n");
+
+  GameState state = partyState((scratch.path() / "scores").string() + "/", "../outside");
+  state.playerName = "ANNE";
+  EXPECT_FALSE(loadParty(state));
+  EXPECT_EQ(state.playerName, "ANNE");
+  EXPECT_FALSE(state.partySolved[0]);
+
+  EXPECT_FALSE(saveParty(state));
+  EXPECT_FALSE(createPartyFile(state.dataFolder, state.partyName));
+  EXPECT_EQ(readBytes(scratch.path() / "outside.sks"), "\"MALLORY\"\r\n#TRUE#\r\n");
+}
+
+TEST(SavedParty, AFailedSaveLeavesTheGameGoing) {
+  ScratchFolder scratch;
+  fs::create_directory(scratch.path() / "Bloquee.sks");  // a folder where the file should go
+  GameState state = partyState(scratch.folder(), "Bloquee");
+  EXPECT_FALSE(saveParty(state));
+  EXPECT_TRUE(fs::is_directory(scratch.path() / "Bloquee.sks"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(scratch.path()), fs::directory_iterator()), 1);
+}
+
+TEST(SavedParty, AReadOnlyFolderKeepsTheSavedParty) {
+  ScratchFolder scratch;
+  GameState state = partyState(scratch.folder(), "Lecture");
+  state.playerName = "ANNE";
+  ASSERT_TRUE(saveParty(state));
+  const std::string before = readBytes(scratch.path() / "Lecture.sks");
+  fs::permissions(scratch.path(), fs::perms::owner_read | fs::perms::owner_exec);
+  if (!testing::readOnlyFolderStopsWrites(scratch.path())) {
+    GTEST_SKIP() << "permission bits do not stop this user's writes (superuser)";
+  }
+  state.partySolved[0] = true;
+  EXPECT_FALSE(saveParty(state));
+  EXPECT_EQ(readBytes(scratch.path() / "Lecture.sks"), before);
+}
+
+TEST(SavedParty, ANewPartyFileReservesItsName) {
+  ScratchFolder scratch;
+  EXPECT_TRUE(createPartyFile(scratch.folder(), "Ma partie"));
+  EXPECT_EQ(fs::file_size(scratch.path() / "Ma partie.sks"), 0u);
+  EXPECT_FALSE(createPartyFile(scratch.folder(), "Ma partie"));
+  EXPECT_FALSE(createPartyFile(scratch.folder(), ""));
+}
+
+}  // namespace
+}  // namespace kestrano
