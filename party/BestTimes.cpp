@@ -6,9 +6,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 
 #include "party/FileIo.h"
@@ -76,12 +77,22 @@ std::optional<int> leadingTime(std::string_view field) {
   return static_cast<int>(std::nearbyint(value));
 }
 
-std::string nameField(std::string_view name) {
-  std::string field(name.substr(0, kNameLength));
-  field.resize(kNameLength, ' ');
+void appendNameField(std::string& bytes, std::string_view name) {
+  const std::size_t start = bytes.size();
+  bytes.append(name.substr(0, kNameLength));
+  bytes.resize(start + kNameLength, ' ');
   // A double quote would end the quoted item early and garble the line.
-  std::replace(field.begin(), field.end(), '"', '\'');
-  return field;
+  std::replace(bytes.begin() + static_cast<std::ptrdiff_t>(start), bytes.end(), '"', '\'');
+}
+
+void appendTimeField(std::string& bytes, std::int32_t time) {
+  const std::string digits = std::to_string(time);
+  if (digits.size() < kTimeDigits) {
+    bytes.append(kTimeDigits - digits.size(), '0');
+    bytes.append(digits);
+  } else {
+    bytes.append(digits, digits.size() - kTimeDigits);  // only the last five digits
+  }
 }
 
 }  // namespace
@@ -136,10 +147,9 @@ std::string formatBestTimes(const GameState& state) {
   std::string bytes;
   bytes.reserve(static_cast<std::size_t>(count) * (kTimeDigits + kNameLength + 4));
   for (int t = 0; t < count; ++t) {
-    const std::string digits = "00000" + std::to_string(state.bestTimes[t]);
     bytes += '"';
-    bytes += digits.substr(digits.size() - kTimeDigits);
-    bytes += nameField(state.bestNames[t]);
+    appendTimeField(bytes, state.bestTimes[t]);
+    appendNameField(bytes, state.bestNames[t]);
     bytes += "\"\r\n";
   }
   return bytes;
@@ -150,12 +160,11 @@ int readBestTimesFrom(std::string_view bytes, GameState& state) {
   int line = 0;
   // A line beyond the last slot ends the reading; the lines before it keep their values.
   for (; !reader.atEnd() && line < kTableauSlots; ++line) {
-    const std::string item = reader.next();
-    const std::string_view text(item);
-    state.bestTimes[line] = leadingTime(text.substr(0, kTimeDigits)).value_or(kNoRecordTime);
-    std::string name(text.size() > kNameLength ? text.substr(text.size() - kNameLength) : text);
+    const std::string_view item = reader.next();
+    state.bestTimes[line] = leadingTime(item.substr(0, kTimeDigits)).value_or(kNoRecordTime);
+    std::string& name = state.bestNames[line];
+    name.assign(item.size() > kNameLength ? item.substr(item.size() - kNameLength) : item);
     name.resize(kNameLength, ' ');
-    state.bestNames[line] = std::move(name);
   }
   return line;
 }

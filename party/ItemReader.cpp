@@ -1,6 +1,8 @@
 // Item-by-item reading of the player's text files, whatever bytes they hold.
 #include "party/ItemReader.h"
 
+#include <algorithm>
+
 namespace kestrano {
 namespace {
 
@@ -10,14 +12,8 @@ bool isBlank(char c) {
 
 }  // namespace
 
-bool ItemReader::atLineEnd() const {
-  return text_[pos_] == '\r' || text_[pos_] == '\n';
-}
-
 void ItemReader::skipDelimiter() {
-  while (!atEnd() && text_[pos_] != ',' && !atLineEnd()) {
-    ++pos_;
-  }
+  pos_ = std::min(text_.find_first_of(",\r\n", pos_), text_.size());
   if (atEnd()) {
     return;
   }
@@ -27,25 +23,23 @@ void ItemReader::skipDelimiter() {
   ++pos_;
 }
 
-std::string ItemReader::next() {
+std::string_view ItemReader::next() {
   while (!atEnd() && isBlank(text_[pos_])) {
     ++pos_;
   }
-  std::string item;
+  std::string_view item;
   if (!atEnd() && text_[pos_] == '"') {
     ++pos_;
-    while (!atEnd() && text_[pos_] != '"' && !atLineEnd()) {
-      item += text_[pos_++];
-    }
+    item = text_.substr(pos_, std::min(text_.find_first_of("\"\r\n", pos_), text_.size()) - pos_);
+    pos_ += item.size();
     if (!atEnd() && text_[pos_] == '"') {
       ++pos_;
     }
   } else {
-    while (!atEnd() && text_[pos_] != ',' && !atLineEnd()) {
-      item += text_[pos_++];
-    }
+    item = text_.substr(pos_, std::min(text_.find_first_of(",\r\n", pos_), text_.size()) - pos_);
+    pos_ += item.size();
     while (!item.empty() && isBlank(item.back())) {
-      item.pop_back();
+      item.remove_suffix(1);
     }
   }
   skipDelimiter();

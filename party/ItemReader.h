@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstddef>
-#include <string>
 #include <string_view>
 
 namespace kestrano {
@@ -17,11 +16,10 @@ class ItemReader {
   explicit ItemReader(std::string_view text) : text_(text) {}
 
   bool atEnd() const { return pos_ >= text_.size(); }
-  // The next item; an empty string once the text is used up.
-  std::string next();
+  // The next item, a view into the text; empty once the text is used up.
+  std::string_view next();
 
  private:
-  bool atLineEnd() const;
   void skipDelimiter();
 
   std::string_view text_;

@@ -72,7 +72,7 @@ bool loadPartyFrom(std::string_view bytes, GameState& state) {
     clearPartySolved(state);
     return false;
   }
-  state.playerName = reader.next();
+  state.playerName.assign(reader.next());
   // A file with fewer flags than tableaux leaves the others as they were.
   auto solved = state.partySolved;
   for (int t = 0; !reader.atEnd(); ++t) {

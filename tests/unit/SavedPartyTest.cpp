@@ -41,10 +41,22 @@ TEST(SavedParty, PaulsPartyIsWrittenLineForLine) {
   EXPECT_EQ(std::distance(fs::directory_iterator(scratch.path()), fs::directory_iterator()), 1);
 }
 
-TEST(SavedParty, AnEmptyNameIsTwoQuotes) {
-  GameState state = partyState("", "x");
-  state.layoutCount = 1;
-  EXPECT_EQ(formatParty(state), "\"\"\r\n#FALSE#\r\n");
+TEST(SavedParty, ThePlayerNameLineStaysOneQuotedItem) {
+  struct Case {
+    std::string playerName;
+    std::string firstLine;
+  };
+  const Case cases[] = {
+      {"", "\"\"\r\n"},
+      {"DUPONT, JEAN", "\"DUPONT, JEAN\"\r\n"},
+      {"O\"NEIL", "\"O'NEIL\"\r\n"},  // a quote would end the name early
+  };
+  for (const auto& c : cases) {
+    GameState state = partyState("", "x");
+    state.layoutCount = 1;
+    state.playerName = c.playerName;
+    EXPECT_EQ(formatParty(state), c.firstLine + "#FALSE#\r\n") << c.playerName;
+  }
 }
 
 TEST(SavedParty, ReloadGivesBackTheSameParty) {
