@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/Geometry.h"
+#include "tools/pictures/MenuTexts.h"
 #include "tools/pictures/Motifs.h"
 #include "tools/pictures/Pictures.h"
 #include "tools/pictures/Style.h"
@@ -17,7 +18,6 @@ using namespace geometry;
 using namespace style;
 
 constexpr int kBottomStripTop = 575;
-constexpr const char* kGameName = "Kestrano";
 
 void drawWoodStrip(cairo_t* cr, double top, double height) {
   cairo_pattern_t* wood = cairo_pattern_create_linear(0, top, 0, top + height);
@@ -62,8 +62,8 @@ void drawTitleStrip(cairo_t* cr, const Fonts& fonts) {
   for (Box b : {kMnuJeu, kMnuPropos}) {
     drawChromeButton(cr, {b.x + 1, b.y + 1, b.w - 2, b.h - 2}, kWoodLight, kWoodDark);
   }
-  drawTextCentred(cr, menu, "Jeu", kMnuJeu.x + kMnuJeu.w / 2.0, kMnuJeu.h / 2.0);
-  drawTextCentred(cr, menu, "A propos", kMnuPropos.x + kMnuPropos.w / 2.0, kMnuPropos.h / 2.0);
+  drawTextCentred(cr, menu, kJeuButton, kMnuJeu.x + kMnuJeu.w / 2.0, kMnuJeu.h / 2.0);
+  drawTextCentred(cr, menu, kProposButton, kMnuPropos.x + kMnuPropos.w / 2.0, kMnuPropos.h / 2.0);
 
   Lettering title{fonts.serifBold(), 17, kGold, 2.2, kWoodDark};
   double cx = kImgMove.x + kImgMove.w / 2.0;

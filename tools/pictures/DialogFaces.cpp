@@ -88,11 +88,16 @@ void drawEmblem(cairo_t* cr, const Fonts& fonts) {
   drawTextCentred(cr, mark, "?", cx, cy);
 }
 
-// A framed button: a light halo just outside the rectangle, a dark frame on its outermost
-// pixels, a gold face inside and the label centred on it.
+// The light line just outside a painted button that sets its frame off from any ground. All
+// halos go down before any button, so that touching buttons keep their frames whole.
+void drawHalo(cairo_t* cr, Rect r) {
+  frameRect(cr, r.x - 1, r.y - 1, r.w + 2, r.h + 2, kHalo);
+}
+
+// A framed button: a dark frame on the rectangle's outermost pixels, a gold face inside and
+// the label centred on it.
 void drawButton(cairo_t* cr, const Fonts& fonts, const dialogs::Button& b) {
   Rect r = b.rect;
-  frameRect(cr, r.x - 1, r.y - 1, r.w + 2, r.h + 2, kHalo);
   cairo_pattern_t* g = cairo_pattern_create_linear(0, r.y, 0, r.y + r.h);
   cairo_pattern_add_color_stop_rgb(g, 0, kGold.r, kGold.g, kGold.b);
   cairo_pattern_add_color_stop_rgb(g, 1, kGoldDeep.r, kGoldDeep.g, kGoldDeep.b);
@@ -142,6 +147,10 @@ void drawListeBest(cairo_t* cr, const Fonts& fonts, const dialogs::DialogLayout&
   Rect strip = dialogs::kListeScrollStrip;
   fillRect(cr, strip.x - 1, strip.y, 1, strip.h, kWoodDark);
   fillRect(cr, strip.x, strip.y, strip.w, strip.h, kBeigeDark);
+  for (const dialogs::ScrollButton& s : dialogs::kListeScrollButtons) {
+    drawHalo(cr, dialogs::scrollButtonRect(s));
+  }
+  for (int i = 0; i < d.buttonCount; ++i) drawHalo(cr, d.buttons[i].rect);
   for (const dialogs::ScrollButton& s : dialogs::kListeScrollButtons) drawScrollButton(cr, s);
   for (int i = 0; i < d.textCount; ++i) {
     const dialogs::Text& t = d.texts[i];
@@ -175,6 +184,7 @@ std::unique_ptr<Picture> drawDialogFace(const Fonts& fonts, const dialogs::Dialo
     const dialogs::Text& t = d.texts[i];
     drawTextBlock(cr, text, t.text, t.centreX, t.top, t.bottom);
   }
+  for (int i = 0; i < d.buttonCount; ++i) drawHalo(cr, d.buttons[i].rect);
   for (int i = 0; i < d.buttonCount; ++i) drawButton(cr, fonts, d.buttons[i]);
   return picture;
 }

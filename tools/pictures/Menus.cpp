@@ -4,6 +4,7 @@
 #include <array>
 
 #include "app/Geometry.h"
+#include "tools/pictures/MenuTexts.h"
 #include "tools/pictures/Motifs.h"
 #include "tools/pictures/Pictures.h"
 #include "tools/pictures/Style.h"
@@ -15,11 +16,6 @@ namespace {
 using namespace geometry;
 using namespace style;
 
-constexpr std::array<const char*, 5> kJeuItems = {"Jouer", "Pause", "Abandon", "Meilleurs temps",
-                                                  "Quitter"};
-constexpr const char* kAideItem = "Aide";
-constexpr const char* kCatalogueTitle = "Catalogue";
-constexpr const char* kCatalogueLine = "tous nos jeux de patience";
 constexpr int kNone = -1;
 
 void drawMenuPanel(cairo_t* cr, double y, double w, double h) {
@@ -46,8 +42,7 @@ void drawHighlight(cairo_t* cr, double y, double w, double h) {
   cairo_stroke(cr);
 }
 
-void drawItem(cairo_t* cr, const Fonts& fonts, const char* text, double y, double h, bool greyed,
-              bool highlighted) {
+void drawItem(cairo_t* cr, const Fonts& fonts, const char* text, double y, double h, bool greyed) {
   const double left = 14;
   cairo_set_font_face(cr, fonts.sansBold());
   cairo_set_font_size(cr, 14);
@@ -63,7 +58,6 @@ void drawItem(cairo_t* cr, const Fonts& fonts, const char* text, double y, doubl
   }
   cairo_move_to(cr, left, baseline);
   cairo_show_text(cr, text);
-  (void)highlighted;
 }
 
 void drawSeparator(cairo_t* cr, double y, double w) {
@@ -81,7 +75,7 @@ void drawJeuState(cairo_t* cr, const Fonts& fonts, double y0, const std::array<b
   for (int i = 0; i < 5; ++i) {
     double y = y0 + kMnuJeuRowTops[i];
     if (i == highlighted) drawHighlight(cr, y, w, kMnuJeuRowHeight);
-    drawItem(cr, fonts, kJeuItems[i], y, kMnuJeuRowHeight, greyed[i], i == highlighted);
+    drawItem(cr, fonts, kJeuItems[i], y, kMnuJeuRowHeight, greyed[i]);
   }
 }
 
@@ -117,7 +111,7 @@ std::unique_ptr<Picture> drawMenuPropos(const Fonts& fonts) {
     double y0 = s * kMnuPropStateHeight;
     drawMenuPanel(cr, y0, w, kMnuPropStateHeight);
     if (s == 1) drawHighlight(cr, y0 + kMnuPropAideRow.y, w, kMnuPropAideRow.h);
-    drawItem(cr, fonts, kAideItem, y0 + kMnuPropAideRow.y, kMnuPropAideRow.h, false, s == 1);
+    drawItem(cr, fonts, kAideItem, y0 + kMnuPropAideRow.y, kMnuPropAideRow.h, false);
     drawSeparator(cr, y0 + kMnuPropAideRow.h + 2, w);
 
     // The catalogue panel: an open book and the invitation to see the other games.

@@ -27,6 +27,8 @@ void disc(cairo_t* cr, double cx, double cy, double r) {
   cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
 }
 
+void fillAndOutline(cairo_t* cr, const Family& f, double width);
+
 void fillAndOutline(cairo_t* cr, Rgb fill, Rgb ink, double width) {
   setColour(cr, fill);
   cairo_fill_preserve(cr);
@@ -35,15 +37,19 @@ void fillAndOutline(cairo_t* cr, Rgb fill, Rgb ink, double width) {
   cairo_stroke(cr);
 }
 
+void fillAndOutline(cairo_t* cr, const Family& f, double width) {
+  fillAndOutline(cr, f.fill, f.ink, width * f.edge);
+}
+
 // Brush strokes given in a unit box, drawn into the box (x, y, w, h): an ink edge under a
 // coloured core.
 void drawStrokes(cairo_t* cr, const std::vector<Stroke>& strokes, double x, double y, double w,
-                 double h, double width, Rgb fill, Rgb ink) {
+                 double h, double width, const Family& f) {
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   for (int pass = 0; pass < 2; ++pass) {
-    setColour(cr, pass == 0 ? ink : fill);
-    cairo_set_line_width(cr, pass == 0 ? width + 2 : width);
+    setColour(cr, pass == 0 ? f.ink : f.fill);
+    cairo_set_line_width(cr, pass == 0 ? width + 2 * f.edge : width);
     for (const Stroke& s : strokes) {
       for (size_t i = 0; i < s.size(); ++i) {
         double px = x + s[i].x * w, py = y + s[i].y * h;
@@ -87,14 +93,98 @@ double pipRadius(int rank) {
   return kRadius[rank];
 }
 
+void petal(cairo_t* cr, double cx, double cy, double angle, double from, double length,
+           double half) {
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_rotate(cr, angle);
+  cairo_move_to(cr, from, 0);
+  cairo_curve_to(cr, from + length * 0.3, -half * 1.4, length, -half, length, 0);
+  cairo_curve_to(cr, length, half, from + length * 0.3, half * 1.4, from, 0);
+  cairo_close_path(cr);
+  cairo_restore(cr);
+}
+
+void leaf(cairo_t* cr, double x0, double y0, double x1, double y1, double bulge) {
+  double mx = (x0 + x1) / 2, my = (y0 + y1) / 2;
+  double nx = -(y1 - y0), ny = x1 - x0;
+  double n = std::hypot(nx, ny);
+  nx = nx / n * bulge;
+  ny = ny / n * bulge;
+  cairo_move_to(cr, x0, y0);
+  cairo_curve_to(cr, mx + nx, my + ny, mx + nx, my + ny, x1, y1);
+  cairo_curve_to(cr, mx - nx * 0.2, my - ny * 0.2, mx - nx * 0.2, my - ny * 0.2, x0, y0);
+  cairo_close_path(cr);
+}
+
+void drawBlossom(cairo_t* cr, int design, const Family& f) {
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  switch (design) {
+    case 0: {
+      // Plum blossom: five round petals on a twig.
+      setColour(cr, rgb(96, 60, 30));
+      cairo_set_line_width(cr, 2.4);
+      cairo_move_to(cr, 4, 45);
+      cairo_curve_to(cr, 10, 38, 12, 32, 16, 24);
+      cairo_move_to(cr, 10, 36);
+      cairo_line_to(cr, 4, 30);
+      cairo_stroke(cr);
+      for (int i = 0; i < 5; ++i) {
+        double a = -kPi / 2 + i * 2 * kPi / 5;
+        disc(cr, 20 + 6.5 * cos(a), 18 + 6.5 * sin(a), 5.6);
+      }
+      fillAndOutline(cr, f, 1);
+      disc(cr, 20, 18, 2.6);
+      fillAndOutline(cr, kIvory, f.ink, 1);
+      break;
+    }
+    case 1:
+      // Orchid: two long leaves sweeping up from the foot, three narrow petals above.
+      cairo_new_path(cr);
+      leaf(cr, kCx, 45, 4, 14, 5);
+      leaf(cr, kCx, 45, 33, 22, -5);
+      fillAndOutline(cr, kStem, kStemInk, 0.8);
+      cairo_new_path(cr);
+      petal(cr, kCx, 22, -kPi / 2, 1, 17, 3.2);
+      petal(cr, kCx, 22, -kPi / 2 - 1.2, 1, 13, 3.2);
+      petal(cr, kCx, 22, -kPi / 2 + 1.2, 1, 13, 3.2);
+      fillAndOutline(cr, f, 1);
+      break;
+    case 2:
+      // Chrysanthemum: a full head of many thin petals.
+      cairo_new_path(cr);
+      for (int i = 0; i < 18; ++i) petal(cr, kCx, kCy - 2, i * kPi / 9, 3, 15, 1.9);
+      fillAndOutline(cr, f, 0.8);
+      disc(cr, kCx, kCy - 2, 4.5);
+      fillAndOutline(cr, f, 1);
+      break;
+    default:
+      // Lotus: a bowl of pointed petals over a wide pad.
+      cairo_new_path(cr);
+      cairo_save(cr);
+      cairo_translate(cr, kCx, 42);
+      cairo_scale(cr, 1, 0.3);
+      disc(cr, 0, 0, 15);
+      cairo_restore(cr);
+      fillAndOutline(cr, kStem, kStemInk, 0.8);
+      cairo_new_path(cr);
+      for (double a : {-kPi / 2 - 1.0, -kPi / 2 + 1.0, -kPi / 2 - 0.5, -kPi / 2 + 0.5, -kPi / 2}) {
+        petal(cr, kCx, 38, a, 0, 26, 5);
+      }
+      fillAndOutline(cr, f, 1);
+      break;
+  }
+}
+
 }  // namespace
 
 Family family(int index) {
+  // Lightness L* about 15, 40, 64 and 88: each family a clear step from the next.
   static constexpr Family kFamilies[] = {
-      {rgb(36, 56, 140), rgb(12, 18, 52)},   // navy, darkest
-      {rgb(206, 44, 40), rgb(92, 12, 10)},   // red
-      {rgb(84, 178, 86), rgb(16, 64, 22)},   // green
-      {rgb(246, 196, 44), rgb(112, 72, 0)},  // gold, lightest
+      {rgb(20, 30, 96), rgb(6, 10, 40), 1.0},     // navy, darkest
+      {rgb(186, 26, 26), rgb(80, 8, 8), 1.0},     // red
+      {rgb(74, 176, 82), rgb(14, 60, 20), 1.0},   // green
+      {rgb(255, 220, 84), rgb(110, 66, 0), 1.8},  // gold, lightest: its shape is in its outline
   };
   return kFamilies[index];
 }
@@ -123,7 +213,7 @@ void drawFamilySign(cairo_t* cr, int index, double cx, double cy) {
       cairo_close_path(cr);
       break;
   }
-  fillAndOutline(cr, f.fill, f.ink, 1);
+  fillAndOutline(cr, f, 1);
 }
 
 void drawCircles(cairo_t* cr, int rank, const Family& f) {
@@ -131,7 +221,7 @@ void drawCircles(cairo_t* cr, int rank, const Family& f) {
   for (Point p : pips(rank)) {
     cairo_new_path(cr);
     disc(cr, p.x, p.y, r);
-    fillAndOutline(cr, f.fill, f.ink, 1.2);
+    fillAndOutline(cr, f, 1.2);
     disc(cr, p.x, p.y, r * 0.52);
     setColour(cr, kIvory);
     cairo_fill(cr);
@@ -153,11 +243,11 @@ void drawCircles(cairo_t* cr, int rank, const Family& f) {
 void drawBamboo(cairo_t* cr, int rank, const Family& f) {
   std::vector<Point> places = pips(rank);
   double height = rank == 1 ? 38 : rank <= 4 ? 18 : rank <= 6 ? 13 : 10.5;
-  double width = rank == 1 ? 8 : rank <= 6 ? 5.5 : 5;
+  double width = rank == 1 ? 9 : rank <= 4 ? 7.5 : rank <= 6 ? 7 : 6;
   for (Point p : places) {
     cairo_new_path(cr);
     roundedRect(cr, p.x - width / 2, p.y - height / 2, width, height, width / 2);
-    fillAndOutline(cr, f.fill, f.ink, 1.1);
+    fillAndOutline(cr, f, 1.1);
     // The knots of the stick.
     setColour(cr, f.ink);
     cairo_set_line_width(cr, 1);
@@ -209,8 +299,9 @@ void drawCharacters(cairo_t* cr, int rank, const Family& f) {
       {{0.44, 0.14}, {0.38, 0.56}, {0.12, 0.94}},
       {{0.4, 0.44}, {0.82, 0.44}, {0.78, 0.86}, {0.6, 0.94}},
   };
-  drawStrokes(cr, kNumerals[rank - 1], 7, 4, 23, 18, 3.2, f.fill, f.ink);
-  drawStrokes(cr, kTenThousand, 8, 27, 21, 17, 2.6, rgb(150, 20, 24), kInk);
+  // Numeral above, the suit's sign below, both in the family's colour.
+  drawStrokes(cr, kNumerals[rank - 1], 6, 3, 25, 21, 4.2, f);
+  drawStrokes(cr, kTenThousand, 9, 29, 19, 15, 3.2, f);
 }
 
 void drawWind(cairo_t* cr, const Fonts& fonts, int wind, const Family& f) {
@@ -224,9 +315,9 @@ void drawWind(cairo_t* cr, const Fonts& fonts, int wind, const Family& f) {
   cairo_line_to(cr, 9, -5);
   cairo_line_to(cr, 9, 5);
   cairo_close_path(cr);
-  fillAndOutline(cr, f.fill, f.ink, 1);
+  fillAndOutline(cr, f, 1);
   cairo_restore(cr);
-  Lettering style{fonts.serifBold(), 26, f.fill, 2.2, f.ink};
+  Lettering style{fonts.serifBold(), 26, f.fill, 2.2 * f.edge, f.ink};
   drawTextCentred(cr, style, kLetters[wind], kCx, kCy);
 }
 
@@ -237,7 +328,7 @@ void drawDragon(cairo_t* cr, int dragon, const Family& f) {
       std::vector<Stroke> centre = {
           {{0.14, 0.32}, {0.86, 0.32}, {0.86, 0.7}, {0.14, 0.7}, {0.14, 0.32}},
           {{0.5, 0.04}, {0.5, 0.96}}};
-      drawStrokes(cr, centre, 5, 3, 27, 42, 3.6, f.fill, f.ink);
+      drawStrokes(cr, centre, 5, 3, 27, 42, 3.6, f);
       break;
     }
     case 1: {
@@ -249,7 +340,7 @@ void drawDragon(cairo_t* cr, int dragon, const Family& f) {
       cairo_curve_to(cr, kCx - 4, 22, kCx - 1, 24, kCx + 1, 24);
       cairo_curve_to(cr, kCx - 2, 16, kCx + 1, 10, kCx, 4);
       cairo_close_path(cr);
-      fillAndOutline(cr, f.fill, f.ink, 1.4);
+      fillAndOutline(cr, f, 1.4);
       cairo_new_path(cr);
       cairo_move_to(cr, kCx, 26);
       cairo_curve_to(cr, kCx + 6, 32, kCx + 5, 38, kCx, 41);
@@ -264,7 +355,7 @@ void drawDragon(cairo_t* cr, int dragon, const Family& f) {
       cairo_rectangle(cr, 6, 5, 25, 39);
       cairo_rectangle(cr, 12, 11, 13, 27);
       cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-      fillAndOutline(cr, f.fill, f.ink, 1.2);
+      fillAndOutline(cr, f, 1.2);
       cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
       break;
     }
@@ -272,38 +363,10 @@ void drawDragon(cairo_t* cr, int dragon, const Family& f) {
 }
 
 void drawFlower(cairo_t* cr, int design, const Family& f) {
-  // Designs 0..3 are flowers of 4, 5, 6 and 8 petals on a stem; 4..7 are the seasons:
-  // sun, snowflake, leaf and moon.
+  // Designs 0..3 are the flowers, each of its own outline: plum blossom on a twig, orchid,
+  // chrysanthemum and lotus; 4..7 are the seasons: sun, snowflake, leaf and moon.
   if (design < 4) {
-    static constexpr int kPetals[] = {4, 5, 6, 8};
-    int n = kPetals[design];
-    setColour(cr, kStem);
-    cairo_set_line_width(cr, 2);
-    cairo_move_to(cr, kCx, 24);
-    cairo_curve_to(cr, kCx + 2, 32, kCx - 2, 38, kCx, 45);
-    cairo_stroke(cr);
-    cairo_new_path(cr);
-    cairo_move_to(cr, kCx, 38);
-    cairo_curve_to(cr, kCx + 5, 32, kCx + 11, 34, kCx + 12, 34);
-    cairo_curve_to(cr, kCx + 8, 40, kCx + 4, 40, kCx, 38);
-    fillAndOutline(cr, kStem, kStemInk, 0.8);
-    double cy = 17;
-    for (int i = 0; i < n; ++i) {
-      double a = -kPi / 2 + i * 2 * kPi / n;
-      double len = design == 3 ? 11 : 10, half = design == 3 ? 2.6 : 4.2;
-      cairo_save(cr);
-      cairo_translate(cr, kCx, cy);
-      cairo_rotate(cr, a);
-      cairo_new_path(cr);
-      cairo_move_to(cr, 2, 0);
-      cairo_curve_to(cr, 5, -half * 1.4, len, -half, len, 0);
-      cairo_curve_to(cr, len, half, 5, half * 1.4, 2, 0);
-      fillAndOutline(cr, f.fill, f.ink, 1);
-      cairo_restore(cr);
-    }
-    cairo_new_path(cr);
-    disc(cr, kCx, cy, 3);
-    fillAndOutline(cr, kIvory, f.ink, 1);
+    drawBlossom(cr, design, f);
     return;
   }
   cairo_new_path(cr);
@@ -316,9 +379,9 @@ void drawFlower(cairo_t* cr, int design, const Family& f) {
         cairo_line_to(cr, kCx + 9 * cos(a - 0.16), kCy + 9 * sin(a - 0.16));
         cairo_close_path(cr);
       }
-      fillAndOutline(cr, f.fill, f.ink, 0.9);
+      fillAndOutline(cr, f, 0.9);
       disc(cr, kCx, kCy, 8);
-      fillAndOutline(cr, f.fill, f.ink, 1.2);
+      fillAndOutline(cr, f, 1.2);
       break;
     case 5: {
       std::vector<Stroke> flake;
@@ -330,14 +393,14 @@ void drawFlower(cairo_t* cr, int design, const Family& f) {
                          {bx, by},
                          {bx + 0.14 * cos(a - 0.9), by + 0.14 * sin(a - 0.9)}});
       }
-      drawStrokes(cr, flake, 3.5, 9.5, 30, 30, 2.2, f.fill, f.ink);
+      drawStrokes(cr, flake, 3.5, 9.5, 30, 30, 2.2, f);
       break;
     }
     case 6:
       cairo_move_to(cr, kCx, 4);
       cairo_curve_to(cr, kCx + 16, 14, kCx + 12, 34, kCx, 42);
       cairo_curve_to(cr, kCx - 12, 34, kCx - 16, 14, kCx, 4);
-      fillAndOutline(cr, f.fill, f.ink, 1.2);
+      fillAndOutline(cr, f, 1.2);
       setColour(cr, f.ink);
       cairo_set_line_width(cr, 1);
       cairo_move_to(cr, kCx, 8);
@@ -354,7 +417,7 @@ void drawFlower(cairo_t* cr, int design, const Family& f) {
       cairo_arc(cr, kCx, kCy, 15, 0, 2 * kPi);
       cairo_arc_negative(cr, kCx + 7, kCy - 4, 12.5, 2 * kPi, 0);
       cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-      fillAndOutline(cr, f.fill, f.ink, 1.2);
+      fillAndOutline(cr, f, 1.2);
       cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
       disc(cr, kCx + 9, kCy + 9, 1.6);
       disc(cr, kCx + 12, kCy - 14, 1.2);
@@ -403,7 +466,7 @@ void drawCoin(cairo_t* cr, const Family& f) {
   disc(cr, kCx, kCy, 14);
   cairo_rectangle(cr, kCx - 4.5, kCy - 4.5, 9, 9);
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-  fillAndOutline(cr, f.fill, f.ink, 1.4);
+  fillAndOutline(cr, f, 1.4);
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
   disc(cr, kCx, kCy, 10.5);
   setColour(cr, f.ink);
@@ -419,7 +482,7 @@ void drawKnot(cairo_t* cr, const Family& f) {
       {{0.16, 0.16}, {0.38, 0.05}},
       {{0.84, 0.84}, {0.62, 0.95}},
   };
-  drawStrokes(cr, knot, 4, 10, 29, 29, 2.6, f.fill, f.ink);
+  drawStrokes(cr, knot, 4, 10, 29, 29, 2.6, f);
 }
 
 }  // namespace kestrano::pictures

@@ -7,8 +7,9 @@
 namespace kestrano::pictures {
 
 struct Family {
-  Rgb fill;  // the colour that tells the family apart, also by its lightness
-  Rgb ink;   // the dark outline of the family's symbols
+  Rgb fill;     // the colour that tells the family apart, also by its lightness
+  Rgb ink;      // the dark outline of the family's symbols
+  double edge;  // how much heavier than usual the outline is: the light family needs more
 };
 
 Family family(int index);

@@ -1,0 +1,167 @@
+// The words of every dialog, menu and title strip, checked against the game's own French texts
+// (accents and punctuation included), and each button's click area and answer.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "dialogs/DialogLayout.h"
+#include "tools/pictures/MenuTexts.h"
+
+namespace kestrano::testing {
+namespace {
+
+std::vector<std::string> lines(const char* text) {
+  std::vector<std::string> out;
+  std::string s(text);
+  size_t start = 0, end;
+  while ((end = s.find('\n', start)) != std::string::npos) {
+    out.push_back(s.substr(start, end - start));
+    start = end + 1;
+  }
+  out.push_back(s.substr(start));
+  return out;
+}
+
+std::string joined(const char* text) {
+  std::string s(text);
+  for (char& c : s) {
+    if (c == '\n') c = ' ';
+  }
+  return s;
+}
+
+struct ExpectedButton {
+  const char* area;
+  dialogs::Rect rect;
+  const char* label;
+  const char* answer;  // nullptr: no fixed answer
+};
+
+struct ExpectedDialog {
+  const char* name;
+  std::vector<std::vector<std::string>> texts;  // each painted text, line by line
+  std::vector<ExpectedButton> buttons;
+};
+
+const std::vector<ExpectedDialog>& expectedDialogs() {
+  static const std::vector<ExpectedDialog> all = {
+      {"frmChoix",
+       {},
+       {{"imgNew", {80, 119, 160, 41}, "Nouvelle partie", "0"},
+        {"imgLoad", {81, 170, 159, 40}, "Charger partie", "1"}}},
+      {"frmQuit",
+       {{"Voulez-vous vraiment", "quitter le jeu ?"}},
+       {{"imgOui", {60, 181, 81, 41}, "Oui", "0"}, {"imgNon", {181, 178, 80, 43}, "Non", "1"}}},
+      {"frmAbandon",
+       {},
+       {{"imgOui", {80, 120, 160, 40}, "Abandonner", "0"},
+        {"imgTrois", {80, 170, 161, 40}, "Rejouer", "2"},
+        {"imgNon", {80, 220, 160, 40}, "Annuler", "1"}}},
+      {"frmPerdu",
+       {{"Désolé, le temps imparti", "est dépassé."}},
+       {{"imgTrois", {80, 169, 161, 40}, "Rejouer", "2"},
+        {"imgNon", {80, 218, 160, 40}, "Annuler", "1"}}},
+      {"frmPause", {}, {{"imgOui", {81, 140, 159, 40}, "Pause", nullptr}}},
+      {"frmFini",
+       {{"Partie terminée,", "tous les tableaux", "ont été résolus."},
+        {"Choisissez une autre partie"}},
+       {}},
+      {"frmBest",
+       {{"min"}, {"s"}, {"Vous venez d'établir", "le meilleur temps", "pour ce tableau"}},
+       {}},
+      {"frmListeBest", {{"Meilleurs temps"}}, {{"Image1", {396, 0, 22, 23}, "x", nullptr}}},
+      {"frmSauvePartie",
+       {{"Voulez-vous sauver", "les données", "de votre partie ?"}},
+       {{"imgOui", {60, 181, 81, 41}, "Oui", "0"}, {"imgNon", {181, 178, 80, 43}, "Non", "1"}}},
+      {"frmNom", {{"Entrez votre nom"}}, {{"imgLoad", {80, 220, 159, 40}, "Valider", nullptr}}},
+      {"frmNomPartie",
+       {{"Quel nom voulez-vous", "donner à cette partie ?"}},
+       {{"imgLoad", {60, 210, 90, 40}, "Valider", nullptr},
+        {"imgNon", {170, 210, 90, 40}, "Annuler", ""}}},
+      {"frmFile",
+       {},
+       {{"imgOui", {60, 211, 90, 40}, "Charger", nullptr},
+        {"imgNon", {170, 210, 90, 40}, "Annuler", ""}}},
+  };
+  return all;
+}
+
+TEST(DialogText, EveryDialogPaintsItsTextsAndButtonsAsWritten) {
+  ASSERT_EQ(expectedDialogs().size(), static_cast<size_t>(dialogs::kDialogCount));
+  for (const ExpectedDialog& e : expectedDialogs()) {
+    SCOPED_TRACE(e.name);
+    const dialogs::DialogLayout* d = dialogs::findDialog(e.name);
+    ASSERT_NE(d, nullptr);
+    ASSERT_EQ(d->textCount, static_cast<int>(e.texts.size()));
+    for (int i = 0; i < d->textCount; ++i) EXPECT_EQ(lines(d->texts[i].text), e.texts[i]);
+    ASSERT_EQ(d->buttonCount, static_cast<int>(e.buttons.size()));
+    for (const ExpectedButton& b : e.buttons) {
+      const dialogs::Button* button = dialogs::findButton(*d, b.area);
+      ASSERT_NE(button, nullptr) << b.area;
+      EXPECT_STREQ(button->label, b.label);
+      EXPECT_EQ(button->rect.x, b.rect.x) << b.area;
+      EXPECT_EQ(button->rect.y, b.rect.y) << b.area;
+      EXPECT_EQ(button->rect.w, b.rect.w) << b.area;
+      EXPECT_EQ(button->rect.h, b.rect.h) << b.area;
+      if (b.answer == nullptr) {
+        EXPECT_EQ(button->answer, nullptr) << b.area;
+      } else {
+        ASSERT_NE(button->answer, nullptr) << b.area;
+        EXPECT_STREQ(button->answer, b.answer) << b.area;
+      }
+    }
+  }
+}
+
+TEST(DialogText, WholeSentencesReadAsWrittenAcrossTheirLineBreaks) {
+  const std::pair<const char*, const char*> sentences[] = {
+      {"frmQuit", "Voulez-vous vraiment quitter le jeu ?"},
+      {"frmPerdu", "Désolé, le temps imparti est dépassé."},
+      {"frmFini", "Partie terminée, tous les tableaux ont été résolus."},
+      {"frmBest", "Vous venez d'établir le meilleur temps pour ce tableau"},
+      {"frmSauvePartie", "Voulez-vous sauver les données de votre partie ?"},
+      {"frmNomPartie", "Quel nom voulez-vous donner à cette partie ?"},
+  };
+  for (const auto& [name, sentence] : sentences) {
+    const dialogs::DialogLayout* d = dialogs::findDialog(name);
+    ASSERT_NE(d, nullptr) << name;
+    bool found = false;
+    for (int i = 0; i < d->textCount; ++i) found |= joined(d->texts[i].text) == sentence;
+    EXPECT_TRUE(found) << name << ": " << sentence;
+  }
+}
+
+TEST(DialogText, TheNameDialogsCarryTheirFieldsAndWarning) {
+  const dialogs::DialogLayout* nom = dialogs::findDialog("frmNom");
+  const dialogs::DialogLayout* partie = dialogs::findDialog("frmNomPartie");
+  const dialogs::DialogLayout* file = dialogs::findDialog("frmFile");
+  ASSERT_TRUE(nom && partie && file);
+  ASSERT_EQ(nom->controlCount, 1);
+  EXPECT_EQ(nom->controls[0].rect.y, 150);
+  EXPECT_EQ(nom->controls[0].maxLength, 16);
+  ASSERT_EQ(partie->controlCount, 2);
+  EXPECT_EQ(partie->controls[0].rect.y, 168);
+  EXPECT_EQ(partie->controls[1].kind, dialogs::ControlKind::Label);
+  EXPECT_STREQ(partie->controls[1].caption, "Ce nom ne convient pas ou est déjà utilisé.");
+  EXPECT_EQ(partie->controls[1].rect.x, 36);
+  EXPECT_EQ(partie->controls[1].rect.y, 109);
+  EXPECT_EQ(partie->controls[1].rect.w, 252);
+  EXPECT_EQ(partie->controls[1].rect.h, 55);
+  ASSERT_EQ(file->controlCount, 1);
+  EXPECT_EQ(file->controls[0].kind, dialogs::ControlKind::ListBox);
+  EXPECT_EQ(file->controls[0].rect.x, 60);
+  EXPECT_EQ(file->controls[0].rect.h, 134);
+}
+
+TEST(DialogText, TheMenusAndTitleStripReadAsWritten) {
+  const char* jeu[] = {"Jouer", "Pause", "Abandon", "Meilleurs temps", "Quitter"};
+  for (size_t i = 0; i < std::size(jeu); ++i) EXPECT_STREQ(pictures::kJeuItems[i], jeu[i]);
+  EXPECT_STREQ(pictures::kAideItem, "Aide");
+  EXPECT_STREQ(pictures::kJeuButton, "Jeu");
+  EXPECT_STREQ(pictures::kProposButton, "A propos");
+  EXPECT_STREQ(pictures::kGameName, "Kestrano");
+}
+
+}  // namespace
+}  // namespace kestrano::testing

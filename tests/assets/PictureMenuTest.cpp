@@ -1,0 +1,112 @@
+// The menu state pictures: each state at its y differs from the state with nothing highlighted
+// only in its highlighted row, and greyed items are plainly fainter than the others.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "app/AssetNames.h"
+#include "app/Geometry.h"
+#include "tests/assets/PictureImage.h"
+
+namespace kestrano::testing {
+namespace {
+
+using namespace geometry;
+
+struct Row {
+  int top, height;
+};
+
+constexpr int kNone = -1;
+
+// Mean lightness difference between a row of one state and the same row of another.
+double rowDifference(const Image& image, int stateA, int stateB, int stateHeight, Row row) {
+  double sum = 0;
+  for (int y = row.top; y < row.top + row.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      sum += std::abs(lightness(image, x, stateA * stateHeight + y) -
+                      lightness(image, x, stateB * stateHeight + y));
+    }
+  }
+  return sum / (row.height * image.width);
+}
+
+// The darkest lightness in a row: the ink of its item's text.
+double darkestInk(const Image& image, int state, int stateHeight, Row row) {
+  double darkest = 100;
+  for (int y = row.top + 3; y < row.top + row.height - 3; ++y) {
+    for (int x = 4; x < image.width - 4; ++x) {
+      darkest = std::min(darkest, lightness(image, x, state * stateHeight + y));
+    }
+  }
+  return darkest;
+}
+
+struct MenuCase {
+  const char* fileName;
+  int stateHeight;
+  std::vector<Row> rows;
+  std::vector<int> highlightedRowOfState;  // kNone for the plain state
+  std::vector<bool> greyed;
+};
+
+std::vector<MenuCase> menuCases() {
+  std::vector<Row> jeuRows;
+  for (int top : kMnuJeuRowTops) jeuRows.push_back({top, kMnuJeuRowHeight});
+  return {
+      {assets::kMnuJeuBase1,
+       kMnuJeuStateHeight,
+       jeuRows,
+       {kNone, 0, 3, 4},
+       {false, true, true, false, false}},
+      {assets::kMnuJeuBase2,
+       kMnuJeuStateHeight,
+       jeuRows,
+       {kNone, 1, 2, 3, 4},
+       {true, false, false, false, false}},
+      {assets::kMnuPropBase,
+       kMnuPropStateHeight,
+       {{kMnuPropAideRow.y, kMnuPropAideRow.h},
+        {kMnuPropCataloguePanel.y, kMnuPropCataloguePanel.h}},
+       {kNone, 0},
+       {false, false}},
+  };
+}
+
+TEST(PictureMenu, EachStateHighlightsExactlyItsRow) {
+  for (const MenuCase& m : menuCases()) {
+    Image image = loadPicture(m.fileName);
+    ASSERT_TRUE(image.loaded()) << m.fileName;
+    ASSERT_EQ(image.height, m.stateHeight * static_cast<int>(m.highlightedRowOfState.size()));
+    for (size_t s = 1; s < m.highlightedRowOfState.size(); ++s) {
+      for (size_t r = 0; r < m.rows.size(); ++r) {
+        SCOPED_TRACE(::testing::Message() << m.fileName << " state " << s << " row " << r);
+        double d = rowDifference(image, static_cast<int>(s), 0, m.stateHeight, m.rows[r]);
+        if (static_cast<int>(r) == m.highlightedRowOfState[s]) {
+          EXPECT_GT(d, 10.0);
+        } else {
+          EXPECT_EQ(d, 0.0);
+        }
+      }
+    }
+  }
+}
+
+TEST(PictureMenu, GreyedItemsAreFainterThanTheOthers) {
+  for (const MenuCase& m : menuCases()) {
+    Image image = loadPicture(m.fileName);
+    ASSERT_TRUE(image.loaded()) << m.fileName;
+    for (size_t r = 0; r < m.rows.size(); ++r) {
+      SCOPED_TRACE(::testing::Message() << m.fileName << " row " << r);
+      double ink = darkestInk(image, 0, m.stateHeight, m.rows[r]);
+      if (m.greyed[r]) {
+        EXPECT_GT(ink, 55.0);
+      } else {
+        EXPECT_LT(ink, 25.0);
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kestrano::testing
