@@ -19,11 +19,14 @@ struct Placement {
 };
 
 // Shelf packing in the given order: left to right, a new shelf when a picture does not fit.
-std::vector<Placement> place(const std::vector<NamedPicture>& pictures, int* height) {
+// Each slot is as wide as its picture or its label, whichever is wider.
+std::vector<Placement> place(cairo_t* cr, const Lettering& label,
+                             const std::vector<NamedPicture>& pictures, int* height) {
   std::vector<Placement> places;
   int x = kGap, y = kGap, shelf = 0;
   for (const NamedPicture& p : pictures) {
-    int w = p.picture->width(), h = p.picture->height() + kLabelHeight;
+    int labelWidth = static_cast<int>(textWidth(cr, label, p.fileName)) + 1;
+    int w = std::max(p.picture->width(), labelWidth), h = p.picture->height() + kLabelHeight;
     if (x + w + kGap > kSheetWidth && x > kGap) {
       x = kGap;
       y += shelf + kGap;
@@ -41,12 +44,16 @@ std::vector<Placement> place(const std::vector<NamedPicture>& pictures, int* hei
 
 std::unique_ptr<Picture> drawContactSheet(const Fonts& fonts,
                                           const std::vector<NamedPicture>& pictures) {
+  Lettering label{fonts.sansBold(), 13, kLabel};
   int height = 0;
-  std::vector<Placement> places = place(pictures, &height);
+  std::vector<Placement> places;
+  {
+    Picture measure(1, 1);
+    places = place(measure.cr(), label, pictures, &height);
+  }
   auto sheet = std::make_unique<Picture>(kSheetWidth, height);
   cairo_t* cr = sheet->cr();
   fillRect(cr, 0, 0, kSheetWidth, height, kGround);
-  Lettering label{fonts.sansBold(), 13, kLabel};
   for (size_t i = 0; i < pictures.size(); ++i) {
     const NamedPicture& p = pictures[i];
     cairo_set_font_face(cr, label.face);

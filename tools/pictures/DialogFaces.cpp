@@ -117,6 +117,12 @@ void drawField(cairo_t* cr, Rect r) {
   fillRect(cr, r.x, r.y, r.w, r.h, kBeige);
 }
 
+// The recess in which the game draws one digit of a new best time.
+void drawDigitPlace(cairo_t* cr, Rect r) {
+  fillRect(cr, r.x - 1, r.y - 1, r.w + 2, r.h + 2, kGoldDeep);
+  fillRect(cr, r.x, r.y, r.w, r.h, rgb(34, 26, 18));
+}
+
 void drawScrollButton(cairo_t* cr, const dialogs::ScrollButton& s) {
   Rect r = dialogs::scrollButtonRect(s);
   fillRect(cr, r.x, r.y, r.w, r.h, kBeigeLight);
@@ -176,7 +182,10 @@ std::unique_ptr<Picture> drawDialogFace(const Fonts& fonts, const dialogs::Dialo
     const dialogs::Control& c = d.controls[i];
     // The warning label shows over the question only when a name is refused.
     if (c.kind == dialogs::ControlKind::Label) continue;
-    if (c.kind == dialogs::ControlKind::DigitPlace) continue;
+    if (c.kind == dialogs::ControlKind::DigitPlace) {
+      drawDigitPlace(cr, c.rect);
+      continue;
+    }
     drawField(cr, c.rect);
   }
   Lettering text{fonts.sansBold(), 17, kInk};

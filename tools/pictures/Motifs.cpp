@@ -3,6 +3,7 @@
 // for players who do not tell red from green.
 #include "tools/pictures/Motifs.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -311,13 +312,13 @@ void drawWind(cairo_t* cr, const Fonts& fonts, int wind, const Family& f) {
   cairo_save(cr);
   cairo_translate(cr, kCx, kCy);
   cairo_rotate(cr, kAngles[wind]);
-  cairo_move_to(cr, 17, 0);
-  cairo_line_to(cr, 9, -5);
-  cairo_line_to(cr, 9, 5);
+  cairo_move_to(cr, 17.5, 0);
+  cairo_line_to(cr, 12.5, -4);
+  cairo_line_to(cr, 12.5, 4);
   cairo_close_path(cr);
   fillAndOutline(cr, f, 1);
   cairo_restore(cr);
-  Lettering style{fonts.serifBold(), 26, f.fill, 2.2 * f.edge, f.ink};
+  Lettering style{fonts.serifBold(), 23, f.fill, 2.2 * f.edge, f.ink};
   drawTextCentred(cr, style, kLetters[wind], kCx, kCy);
 }
 
@@ -448,7 +449,7 @@ void drawYinYang(cairo_t* cr, double cx, double cy, double r, Rgb dark, Rgb ligh
   cairo_fill(cr);
   disc(cr, cx, cy, r);
   setColour(cr, ink);
-  cairo_set_line_width(cr, std::max(1.0, r / 9));
+  cairo_set_line_width(cr, std::clamp(r / 9, 1.0, 3.0));
   cairo_stroke(cr);
 }
 
