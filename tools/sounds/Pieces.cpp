@@ -11,8 +11,17 @@ namespace kestrano::sounds {
 
 namespace {
 
+constexpr double kLeadInBeats = 0.25;  // the file starts this far before the first downbeat
+
 Track loopFor(const std::vector<ChordSpan>& chords, const Tempo& tempo) {
   return Track(kMusicRate, harmonySeconds(chords, tempo), true);
+}
+
+Track finishLoop(Track track, const Room& room, const Tempo& tempo) {
+  addRoom(track, room);
+  startBefore(track, kLeadInBeats * tempo.secondsPerBeat());
+  levelMusic(track, kMusicRmsDb);
+  return track;
 }
 
 }  // namespace
@@ -42,9 +51,8 @@ Track morningMusic() {
            random);
   playLine(track, instruments::bell(), bells, chords, tempo,
            {.level = 0.10, .pan = -0.35, .timing = 0.006, .touch = 0.1}, random);
-  addRoom(track, {.size = 0.78, .damping = 0.55, .wet = 0.9, .width = 1.0});
-  levelMusic(track, kMusicRmsDb);
-  return track;
+  return finishLoop(std::move(track), {.size = 0.78, .damping = 0.55, .wet = 0.9, .width = 1.0},
+                    tempo);
 }
 
 Track lullabyMusic() {
@@ -77,9 +85,8 @@ Track lullabyMusic() {
            {.level = 0.34, .pan = -0.1, .timing = 0.008, .touch = 0.1, .accent = 0.12}, random);
   playLine(track, instruments::celesta(), answers, chords, tempo,
            {.level = 0.09, .pan = 0.4, .timing = 0.006, .touch = 0.1}, random);
-  addRoom(track, {.size = 0.72, .damping = 0.6, .wet = 0.8, .width = 0.9});
-  levelMusic(track, kMusicRmsDb);
-  return track;
+  return finishLoop(std::move(track), {.size = 0.72, .damping = 0.6, .wet = 0.8, .width = 0.9},
+                    tempo);
 }
 
 Track gardenMusic() {
@@ -104,9 +111,8 @@ Track gardenMusic() {
       track, instruments::flute(), melody, chords, tempo,
       {.level = 0.26, .pan = 0.05, .timing = 0.012, .touch = 0.08, .legato = 0.92, .octave = -1},
       random);
-  addRoom(track, {.size = 0.82, .damping = 0.5, .wet = 1.0, .width = 1.0});
-  levelMusic(track, kMusicRmsDb);
-  return track;
+  return finishLoop(std::move(track), {.size = 0.82, .damping = 0.5, .wet = 1.0, .width = 1.0},
+                    tempo);
 }
 
 }  // namespace kestrano::sounds

@@ -1,6 +1,7 @@
 // Sound storage and the RIFF/WAVE writer of the synthesiser.
 #include "Track.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
@@ -12,6 +13,14 @@ Track::Track(int sampleRate, double seconds, bool looping)
       loops(looping),
       left(static_cast<std::size_t>(std::llround(seconds * sampleRate)), 0.0f),
       right(left.size(), 0.0f) {}
+
+void startBefore(Track& track, double seconds) {
+  const std::size_t lead =
+      static_cast<std::size_t>(std::llround(seconds * track.rate)) % track.size();
+  const auto middle = static_cast<std::ptrdiff_t>(track.size() - lead);
+  std::rotate(track.left.begin(), track.left.begin() + middle, track.left.end());
+  std::rotate(track.right.begin(), track.right.begin() + middle, track.right.end());
+}
 
 void scale(Track& track, double factor) {
   for (std::size_t i = 0; i < track.size(); ++i) {

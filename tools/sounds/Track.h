@@ -30,6 +30,10 @@ struct Track {
   }
 };
 
+// Turns a looping track so that the file starts the given time before the loop's first beat:
+// the seam then falls in the quiet before the downbeat instead of on its attack.
+void startBefore(Track& track, double seconds);
+
 // Scales the track by a factor.
 void scale(Track& track, double factor);
 
