@@ -1,0 +1,140 @@
+// Checks of the help page and the catalogue page written beside the game: well-formed HTML in
+// French, every link and picture present, the pictures as large as the page says, and the texts a
+// player looks for.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "HelpPageCheck.h"
+#include "app/AssetNames.h"
+
+namespace kestrano::pagecheck {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kGameDir = KESTRANO_GAME_DIR;
+
+std::string readFile(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+}
+
+const fs::path kPages[] = {kGameDir / assets::kHelpPage, kGameDir / assets::kCatalogue};
+
+TEST(PageCheck, FindsTheFaultsOfBrokenPages) {
+  const std::string head = "<!DOCTYPE html><html lang=\"fr\"><head><title>T</title></head><body>";
+  const std::string tail = "</body></html>";
+  EXPECT_TRUE(
+      checkPage(head + "<p>a<br>b<img src=\"x.png\" alt=\"x\"></p>" + tail).problems.empty());
+  const struct {
+    const char* what;
+    std::string page;
+  } broken[] = {
+      {"no doctype", "<html lang=\"fr\"><head><title>T</title></head><body></body></html>"},
+      {"no title", "<!DOCTYPE html><html><head><title> </title></head><body></body></html>"},
+      {"tags crossed", head + "<div><span></div></span>" + tail},
+      {"an item never closed", head + "<ul><li>un</ul>" + tail},
+      {"a stray closing tag", head + "</p>" + tail},
+      {"a script", head + "<script>alert(1)</script>" + tail},
+      {"a picture without alt", head + "<img src=\"x.png\">" + tail},
+      {"an unterminated attribute", head + "<a href=\"x.htm>x</a>" + tail},
+  };
+  for (const auto& b : broken) EXPECT_FALSE(checkPage(b.page).problems.empty()) << b.what;
+}
+
+TEST(PageCheck, TellsLocalLinksFromOutsideOnes) {
+  for (const char* local : {"images/a.png", "../catalogue.htm", "#chemin", "aide.htm#menus"}) {
+    EXPECT_TRUE(isLocal(local)) << local;
+  }
+  for (const char* outside :
+       {"http://example.org/", "https://example.org/a.png", "//example.org/a", "/etc/passwd",
+        "file:///tmp/a.htm", "javascript:void(0)", "mailto:a@b"}) {
+    EXPECT_FALSE(isLocal(outside)) << outside;
+  }
+}
+
+TEST(PageCheck, TellsUtf8FromOtherEncodings) {
+  EXPECT_TRUE(isUtf8("R\xC3\xA8gle du chemin \xE2\x80\x94 aide"));  // Règle du chemin — aide
+  EXPECT_FALSE(isUtf8("R\xE8gle"));                                 // the same in Windows-1252
+  EXPECT_FALSE(isUtf8("fin coup\xC3"));                             // a sequence cut short
+}
+
+TEST(HelpPage, BothPagesAreWellFormedFrenchUtf8) {
+  for (const fs::path& path : kPages) {
+    const std::string text = readFile(path);
+    ASSERT_FALSE(text.empty()) << path;
+    EXPECT_TRUE(isUtf8(text)) << path;
+    const Page page = checkPage(text);
+    for (const std::string& problem : page.problems) ADD_FAILURE() << path << ": " << problem;
+    EXPECT_EQ(page.lang, "fr") << path;
+    EXPECT_EQ(page.charset, "utf-8") << path;
+  }
+}
+
+// The width and height stored in a PNG file's header.
+std::pair<int, int> pngSize(const fs::path& path) {
+  const std::string bytes = readFile(path);
+  if (bytes.size() < 24 || bytes.compare(1, 3, "PNG") != 0) return {0, 0};
+  auto word = [&](std::size_t at) {
+    int v = 0;
+    for (std::size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(bytes[at + i]);
+    return v;
+  };
+  return {word(16), word(20)};
+}
+
+TEST(HelpPage, EveryLinkAndPictureIsLocalAndPresent) {
+  for (const fs::path& path : kPages) {
+    const Page page = checkPage(readFile(path));
+    const fs::path folder = path.parent_path();
+    EXPECT_FALSE(page.links.empty()) << path;
+    for (const std::string& link : page.links) {
+      ASSERT_TRUE(isLocal(link)) << path << ": " << link;
+      const std::size_t hash = link.find('#');
+      const std::string file = link.substr(0, hash);
+      const fs::path target = file.empty() ? path : (folder / file).lexically_normal();
+      ASSERT_TRUE(fs::is_regular_file(target)) << path << ": " << link;
+      if (hash != std::string::npos) {
+        EXPECT_EQ(checkPage(readFile(target)).ids.count(link.substr(hash + 1)), 1u)
+            << path << ": " << link;
+      }
+    }
+    for (const Page::Image& image : page.images) {
+      ASSERT_TRUE(isLocal(image.src)) << path << ": " << image.src;
+      const fs::path picture = (folder / image.src).lexically_normal();
+      ASSERT_TRUE(fs::is_regular_file(picture)) << path << ": " << image.src;
+      // The page reserves the picture's room before it loads: the sizes must agree.
+      const auto [width, height] = pngSize(picture);
+      EXPECT_EQ(std::to_string(width), image.width) << image.src;
+      EXPECT_EQ(std::to_string(height), image.height) << image.src;
+    }
+  }
+}
+
+TEST(HelpPage, ExplainsTheRulesAndNamesEveryMenuItem) {
+  const std::string help = readFile(kGameDir / assets::kHelpPage);
+  const char* const texts[] = {
+      // The menus, as the game writes them.
+      "« Jeu »", "« Jouer »", "« Pause »", "« Abandon »", "« Meilleurs temps »", "« Quitter »",
+      "« A propos »", "« Aide »", "« Nouvelle partie »", "« Charger partie »", "« Abandonner »",
+      "« Rejouer »", "« Annuler »", "« Valider »", "« Charger »",
+      // The rule of the path, the clock, the hints, the records, the parties.
+      "trois segments droits", "deux coudes", "cases vides", "l’anneau vide",
+      "4 secondes par tuile", "trait rouge", "3 aides", "meilleur temps", "sauvegarder",
+      "« Désolé, le temps imparti est dépassé. »",
+      "« Ce nom ne convient pas ou est déjà utilisé. »",
+      "« Voulez-vous sauver les données de votre partie ? »",
+      "« Quel nom voulez-vous donner à cette partie ? »"};
+  for (const char* text : texts) EXPECT_NE(help.find(text), std::string::npos) << text;
+
+  const std::string catalogue = readFile(kGameDir / assets::kCatalogue);
+  EXPECT_NE(catalogue.find("Kestrano"), std::string::npos);
+  EXPECT_NE(catalogue.find("aidekestrano/aide.htm"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kestrano::pagecheck
