@@ -153,8 +153,11 @@ void WindowSystem::showMain() {
     return;
   }
   main_->visible_ = true;
+  dirty_ = true;
   presentNow();
   backend_.showWindow();
+  // Some desktops drop what was drawn before the window was mapped: draw it once more.
+  dirty_ = true;
   presentNow();
 }
 

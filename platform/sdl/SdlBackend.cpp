@@ -56,7 +56,8 @@ SdlAudio::SdlAudio() {
     return;  // no sound device: the game runs silent
   }
   Mix_Init(0);
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) == 0) {
+  // The sound files are 22,050 Hz: mixing at their own rate spares a resampling pass.
+  if (Mix_OpenAudio(22050, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
     open_ = true;
     Mix_AllocateChannels(4);
   }
@@ -123,6 +124,8 @@ void SdlAudio::stopMusic() {
 SdlBackend::SdlBackend(const Options& options) {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // The frame is composed in memory: the plain window surface is all it needs, no GL context.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
     audio_ = std::make_unique<SdlAudio>();
     return;
@@ -133,15 +136,6 @@ SdlBackend::SdlBackend(const Options& options) {
   if (window_ == nullptr) {
     return;
   }
-  renderer_ = SDL_CreateRenderer(window_, -1, 0);
-  if (renderer_ == nullptr) {
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  }
-  if (renderer_ == nullptr) {
-    return;
-  }
-  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                               options.width, options.height);
   if (auto icon = loadImageFile(options.iconPath)) {
     if (SDL_Surface* s = surfaceFrom(*icon)) {
       SDL_SetWindowIcon(window_, s);
@@ -169,8 +163,6 @@ SdlBackend::~SdlBackend() {
       SDL_FreeCursor(c);
     }
   }
-  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
   if (window_ != nullptr) SDL_DestroyWindow(window_);
   SDL_Quit();
 }
@@ -254,14 +246,25 @@ bool SdlBackend::waitEvent(RawEvent& event, int timeoutMs) {
   }
 }
 
-void SdlBackend::present(const Image& frame, const Rect&) {
-  if (!ok() || texture_ == nullptr) {
+void SdlBackend::present(const Image& frame, const Rect& changed) {
+  // The frame is already composed: it only has to be copied into the window's own surface.
+  SDL_Surface* surface = window_ != nullptr ? SDL_GetWindowSurface(window_) : nullptr;
+  if (surface == nullptr) {
     return;
   }
-  SDL_UpdateTexture(texture_, nullptr, frame.pixels().data(), frame.width() * static_cast<int>(sizeof(Pixel)));
-  SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-  SDL_RenderPresent(renderer_);
+  const Rect r = intersect(changed, {0, 0, std::min(frame.width(), surface->w), std::min(frame.height(), surface->h)});
+  if (r.empty()) {
+    return;
+  }
+  SDL_LockSurface(surface);
+  SDL_ConvertPixels(r.w, r.h, SDL_PIXELFORMAT_ARGB8888, frame.row(r.y) + r.x,
+                    frame.width() * static_cast<int>(sizeof(Pixel)), surface->format->format,
+                    static_cast<Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(r.y) * surface->pitch +
+                        r.x * surface->format->BytesPerPixel,
+                    surface->pitch);
+  SDL_UnlockSurface(surface);
+  const SDL_Rect area{r.x, r.y, r.w, r.h};
+  SDL_UpdateWindowSurfaceRects(window_, &area, 1);
 }
 
 void SdlBackend::showWindow() {

@@ -1,5 +1,5 @@
-// The real desktop through SDL2: one borderless window, the composed frame put on it through a
-// streaming texture, input events, the pointer shapes, and sound through SDL2_mixer.
+// The real desktop through SDL2: one borderless window, the composed frame copied into the
+// window's surface, input events, the pointer shapes, and sound through SDL2_mixer.
 #pragma once
 
 #include <map>
@@ -9,8 +9,6 @@
 #include "platform/Backend.h"
 
 struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
 struct SDL_Cursor;
 struct Mix_Chunk;
 typedef struct _Mix_Music Mix_Music;
@@ -48,7 +46,7 @@ class SdlBackend : public Backend {
   // Opens the window (hidden until showWindow). ok() is false when no video device exists.
   explicit SdlBackend(const Options& options);
   ~SdlBackend() override;
-  bool ok() const { return window_ != nullptr && renderer_ != nullptr; }
+  bool ok() const { return window_ != nullptr; }
 
   std::int64_t nowMs() override;
   void sleepMs(int ms) override;
@@ -66,8 +64,6 @@ class SdlBackend : public Backend {
  private:
   bool translate(const void* sdlEvent, RawEvent& out);
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
   std::map<Cursor, SDL_Cursor*> cursors_;
   std::unique_ptr<SdlAudio> audio_;
 };

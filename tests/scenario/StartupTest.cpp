@@ -1,0 +1,109 @@
+// Start-up: the program's folder, one running copy only, and the window at rest afterwards.
+#include <gtest/gtest.h>
+
+#include "app/Geometry.h"
+#include "platform/ProgramFolder.h"
+#include "platform/SingleInstance.h"
+#include "support/HeadlessGame.h"
+
+namespace kestrano {
+namespace {
+
+using namespace geometry;
+
+TEST(ProgramFolder, EndsInExactlyOneSeparator) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"/games/kestrano", "/games/kestrano/"},
+      {"/games/kestrano/", "/games/kestrano/"},
+      {"/games/kestrano//", "/games/kestrano/"},
+      {"/", "/"},
+      {"", "/"},
+  };
+  for (const auto& [folder, expected] : cases) {
+    EXPECT_EQ(platform::withTrailingSeparator(folder), expected) << folder;
+  }
+}
+
+TEST(SingleInstance, ASecondCopyFindsTheLockTakenUntilTheFirstEnds) {
+  testing::TempFolder dir;
+  const std::string lock = dir.path() + "/kestrano.lock";
+  {
+    platform::SingleInstance first(lock);
+    ASSERT_TRUE(first.acquired());
+    platform::SingleInstance second(lock);
+    EXPECT_FALSE(second.acquired());
+  }
+  platform::SingleInstance again(lock);
+  EXPECT_TRUE(again.acquired());
+}
+
+TEST(Startup, LeavesTheStateAtItsStartValues) {
+  testing::HeadlessGame h;
+  h.game.state.currentTableau = 12;  // whatever came before
+  h.game.state.hintsLeft = 0;
+  h.game.state.playerName = "PAUL";
+  h.start();
+  const GameState& s = h.game.state;
+  EXPECT_EQ(s.bestTimesFile, "ksbestTime.dat");
+  EXPECT_EQ(s.layoutCount, 400);
+  EXPECT_EQ(s.layoutData.size(), 400u * 144u);
+  EXPECT_EQ(s.dataFolder, h.data.path() + "/qxrscore/qxks32b/");
+  EXPECT_EQ(s.gameRunning, 0);
+  EXPECT_EQ(s.menuCommand, 0);
+  EXPECT_EQ(s.currentTableau, 0);
+  EXPECT_EQ(s.hintsLeft, 3);
+  EXPECT_EQ(s.playerName, "");
+  EXPECT_EQ(s.bestTimes[0], 900);
+  EXPECT_EQ(s.bestNames[399], "................");
+  for (const auto* ball : h.game.fdJong.imgBille) {
+    ASSERT_NE(ball, nullptr);
+    EXPECT_FALSE(ball->visible());
+  }
+  EXPECT_EQ(h.game.fdJong.lstFl.count(), 0u);
+}
+
+TEST(Startup, StartsTheIdleMusic) {
+  testing::HeadlessGame h;
+  h.start();
+  EXPECT_EQ(h.backend.headlessAudio().log,
+            (std::vector<std::string>{"stop music", "music loop " + h.game.state.appFolder + "ks32b04.dat"}));
+}
+
+TEST(Startup, TheWindowAtRestShowsItsBackgroundAFullClockBarAndThreeHints) {
+  testing::HeadlessGame h;
+  h.start();
+  ASSERT_TRUE(h.backend.shown);
+  const platform::Image& frame = h.backend.lastFrame();
+  const Pictures& p = h.game.pictures;
+  ASSERT_EQ(frame.width(), kWindowWidth);
+  ASSERT_EQ(frame.height(), kWindowHeight);
+  // No tableau: the background picture, the clock bar's gradient stretched over its full 600
+  // pixels, and the three hint symbols; nothing else.
+  platform::Image expected = p.background;
+  const platform::Rect all{0, 0, kWindowWidth, kWindowHeight};
+  platform::drawStretched(p.clockBar, expected, kClockBarLeft, kClockBarTop, kClockBarMaxWidth,
+                          kClockBarHeight, all);
+  platform::drawOver(p.hints, expected, kImgAide.x, kImgAide.y, all);
+  for (int y = 0; y < kWindowHeight; ++y) {
+    for (int x = 0; x < kWindowWidth; ++x) {
+      ASSERT_EQ(frame.at(x, y), expected.at(x, y)) << "at " << x << "," << y;
+    }
+  }
+  EXPECT_NE(frame.at(kClockBarLeft + 2, kClockBarTop + 5), p.background.at(kClockBarLeft + 2, kClockBarTop + 5));
+  EXPECT_FALSE(h.game.fdJong.pctEcran.visible());
+  EXPECT_FALSE(h.game.fdJong.pctMnuJeu.visible());
+  EXPECT_FALSE(h.game.fdJong.pctMnuProp.visible());
+}
+
+TEST(Startup, AnIdleGameWaitsWithoutWork) {
+  testing::HeadlessGame h;
+  h.start();
+  const int presents = h.backend.presents;
+  // With no timer running and no input the idle loop would wait for ever: the simulated desktop
+  // says so instead of spinning.
+  EXPECT_THROW(h.ws.run(), platform::HeadlessIdle);
+  EXPECT_EQ(h.backend.presents, presents) << "nothing changed, so nothing was drawn again";
+}
+
+}  // namespace
+}  // namespace kestrano

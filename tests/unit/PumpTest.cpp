@@ -1,0 +1,186 @@
+// The event pump on simulated time: timer ticks, re-entry, modal showing, pointer capture and
+// the keyboard.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/headless/HeadlessBackend.h"
+#include "platform/WindowSystem.h"
+
+namespace kestrano::platform {
+namespace {
+
+class PumpTest : public ::testing::Test {
+ protected:
+  PumpTest() : ws(backend, std::string(KESTRANO_GAME_DIR) + "/fonts/"), main(ws, "main", 800, 600) {
+    ws.setMain(main);
+    ws.showMain();
+  }
+  HeadlessBackend backend;
+  WindowSystem ws;
+  Window main;
+};
+
+TEST_F(PumpTest, TicksDueDuringASleepWaitForTheNextPumpAndNeverComeInABurst) {
+  int ticks = 0;
+  Timer clock(ws, 1000, [&] { ++ticks; });
+  clock.start();
+  ws.sleepMs(3500);
+  EXPECT_EQ(ticks, 0) << "a sleep handles nothing";
+  ws.doEvents();
+  EXPECT_EQ(ticks, 1) << "three intervals late still gives one tick";
+  ws.doEvents();
+  EXPECT_EQ(ticks, 1);
+  ws.sleepMs(999);
+  ws.doEvents();
+  EXPECT_EQ(ticks, 1) << "the next tick is an interval after the late one";
+  ws.sleepMs(1);
+  ws.doEvents();
+  EXPECT_EQ(ticks, 2);
+  clock.stop();
+  ws.sleepMs(5000);
+  ws.doEvents();
+  EXPECT_EQ(ticks, 2) << "a stopped timer does not tick";
+}
+
+TEST_F(PumpTest, IdleWaitWakesForTheNextTickAndForScriptedInput) {
+  std::vector<std::int64_t> tickTimes;
+  Timer clock(ws, 1000, [&] { tickTimes.push_back(ws.nowMs()); });
+  clock.start();
+  ws.runUntil(3000);
+  EXPECT_EQ(tickTimes, (std::vector<std::int64_t>{1000, 2000, 3000}));
+}
+
+TEST_F(PumpTest, AHandlerMayRunThePumpAgain) {
+  std::vector<std::string> order;
+  auto& first = main.add<ClickArea>(Rect{0, 0, 100, 100});
+  auto& second = main.add<ClickArea>(Rect{200, 0, 100, 100});
+  first.onMouseDown = [&](const MouseEvent&) {
+    order.push_back("first in");
+    ws.doEvents();  // the press on the second area, already queued, runs inside this handler
+    order.push_back("first out");
+  };
+  second.onMouseDown = [&](const MouseEvent&) { order.push_back("second"); };
+  backend.pressAt(10, 10);
+  backend.pressAt(210, 10);
+  ws.doEvents();
+  EXPECT_EQ(order, (std::vector<std::string>{"first in", "second", "first out"}));
+}
+
+TEST_F(PumpTest, AModalDialogTakesAllInputWhileTheMainWindowsTimersTick) {
+  int mainPresses = 0;
+  int ticks = 0;
+  auto& board = main.add<ClickArea>(Rect{0, 0, 800, 600});
+  board.onMouseDown = [&](const MouseEvent&) { ++mainPresses; };
+  Timer clock(ws, 1000, [&] { ++ticks; });
+  clock.start();
+
+  Window dialog(ws, "frmQuit", 320, 320);  // centred: (240, 140) in the main window
+  auto& oui = dialog.add<ClickArea>(Rect{60, 181, 81, 41});
+  oui.onClick = [&] {
+    dialog.tag = "0";
+    dialog.hide();
+  };
+  backend.whenShown("frmQuit", [&] {
+    backend.clickAt(10, 10, kLeftButton, backend.nowMs() + 100);              // on the main window
+    backend.clickAt(240 + 10, 140 + 10, kLeftButton, backend.nowMs() + 200);  // on the face
+    backend.clickAt(240 + 70, 140 + 190, kLeftButton, backend.nowMs() + 2500);
+  });
+  ws.showModal(dialog);
+  EXPECT_EQ(dialog.tag, "0");
+  EXPECT_EQ(mainPresses, 0);
+  EXPECT_EQ(ticks, 2);
+  EXPECT_EQ(ws.activeWindow(), &main);
+  backend.clickAt(10, 10);
+  ws.doEvents();
+  EXPECT_EQ(mainPresses, 1) << "the main window takes input again";
+}
+
+TEST_F(PumpTest, ADisabledWindowTakesNoInput) {
+  int presses = 0;
+  auto& area = main.add<ClickArea>(Rect{0, 0, 100, 100});
+  area.onMouseDown = [&](const MouseEvent&) { ++presses; };
+  main.setEnabled(false);
+  backend.clickAt(5, 5);
+  ws.doEvents();
+  main.setEnabled(true);
+  backend.clickAt(5, 5);
+  ws.doEvents();
+  EXPECT_EQ(presses, 1);
+}
+
+TEST_F(PumpTest, ThePressedElementGetsTheReleaseAndAClickOnlyWhenReleasedOverIt) {
+  std::vector<std::string> seen;
+  auto& button = main.add<ClickArea>(Rect{100, 100, 50, 50});
+  button.onMouseDown = [&](const MouseEvent& e) {
+    seen.push_back("down " + std::to_string(e.button) + " " + std::to_string(e.x) + "," + std::to_string(e.y));
+  };
+  button.onMouseUp = [&](const MouseEvent& e) { seen.push_back("up " + std::to_string(e.x)); };
+  button.onClick = [&] { seen.push_back("click"); };
+  backend.pressAt(110, 120);
+  backend.releaseAt(300, 120);  // released elsewhere: no click
+  backend.pressAt(110, 120, kRightButton);
+  backend.releaseAt(110, 120, kRightButton);  // right button: no click
+  backend.clickAt(149, 149);
+  ws.doEvents();
+  EXPECT_EQ(seen, (std::vector<std::string>{"down 1 10,20", "up 200", "down 2 10,20", "up 10",
+                                            "down 1 49,49", "up 49", "click"}));
+}
+
+TEST_F(PumpTest, APressOnNoElementGoesToTheWindowAndHiddenElementsLetItThrough) {
+  int windowPresses = 0;
+  int areaPresses = 0;
+  main.onMouseDown = [&](const MouseEvent&) { ++windowPresses; };
+  auto& area = main.add<ClickArea>(Rect{0, 0, 100, 100});
+  area.onMouseDown = [&](const MouseEvent&) { ++areaPresses; };
+  auto& mark = main.add<OutlineRect>(Rect{0, 0, 50, 50}, rgb(255, 0, 0), 3);  // over the area
+  backend.pressAt(10, 10);
+  backend.pressAt(500, 500);
+  ws.doEvents();
+  area.hide();
+  backend.pressAt(20, 20);
+  ws.doEvents();
+  EXPECT_TRUE(mark.visible());
+  EXPECT_EQ(areaPresses, 1) << "an outline lets presses through to what lies below";
+  EXPECT_EQ(windowPresses, 2);
+}
+
+TEST_F(PumpTest, TextBoxesTakeTheCodePageUpToTheirLimit) {
+  Window dialog(ws, "frmNom", 320, 320);
+  auto& box = dialog.add<TextBox>(Rect{36, 150, 252, 29}, 16, Font{15.75f, true}, rgb(0, 0, 0),
+                                  rgb(233, 224, 193));
+  auto& ok = dialog.add<ClickArea>(Rect{80, 220, 159, 40});
+  ok.onClick = [&] { dialog.hide(); };
+  backend.whenShown("frmNom", [&] {
+    backend.type("\xC3\xA9l\xC3\xA8ve \xE4\xB8\xAD");  // "élève " and a character outside the code page
+    backend.key(Key::Backspace);
+    backend.type("x");
+    backend.type("0123456789ABCDEFGH");
+    backend.clickAt(240 + 100, 140 + 230);
+  });
+  ws.showModal(dialog);
+  EXPECT_EQ(box.text(), "\xE9l\xE8ve x012345678");  // 16 characters at most
+}
+
+TEST_F(PumpTest, CharacterKeysReachTheWindowAndOtherKeysDoNot) {
+  std::string keys;
+  main.onKeyPress = [&](char c) { keys += c; };
+  backend.type("a ");
+  backend.key(Key::Enter);
+  backend.key(Key::Escape);
+  backend.key(Key::Up);
+  backend.key(Key::Backspace);
+  ws.doEvents();
+  EXPECT_EQ(keys, "a \r\x1B\b");
+}
+
+TEST_F(PumpTest, TheDesktopClosingTheProgramEndsTheIdleLoopAtOnce) {
+  RawEvent quit;
+  quit.type = RawEvent::Type::Quit;
+  backend.at(5000, quit);
+  EXPECT_EQ(ws.run(), 0);
+  EXPECT_EQ(backend.nowMs(), 5000);
+}
+
+}  // namespace
+}  // namespace kestrano::platform
