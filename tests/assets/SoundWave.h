@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdint>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -52,11 +51,12 @@ inline std::optional<Wave> parseWave(const std::string& bytes) {
       if (channels < 1 || bits != 16 || wave.rate <= 0) return std::nullopt;
       const std::size_t frames = size / (2 * static_cast<std::size_t>(channels));
       wave.channels.assign(static_cast<std::size_t>(channels), std::vector<double>(frames));
+      const auto* sample = reinterpret_cast<const unsigned char*>(bytes.data() + body);
       for (std::size_t f = 0; f < frames; ++f) {
-        for (std::size_t c = 0; c < wave.channels.size(); ++c) {
-          const auto raw = static_cast<std::int16_t>(
-              readLittle(bytes, body + 2 * (f * wave.channels.size() + c), 2));
-          wave.channels[c][f] = raw / 32768.0;
+        for (auto& channel : wave.channels) {
+          const auto raw = static_cast<std::int16_t>(sample[0] | (sample[1] << 8));
+          channel[f] = raw / 32768.0;
+          sample += 2;
         }
       }
       return wave;
@@ -69,7 +69,10 @@ inline std::optional<Wave> parseWave(const std::string& bytes) {
 inline std::optional<Wave> readWave(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
   if (!file) return std::nullopt;
-  const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  file.seekg(0, std::ios::end);
+  std::string bytes(static_cast<std::size_t>(std::max<std::streamoff>(file.tellg(), 0)), '\0');
+  file.seekg(0);
+  file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   return parseWave(bytes);
 }
 

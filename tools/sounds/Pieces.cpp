@@ -43,7 +43,7 @@ Track morningMusic() {
   Track track = loopFor(chords, tempo);
   Random random(0x4B45535452414E4FULL);
   playPad(track, instruments::pad(), chords, tempo, {.level = 0.05}, random);
-  playBass(track, instruments::bass(), chords, tempo, {.level = 0.20, .timing = 0.005}, random);
+  playBass(track, instruments::bass(), chords, tempo, {.level = 0.16, .timing = 0.005}, random);
   playArpeggio(track, instruments::harp(), chords, tempo, {0, 1, 2, 3, 1, 2, 3, 2}, 0.5,
                {.level = 0.10, .timing = 0.008, .touch = 0.15, .accent = 0.3}, random);
   playLine(track, instruments::harp(), melody, chords, tempo,
@@ -77,7 +77,7 @@ Track lullabyMusic() {
   Track track = loopFor(chords, tempo);
   Random random(0x4C554C4C414259ULL);
   playPad(track, instruments::pad(), chords, tempo, {.level = 0.05, .octave = 0}, random);
-  playBass(track, instruments::bass(), chords, tempo, {.level = 0.18, .timing = 0.005}, random);
+  playBass(track, instruments::bass(), chords, tempo, {.level = 0.13, .timing = 0.005}, random);
   // Oom-pah-pah: a low chord note on the beat, two higher ones after it.
   playArpeggio(track, instruments::harp(), chords, tempo, {1, 2, 3, 1, 3, 2}, 1.0,
                {.level = 0.09, .pan = 0.0, .timing = 0.01, .touch = 0.12, .accent = 0.35}, random);
@@ -103,13 +103,13 @@ Track gardenMusic() {
   Track track = loopFor(chords, tempo);
   Random random(0x47415244454EULL);
   playPad(track, instruments::pad(), chords, tempo, {.level = 0.055}, random);
-  playBass(track, instruments::bass(), chords, tempo, {.level = 0.20, .timing = 0.005}, random);
+  playBass(track, instruments::bass(), chords, tempo, {.level = 0.15, .timing = 0.005}, random);
   playArpeggio(track, instruments::celesta(), chords, tempo, {0, 1, 2, 3, 2, 3, 1, 2}, 0.5,
-               {.level = 0.085, .timing = 0.006, .touch = 0.2, .accent = 0.25, .octave = 2},
+               {.level = 0.12, .timing = 0.006, .touch = 0.2, .accent = 0.25, .octave = 2},
                random);
   playLine(
       track, instruments::flute(), melody, chords, tempo,
-      {.level = 0.26, .pan = 0.05, .timing = 0.012, .touch = 0.08, .legato = 0.92, .octave = -1},
+      {.level = 0.2, .pan = 0.05, .timing = 0.012, .touch = 0.08, .legato = 0.92},
       random);
   return finishLoop(std::move(track), {.size = 0.82, .damping = 0.5, .wet = 1.0, .width = 1.0},
                     tempo);
