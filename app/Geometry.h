@@ -71,6 +71,8 @@ inline constexpr int kVictoryFirstColumn = 6;  // VICTOIRE in sheet columns 6..1
 inline constexpr int kVictoryLetterCount = 8;
 inline constexpr int kVictoryUprightRow = 8;
 inline constexpr int kVictoryUpsideDownRow = 9;
+inline constexpr int kVictoryLetterLeft = 240;  // the word's first letter in the playing area
+inline constexpr int kVictoryLetterTop = 240;
 inline constexpr int kObstacleSheetColumn = 18;
 inline constexpr int kObstacleSheetRow = 9;
 
