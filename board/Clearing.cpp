@@ -1,6 +1,7 @@
 // Replaying and searching clearing sequences.
 #include "board/Clearing.h"
 
+#include <array>
 #include <bitset>
 #include <unordered_set>
 
@@ -29,10 +30,42 @@ struct Search {
   std::size_t budget = 0;
   std::size_t nodes = 0;
   ClearingSequence moves;
+  std::array<int, 256> copiesLeft{};  // tiles left of each face
 
-  bool clear(Board& board, Remaining tiles) {
+  bool tryMove(Board& board, const Remaining& tiles, int a, int b) {
+    const Cell ca = recordCell(a);
+    const Cell cb = recordCell(b);
+    const std::int32_t code = board.at(ca);
+    board.at(ca) = kEmpty;
+    board.at(cb) = kEmpty;
+    copiesLeft[static_cast<std::size_t>(code)] -= 2;
+    moves.push_back({ca, cb});
+    Remaining next = tiles;
+    next.reset(static_cast<std::size_t>(a));
+    next.reset(static_cast<std::size_t>(b));
+    if (clear(board, next)) return true;
+    moves.pop_back();
+    copiesLeft[static_cast<std::size_t>(code)] += 2;
+    board.at(ca) = code;
+    board.at(cb) = code;
+    return false;
+  }
+
+  bool clear(Board& board, const Remaining& tiles) {
     if (tiles.none()) return true;
     if (++nodes > budget || !seen.insert(tiles).second) return false;
+    // The last two tiles of a face must go together; taking them as soon as they can go only
+    // empties cells sooner, which never closes a path, so no other move needs trying here.
+    for (int a = 0; a < kRecordSize; ++a) {
+      if (!tiles.test(static_cast<std::size_t>(a))) continue;
+      const std::int32_t code = board.at(recordCell(a));
+      if (copiesLeft[static_cast<std::size_t>(code)] != 2) continue;
+      for (int b = a + 1; b < kRecordSize; ++b) {
+        if (board.at(recordCell(b)) != code) continue;
+        if (findPath(board, recordCell(a), recordCell(b)).found) return tryMove(board, tiles, a, b);
+        break;
+      }
+    }
     for (int a = 0; a < kRecordSize; ++a) {
       if (!tiles.test(static_cast<std::size_t>(a))) continue;
       const Cell ca = recordCell(a);
@@ -40,17 +73,8 @@ struct Search {
       for (int b = a + 1; b < kRecordSize; ++b) {
         const Cell cb = recordCell(b);
         if (board.at(cb) != code || !findPath(board, ca, cb).found) continue;
-        board.at(ca) = kEmpty;
-        board.at(cb) = kEmpty;
-        moves.push_back({ca, cb});
-        Remaining next = tiles;
-        next.reset(static_cast<std::size_t>(a));
-        next.reset(static_cast<std::size_t>(b));
-        if (clear(board, next)) return true;
+        if (tryMove(board, tiles, a, b)) return true;
         if (nodes > budget) return false;
-        moves.pop_back();
-        board.at(ca) = code;
-        board.at(cb) = code;
       }
     }
     return false;
@@ -83,6 +107,10 @@ std::optional<ClearingSequence> findClearing(const Board& board, std::size_t nod
   Search search;
   search.budget = nodeBudget;
   Board work = board;
+  for (int k = 0; k < kRecordSize; ++k) {
+    const std::int32_t code = work.at(recordCell(k));
+    if (isTile(code)) ++search.copiesLeft[static_cast<std::size_t>(code)];
+  }
   if (!search.clear(work, remainingTiles(work))) return std::nullopt;
   return search.moves;
 }

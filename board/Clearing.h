@@ -24,8 +24,9 @@ using ClearingSequence = std::vector<PairMove>;
 // went and the board ends cleared.
 std::optional<std::string> replayClearing(Board board, const ClearingSequence& moves);
 
-// Searches removal orders, the hint's pair order first, never revisiting a set of remaining
-// tiles. Gives up (nullopt) after `nodeBudget` positions, or when no order clears the board.
+// Searches removal orders depth first, in the hint's pair order, never revisiting a set of
+// remaining tiles; the last two tiles of a face are taken at once when they can go. Gives up
+// (nullopt) after `nodeBudget` positions, or when no order clears the board.
 std::optional<ClearingSequence> findClearing(const Board& board, std::size_t nodeBudget);
 
 }  // namespace kestrano
