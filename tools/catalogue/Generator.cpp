@@ -3,7 +3,8 @@
 // that order is the layout's clearing sequence. Faces are then given to the pairs: any face fits
 // any pair, since the path rule looks only at which cells are occupied. Faces are drawn evenly,
 // then nudged so that every face is used about as often as the others over the whole catalogue.
-// Tableaux 0 and 240 are fixed as printed in the rules; their sequences are found by search.
+// Tableaux 0 and 240 are fixed layouts, written out below cell by cell; their sequences are found
+// by search.
 #include "tools/catalogue/Generator.h"
 
 #include <algorithm>
