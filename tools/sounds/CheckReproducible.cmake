@@ -1,0 +1,15 @@
+# Runs the synthesiser into a scratch folder and compares every file with the one the build wrote.
+file(REMOVE_RECURSE ${SCRATCH})
+file(MAKE_DIRECTORY ${SCRATCH})
+execute_process(COMMAND ${TOOL} ${SCRATCH} RESULT_VARIABLE result OUTPUT_QUIET)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "the synthesiser failed: ${result}")
+endif()
+foreach(n 03 04 05 06 07 08 09 10 11)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${SCRATCH}/ks32b${n}.dat
+                          ${REFERENCE}/ks32b${n}.dat RESULT_VARIABLE differs)
+  if(NOT differs EQUAL 0)
+    message(FATAL_ERROR "ks32b${n}.dat differs from one run to the next")
+  endif()
+endforeach()
+file(REMOVE_RECURSE ${SCRATCH})
