@@ -1,13 +1,29 @@
 #!/usr/bin/env bash
-# Smoke test of the real executable without a display: SDL's dummy drivers.
+# Smoke test of the real executable, on a virtual X display when Xvfb is there (else SDL's dummy
+# video driver, which cannot wait for events, so the idle check is left out).
 #  1. It starts, makes its scores folder and best-times file, and idles without using the CPU.
 #  2. A second copy started meanwhile ends at once and touches nothing.
 #  3. Closing it as the desktop does (SIGTERM becomes a quit request) ends it at once, with code 0.
 set -euo pipefail
 game=$1
 work=$(mktemp -d)
-trap 'kill -9 $pid 2>/dev/null || true; rm -rf "$work"' EXIT
-export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+pid=
+xvfb=
+trap 'kill -9 $pid $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
+export SDL_AUDIODRIVER=dummy
+if command -v Xvfb >/dev/null; then
+  # -displayfd picks a free display and writes its number once the server is ready.
+  Xvfb -displayfd 3 -screen 0 1024x768x24 3>"$work/display" >/dev/null 2>&1 &
+  xvfb=$!
+  for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.05
+  done
+  export DISPLAY=:$(cat "$work/display")
+  unset SDL_VIDEODRIVER
+else
+  export SDL_VIDEODRIVER=dummy
+fi
 export XDG_RUNTIME_DIR=$work/run XDG_DATA_HOME=$work/data
 mkdir -p "$XDG_RUNTIME_DIR"
 scores=$XDG_DATA_HOME/qxrscore/qxks32b/ksbestTime.dat
@@ -24,13 +40,16 @@ size=$(stat -c %s "$scores")
 sleep 0.5
 kill -0 $pid || { echo "the game did not stay up"; exit 1; }
 
-# Idle: over two seconds the process uses (almost) no processor time.
-ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
-before=$(ticks)
-sleep 2
-after=$(ticks)
-used=$((after - before))
-[ "$used" -le 2 ] || { echo "idle game used $used clock ticks in 2 s"; exit 1; }
+# Idle: over two seconds the game's own thread uses (almost) no processor time (the sound
+# mixer's thread plays the idle music and is not counted).
+if [ -z "${SDL_VIDEODRIVER:-}" ]; then
+  ticks() { awk '{print $14 + $15}' "/proc/$pid/task/$pid/stat"; }
+  before=$(ticks)
+  sleep 2
+  after=$(ticks)
+  used=$((after - before))
+  [ "$used" -le 2 ] || { echo "idle game used $used clock ticks in 2 s"; exit 1; }
+fi
 
 # A second copy, with another data folder: it must end at once and make nothing.
 XDG_DATA_HOME=$work/other timeout 5 "$game"

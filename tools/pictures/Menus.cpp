@@ -36,6 +36,7 @@ void drawHighlight(cairo_t* cr, double y, double w, double h) {
   cairo_set_source(cr, g);
   roundedRect(cr, 2, y + 1, w - 4, h - 2, 3);
   cairo_fill(cr);
+  cairo_pattern_destroy(g);
   setColour(cr, kWoodDark);
   cairo_set_line_width(cr, 1);
   roundedRect(cr, 2.5, y + 1.5, w - 5, h - 3, 3);
