@@ -1,0 +1,62 @@
+// Sound on the real backend: without a sound device, or with a missing or damaged file, the game
+// goes on silent.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "platform/sdl/SdlBackend.h"
+#include "support/HeadlessGame.h"
+
+namespace kestrano::platform {
+namespace {
+
+class ScopedAudioDriver {
+ public:
+  explicit ScopedAudioDriver(const char* driver) {
+    if (const char* old = std::getenv("SDL_AUDIODRIVER")) {
+      old_ = old;
+    }
+    ::setenv("SDL_AUDIODRIVER", driver, 1);
+  }
+  ~ScopedAudioDriver() {
+    if (old_.empty()) {
+      ::unsetenv("SDL_AUDIODRIVER");
+    } else {
+      ::setenv("SDL_AUDIODRIVER", old_.c_str(), 1);
+    }
+  }
+
+ private:
+  std::string old_;
+};
+
+TEST(SdlAudio, WithoutASoundDeviceEveryCallIsSilent) {
+  ScopedAudioDriver driver("no-such-driver");
+  SdlAudio audio;
+  EXPECT_FALSE(audio.open());
+  audio.playMusic(std::string(KESTRANO_GAME_DIR) + "/ks32b04.dat", true);
+  audio.playEffect(std::string(KESTRANO_GAME_DIR) + "/ks32b07.dat");
+  audio.stopEffect();
+  audio.stopMusic();
+}
+
+TEST(SdlAudio, MissingAndDamagedFilesStaySilent) {
+  ScopedAudioDriver driver("dummy");
+  testing::TempFolder dir;
+  const std::string damaged = dir.path() + "/ks32b07.dat";
+  std::ofstream(damaged) << "RIFF this is not a sound";
+  SdlAudio audio;
+  ASSERT_TRUE(audio.open());
+  for (const std::string& path : {dir.path() + "/missing.dat", damaged}) {
+    audio.playEffect(path);
+    audio.playEffect(path);
+    audio.playMusic(path, true);
+    audio.stopMusic();
+  }
+  audio.playMusic(std::string(KESTRANO_GAME_DIR) + "/ks32b04.dat", true);
+  audio.stopMusic();
+}
+
+}  // namespace
+}  // namespace kestrano::platform
