@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include "platform/ImageFile.h"
+#include "platform/sdl/SurfaceImage.h"
 
 namespace kestrano::platform {
 
@@ -11,20 +12,11 @@ std::optional<Image> loadImageFile(const std::string& path) {
   if (loaded == nullptr) {
     return std::nullopt;
   }
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+  Image out = imageFromSurface(loaded);
   SDL_FreeSurface(loaded);
-  if (argb == nullptr) {
+  if (out.empty()) {
     return std::nullopt;
   }
-  Image out(argb->w, argb->h);
-  SDL_LockSurface(argb);
-  for (int y = 0; y < argb->h; ++y) {
-    const auto* src = reinterpret_cast<const Pixel*>(static_cast<const Uint8*>(argb->pixels) +
-                                                     static_cast<std::ptrdiff_t>(y) * argb->pitch);
-    std::copy(src, src + argb->w, out.row(y));
-  }
-  SDL_UnlockSurface(argb);
-  SDL_FreeSurface(argb);
   return out;
 }
 

@@ -8,24 +8,10 @@
 
 #include "platform/DocumentOpener.h"
 #include "platform/ImageFile.h"
+#include "platform/sdl/SurfaceImage.h"
 
 namespace kestrano::platform {
 namespace {
-
-SDL_Surface* surfaceFrom(const Image& image) {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, image.width(), image.height(), 32,
-                                                  SDL_PIXELFORMAT_ARGB8888);
-  if (s == nullptr) {
-    return nullptr;
-  }
-  SDL_LockSurface(s);
-  for (int y = 0; y < image.height(); ++y) {
-    std::copy(image.row(y), image.row(y) + image.width(),
-              reinterpret_cast<Pixel*>(static_cast<Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch));
-  }
-  SDL_UnlockSurface(s);
-  return s;
-}
 
 int buttonCode(Uint8 sdlButton) {
   switch (sdlButton) {
@@ -137,7 +123,7 @@ SdlBackend::SdlBackend(const Options& options) {
     return;
   }
   if (auto icon = loadImageFile(options.iconPath)) {
-    if (SDL_Surface* s = surfaceFrom(*icon)) {
+    if (SDL_Surface* s = surfaceFromImage(*icon)) {
       SDL_SetWindowIcon(window_, s);
       SDL_FreeSurface(s);
     }
@@ -147,7 +133,7 @@ SdlBackend::SdlBackend(const Options& options) {
   cursors_[Cursor::Hourglass] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
   SDL_Cursor* hand = nullptr;
   if (auto picture = loadImageFile(options.handPointerPath)) {
-    if (SDL_Surface* s = surfaceFrom(*picture)) {
+    if (SDL_Surface* s = surfaceFromImage(*picture)) {
       hand = SDL_CreateColorCursor(s, options.handHotX, options.handHotY);
       SDL_FreeSurface(s);
     }

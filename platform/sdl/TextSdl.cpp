@@ -6,6 +6,7 @@
 #include <map>
 
 #include "platform/Text.h"
+#include "platform/sdl/SurfaceImage.h"
 
 namespace kestrano::platform {
 namespace {
@@ -82,19 +83,8 @@ Image TextRenderer::render(const std::string& utf8, const Font& font, Pixel colo
                        : TTF_RenderUTF8_Blended(f, utf8.c_str(), c);
   Image out;
   if (s != nullptr) {
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    out = imageFromSurface(s);
     SDL_FreeSurface(s);
-    if (argb != nullptr) {
-      out = Image(argb->w, argb->h);
-      SDL_LockSurface(argb);
-      for (int y = 0; y < argb->h; ++y) {
-        const auto* src = reinterpret_cast<const Pixel*>(static_cast<const Uint8*>(argb->pixels) +
-                                                         static_cast<std::ptrdiff_t>(y) * argb->pitch);
-        std::copy(src, src + argb->w, out.row(y));
-      }
-      SDL_UnlockSurface(argb);
-      SDL_FreeSurface(argb);
-    }
   }
   cache.emplace_front(std::move(key), out);
   if (cache.size() > kCacheSize) {
