@@ -174,6 +174,53 @@ TEST_F(PumpTest, CharacterKeysReachTheWindowAndOtherKeysDoNot) {
   EXPECT_EQ(keys, "a \r\x1B\b");
 }
 
+TEST_F(PumpTest, PointersFollowTheElementUnderThemUnlessTheProgramSetsOne) {
+  auto& drag = main.add<ClickArea>(Rect{200, 0, 100, 20});
+  drag.cursor = Cursor::FourWayArrow;
+  RawEvent move;
+  move.type = RawEvent::Type::MouseMove;
+  move.x = 250;
+  move.y = 10;
+  backend.now(move);
+  ws.doEvents();
+  EXPECT_EQ(backend.cursor, Cursor::FourWayArrow);
+  ws.setGlobalCursor(Cursor::Hourglass);
+  EXPECT_EQ(backend.cursor, Cursor::Hourglass);
+  ws.setGlobalCursor(Cursor::Arrow);
+  EXPECT_EQ(backend.cursor, Cursor::FourWayArrow);
+  move.x = 500;
+  backend.now(move);
+  ws.doEvents();
+  EXPECT_EQ(backend.cursor, Cursor::Arrow);
+}
+
+TEST_F(PumpTest, ATooltipAppearsAfterThePointerRestsOnItsElement) {
+  main.surface.fill({0, 0, 800, 600}, rgb(0, 90, 0));
+  auto& close = main.add<ClickArea>(Rect{780, 2, 17, 17});
+  close.tooltip = "Fermer";
+  RawEvent move;
+  move.type = RawEvent::Type::MouseMove;
+  move.x = 788;
+  move.y = 10;
+  backend.now(move);
+  auto tooltipPixels = [&] {
+    int count = 0;
+    const Image& f = backend.lastFrame();
+    for (int y = 0; y < 600; ++y)
+      for (int x = 0; x < 800; ++x) count += f.at(x, y) != rgb(0, 90, 0);
+    return count;
+  };
+  ws.runUntil(backend.nowMs() + 300);
+  EXPECT_EQ(tooltipPixels(), 0) << "not yet";
+  ws.runUntil(backend.nowMs() + 400);
+  EXPECT_GT(tooltipPixels(), 100) << "after the pointer rested for a moment";
+  move.x = 400;
+  move.y = 300;
+  backend.now(move);
+  ws.doEvents();
+  EXPECT_EQ(tooltipPixels(), 0) << "gone when the pointer leaves";
+}
+
 TEST_F(PumpTest, TheDesktopClosingTheProgramEndsTheIdleLoopAtOnce) {
   RawEvent quit;
   quit.type = RawEvent::Type::Quit;
