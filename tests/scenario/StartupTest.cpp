@@ -1,6 +1,8 @@
 // Start-up: the program's folder, one running copy only, and the window at rest afterwards.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "app/Geometry.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SingleInstance.h"
@@ -60,6 +62,24 @@ TEST(Startup, LeavesTheStateAtItsStartValues) {
     EXPECT_FALSE(ball->visible());
   }
   EXPECT_EQ(h.game.fdJong.lstFl.count(), 0u);
+}
+
+TEST(Startup, ReadsTheBestTimesAndListsTheSavedPartiesFoundInTheScoresFolder) {
+  testing::HeadlessGame h;
+  const std::filesystem::path scores = std::filesystem::path(h.data.path()) / "qxrscore" / "qxks32b";
+  std::filesystem::create_directories(scores);
+  std::string lines;
+  for (int t = 0; t < 400; ++t) {
+    lines += t == 7 ? "\"00043ANNE            \"\r\n" : "\"00900................\"\r\n";
+  }
+  std::ofstream(scores / "ksbestTime.dat", std::ios::binary) << lines;
+  std::ofstream(scores / "PAUL.sks", std::ios::binary) << "\"PAUL\"\r\n";
+  std::ofstream(scores / "notes.txt", std::ios::binary) << "not a party";
+  h.start();
+  EXPECT_EQ(h.game.state.bestTimes[7], 43);
+  EXPECT_EQ(h.game.state.bestNames[7], "ANNE            ");
+  EXPECT_EQ(h.game.state.bestTimes[8], 900);
+  EXPECT_EQ(h.game.fdJong.lstFl.entries(), (std::vector<std::string>{"PAUL.sks"}));
 }
 
 TEST(Startup, StartsTheIdleMusic) {
