@@ -21,7 +21,7 @@ TEST(Help, TheHelpPageBesideTheProgramIsHandedToTheDesktop) {
 TEST(Help, NothingHappensForABlankPathOrAMissingPage) {
   testing::HeadlessGame h;
   openHelp(h.game, "   ");
-  h.game.state.appFolder = h.data.path() + "/";  // a folder without the help page
+  h.game.state.appFolder = h.data.folder() + "";  // a folder without the help page
   openHelp(h.game, h.game.state.appFolder + "aidekestrano/aide.htm");
   EXPECT_TRUE(h.backend.opened.empty());
 }
@@ -35,16 +35,16 @@ TEST(Help, TheCatalogueGoesThroughTheSoundControlsShowMember) {
 }
 
 TEST(DocumentOpener, StartsTheOpenerWithTheFileAsOneArgumentAndNoShell) {
-  testing::TempFolder dir;
+  testing::ScratchFolder dir;
   // A file name a shell would act on: if it went through one, "touched" would appear.
-  const std::string file = dir.path() + "/a b;touch touched$(touch touched2).htm";
+  const std::string file = dir.folder() + "a b;touch touched$(touch touched2).htm";
   std::ofstream(file) << "page";
-  const std::string opener = dir.path() + "/opener";
+  const std::string opener = dir.folder() + "opener";
   std::ofstream(opener) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > \"$(dirname \"$0\")/seen\"\n";
   std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
 
   ASSERT_TRUE(platform::openWithDefaultProgram(file, opener));
-  const std::string seen = dir.path() + "/seen";
+  const std::string seen = dir.folder() + "seen";
   for (int i = 0; i < 200 && !std::filesystem::exists(seen); ++i) {
     ::usleep(10000);
   }
@@ -56,13 +56,13 @@ TEST(DocumentOpener, StartsTheOpenerWithTheFileAsOneArgumentAndNoShell) {
   std::getline(in, argument);
   EXPECT_EQ(count, "1");
   EXPECT_EQ(argument, file);
-  EXPECT_FALSE(std::filesystem::exists(dir.path() + "/touched"));
-  EXPECT_FALSE(std::filesystem::exists(dir.path() + "/touched2"));
+  EXPECT_FALSE(std::filesystem::exists(dir.folder() + "touched"));
+  EXPECT_FALSE(std::filesystem::exists(dir.folder() + "touched2"));
 }
 
 TEST(DocumentOpener, DoesNothingWithoutTheFileOrTheOpener) {
-  testing::TempFolder dir;
-  const std::string file = dir.path() + "/page.htm";
+  testing::ScratchFolder dir;
+  const std::string file = dir.folder() + "page.htm";
   EXPECT_FALSE(platform::openWithDefaultProgram(file, "/bin/true"));
   std::ofstream(file) << "page";
   EXPECT_FALSE(platform::openWithDefaultProgram(file, "no-such-opener-anywhere"));

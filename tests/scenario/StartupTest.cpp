@@ -27,8 +27,8 @@ TEST(ProgramFolder, EndsInExactlyOneSeparator) {
 }
 
 TEST(SingleInstance, ASecondCopyFindsTheLockTakenUntilTheFirstEnds) {
-  testing::TempFolder dir;
-  const std::string lock = dir.path() + "/kestrano.lock";
+  testing::ScratchFolder dir;
+  const std::string lock = dir.folder() + "kestrano.lock";
   {
     platform::SingleInstance first(lock);
     ASSERT_TRUE(first.acquired());
@@ -49,7 +49,7 @@ TEST(Startup, LeavesTheStateAtItsStartValues) {
   EXPECT_EQ(s.bestTimesFile, "ksbestTime.dat");
   EXPECT_EQ(s.layoutCount, 400);
   EXPECT_EQ(s.layoutData.size(), 400u * 144u);
-  EXPECT_EQ(s.dataFolder, h.data.path() + "/qxrscore/qxks32b/");
+  EXPECT_EQ(s.dataFolder, h.data.folder() + "qxrscore/qxks32b/");
   EXPECT_EQ(s.gameRunning, 0);
   EXPECT_EQ(s.menuCommand, 0);
   EXPECT_EQ(s.currentTableau, 0);
@@ -66,7 +66,7 @@ TEST(Startup, LeavesTheStateAtItsStartValues) {
 
 TEST(Startup, ReadsTheBestTimesAndListsTheSavedPartiesFoundInTheScoresFolder) {
   testing::HeadlessGame h;
-  const std::filesystem::path scores = std::filesystem::path(h.data.path()) / "qxrscore" / "qxks32b";
+  const std::filesystem::path scores = h.data.path() / "qxrscore" / "qxks32b";
   std::filesystem::create_directories(scores);
   std::string lines;
   for (int t = 0; t < 400; ++t) {

@@ -3,8 +3,6 @@
 // folder.
 #pragma once
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -13,26 +11,9 @@
 #include "app/Startup.h"
 #include "party/BestTimes.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "support/ScratchFolder.h"
 
 namespace kestrano::testing {
-
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kestrano-test-XXXXXX").string();
-    path_ = ::mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
 
 struct HeadlessGame {
   explicit HeadlessGame(std::uint64_t seed = 1)
@@ -46,11 +27,11 @@ struct HeadlessGame {
   // Runs the start-up sequence with the scores folder under the temporary folder and shows the
   // main window.
   void start() {
-    formLoad(game, ScoresPaths{data.path()});
+    formLoad(game, ScoresPaths{data.path().string()});
     ws.showMain();
   }
 
-  TempFolder data;
+  ScratchFolder data;
   platform::HeadlessBackend backend;
   platform::WindowSystem ws;
   platform::SoundControl sound;

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "ScratchFolder.h"
+#include "support/ScratchFolder.h"
 
 namespace kestrano {
 namespace {

@@ -7,7 +7,7 @@
 #include <random>
 #include <string>
 
-#include "ScratchFolder.h"
+#include "support/ScratchFolder.h"
 
 namespace kestrano {
 namespace {

@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "platform/sdl/SdlBackend.h"
-#include "support/HeadlessGame.h"
+#include "support/ScratchFolder.h"
 
 namespace kestrano::platform {
 namespace {
@@ -43,12 +43,12 @@ TEST(SdlAudio, WithoutASoundDeviceEveryCallIsSilent) {
 
 TEST(SdlAudio, MissingAndDamagedFilesStaySilent) {
   ScopedAudioDriver driver("dummy");
-  testing::TempFolder dir;
-  const std::string damaged = dir.path() + "/ks32b07.dat";
+  testing::ScratchFolder dir;
+  const std::string damaged = dir.folder() + "ks32b07.dat";
   std::ofstream(damaged) << "RIFF this is not a sound";
   SdlAudio audio;
   ASSERT_TRUE(audio.open());
-  for (const std::string& path : {dir.path() + "/missing.dat", damaged}) {
+  for (const std::string& path : {dir.folder() + "missing.dat", damaged}) {
     audio.playEffect(path);
     audio.playEffect(path);
     audio.playMusic(path, true);
