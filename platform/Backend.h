@@ -70,7 +70,6 @@ class Backend {
   virtual void minimiseWindow() = 0;
   virtual bool windowMinimised() = 0;
   virtual void setCursor(Cursor cursor) = 0;
-  virtual void setTextInput(bool on) = 0;
 
   virtual AudioOutput& audio() = 0;
   // Hands a file to the desktop's default program for it, without waiting. Nothing happens

@@ -375,9 +375,6 @@ void WindowSystem::updateHover(int x, int y) {
 
 void WindowSystem::mouseEvent(const RawEvent& event) {
   const bool moved = event.type == RawEvent::Type::MouseMove;
-  if (moved && tooltipShown_) {
-    // The tooltip follows no pointer: it goes when the pointer leaves the element.
-  }
   if (event.type != RawEvent::Type::Wheel) {
     updateHover(event.x, event.y);
   }

@@ -47,7 +47,6 @@ class HeadlessBackend : public Backend {
   void minimiseWindow() override;
   bool windowMinimised() override { return minimised; }
   void setCursor(Cursor c) override { cursor = c; }
-  void setTextInput(bool) override {}
   AudioOutput& audio() override { return audio_; }
   void openDocument(const std::string& path) override { opened.push_back(path); }
   void modalShown(const std::string& windowName) override;

@@ -285,14 +285,6 @@ void SdlBackend::setCursor(Cursor cursor) {
   }
 }
 
-void SdlBackend::setTextInput(bool on) {
-  if (on) {
-    SDL_StartTextInput();
-  } else {
-    SDL_StopTextInput();
-  }
-}
-
 void SdlBackend::openDocument(const std::string& path) { openWithDefaultProgram(path); }
 
 }  // namespace kestrano::platform

@@ -57,7 +57,6 @@ class SdlBackend : public Backend {
   void minimiseWindow() override;
   bool windowMinimised() override;
   void setCursor(Cursor cursor) override;
-  void setTextInput(bool on) override;
   AudioOutput& audio() override { return *audio_; }
   void openDocument(const std::string& path) override;
 
