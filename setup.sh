@@ -6,7 +6,6 @@
 #                     UndefinedBehaviorSanitizer, then a short run of each fuzzer)
 set -euo pipefail
 cd "$(dirname "$0")"
-repo=$PWD
 
 mode=${1:-play}
 jobs=$(nproc 2>/dev/null || echo 2)
@@ -50,7 +49,7 @@ case "$mode" in
     (cd build/release && ctest --output-on-failure -j "$jobs")
     build build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTRANO_SANITIZE=ON -DKESTRANO_BENCHMARKS=OFF
     (cd build/sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-      LSAN_OPTIONS=suppressions=$repo/tests/lsan.supp ctest --output-on-failure -j "$jobs")
+      ctest --output-on-failure -j "$jobs")
     if [ -x scripts/run-fuzzers.sh ]; then
       scripts/run-fuzzers.sh 20
     fi

@@ -66,6 +66,20 @@ std::string formatParty(const GameState& state) {
   return bytes;
 }
 
+namespace {
+
+// Reads the rest of the text; true when nothing but blank lines was left.
+bool onlyBlankLinesLeft(ItemReader& reader) {
+  while (!reader.atEnd()) {
+    if (!reader.next().empty()) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
 bool loadPartyFrom(std::string_view bytes, GameState& state) {
   ItemReader reader(bytes);
   if (reader.atEnd()) {
@@ -76,7 +90,11 @@ bool loadPartyFrom(std::string_view bytes, GameState& state) {
   // A file with fewer flags than tableaux leaves the others as they were.
   auto solved = state.partySolved;
   for (int t = 0; !reader.atEnd(); ++t) {
-    const auto flag = t < kTableauSlots ? readFlag(reader.next()) : std::nullopt;
+    const std::string_view item = reader.next();
+    if (item.empty() && onlyBlankLinesLeft(reader)) {
+      break;  // blank lines after the last flag (an editor's extra line end) end the file
+    }
+    const auto flag = t < kTableauSlots ? readFlag(item) : std::nullopt;
     if (!flag) {
       clearPartySolved(state);
       return false;

@@ -63,6 +63,7 @@ char keyCharacter(Key key) {
 Window::Window(WindowSystem& system, std::string name, int width, int height)
     : surface(width, height), system_(system), name_(std::move(name)), root_({0, 0, width, height}) {
   root_.attach(this);
+  serial_ = system_.nextSerial_++;
   system_.windows_.push_back(this);
 }
 
@@ -255,18 +256,33 @@ int WindowSystem::nextTimeoutMs() {
   return static_cast<int>(std::clamp<std::int64_t>(next - backend_.nowMs(), 0, INT_MAX));
 }
 
-void WindowSystem::doEvents() {
+void WindowSystem::doEvents() { pumpOnce(nullptr); }
+
+void WindowSystem::pumpOnce(const Window* until) {
+  auto stop = [&] { return until != nullptr && !until->visible_; };
   RawEvent event;
-  while (backend_.waitEvent(event, 0)) {
+  while (!stop() && backend_.waitEvent(event, 0)) {
     dispatch(event);
   }
+  if (stop()) {
+    return;
+  }
   fireDueTimers();
+  updateTooltip();
+  presentNow();
+}
+
+void WindowSystem::updateTooltip() {
   if (hovered_ != nullptr && !hovered_->tooltip.empty() && !tooltipShown_ &&
       backend_.nowMs() >= hoverSinceMs_ + kTooltipDelayMs) {
     tooltipShown_ = true;
     dirty_ = true;
   }
-  presentNow();
+}
+
+bool WindowSystem::alive(const Window* window, std::uint64_t serial) const {
+  return std::any_of(windows_.begin(), windows_.end(),
+                     [&](const Window* w) { return w == window && w->serial_ == serial; });
 }
 
 void WindowSystem::waitAndHandle() {
@@ -282,17 +298,32 @@ void WindowSystem::showModal(Window& dialog) {
   dialog.visible_ = true;
   modal_.push_back(&dialog);
   dirty_ = true;
-  // Whatever held the pointer in the window below lets it go.
+  // Whatever held the pointer or the keyboard in the window below lets it go until the dialog
+  // is answered; the element under the pointer is now the dialog's.
   captured_ = nullptr;
   capturedWindow_ = nullptr;
+  Element* const focusBelow = focused_;
+  const Window* const focusWindow = focusBelow != nullptr ? focusBelow->window() : nullptr;
+  const std::uint64_t focusSerial = focusWindow != nullptr ? focusWindow->serial_ : 0;
   focused_ = firstKeyboardElement(dialog.root_);
+  hovered_ = nullptr;
+  tooltipShown_ = false;
+  updateHover(pointerX_, pointerY_);
   backend_.modalShown(dialog.name());
   while (dialog.visible_) {
-    waitAndHandle();
+    presentNow();
+    RawEvent event;
+    if (backend_.waitEvent(event, nextTimeoutMs())) {
+      dispatch(event);
+    }
+    pumpOnce(&dialog);
   }
   std::erase(modal_, &dialog);
   std::erase(activated_, &dialog);
-  focused_ = nullptr;
+  focused_ = alive(focusWindow, focusSerial) ? focusBelow : nullptr;
+  hovered_ = nullptr;
+  tooltipShown_ = false;
+  updateHover(pointerX_, pointerY_);
   dirty_ = true;
 }
 
@@ -383,13 +414,17 @@ void WindowSystem::mouseEvent(const RawEvent& event) {
     dirty_ = true;
   }
 
-  // A captured element gets every move and the release, wherever the pointer is.
+  // A captured element gets every move and the release, wherever the pointer is, as long as it
+  // and its window still take input.
   if (captured_ != nullptr && (moved || event.type == RawEvent::Type::MouseUp)) {
     Element* target = captured_;
+    Window* const window = target->window();
+    const std::uint64_t serial = window->serial_;
+    const bool takesInput = window->enabled_ && window->visible_ && target->enabled();
     const Rect r = target->frameRect();
     const MouseEvent local{moved ? capturedButton_ : event.button, event.x - r.x, event.y - r.y};
     if (moved) {
-      if (target->onMouseMove) target->onMouseMove(local);
+      if (takesInput && target->onMouseMove) target->onMouseMove(local);
       return;
     }
     if (event.button != capturedButton_) {
@@ -397,14 +432,17 @@ void WindowSystem::mouseEvent(const RawEvent& event) {
     }
     captured_ = nullptr;
     capturedWindow_ = nullptr;
+    if (!takesInput) {
+      return;
+    }
     if (target->onMouseUp) target->onMouseUp(local);
-    // The handler may have destroyed the element's window; look again before the click.
-    if (std::find(windows_.begin(), windows_.end(), target->window()) == windows_.end()) {
+    // The handler may have destroyed the element's window: ask before touching the element again.
+    if (!alive(window, serial)) {
       return;
     }
     const Rect again = target->frameRect();
     if (event.button == kLeftButton && again.contains(event.x, event.y) && target->onClick &&
-        target->visible() && target->enabled()) {
+        target->visible() && target->enabled() && window->enabled_) {
       target->onClick();
     }
     return;
@@ -462,7 +500,7 @@ Element* WindowSystem::focusedElement(Window& window) {
 
 void WindowSystem::keyEvent(const RawEvent& event) {
   Window* w = activeWindow();
-  if (w == nullptr || !w->enabled_) {
+  if (w == nullptr || !w->enabled_ || !w->visible_) {
     return;
   }
   if (Element* f = focusedElement(*w); f != nullptr && f->takeKey(event.key)) {
@@ -476,7 +514,7 @@ void WindowSystem::keyEvent(const RawEvent& event) {
 
 void WindowSystem::textEvent(const RawEvent& event) {
   Window* w = activeWindow();
-  if (w == nullptr || !w->enabled_) {
+  if (w == nullptr || !w->enabled_ || !w->visible_) {
     return;
   }
   const std::string typed = codepage::fromUtf8(event.text);

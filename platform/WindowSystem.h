@@ -272,6 +272,7 @@ class Window {
   Element root_;
   bool visible_ = false;
   bool enabled_ = true;
+  std::uint64_t serial_ = 0;  // tells a window apart from a later one at the same address
 };
 
 // A periodic timer: ticks every interval while started. A tick is delivered by the pump when it
@@ -340,6 +341,11 @@ class WindowSystem {
   friend class Window;
   friend class Timer;
   void dispatch(const RawEvent& event);
+  // Handles what is queued and due, once; stops early when `until` hides (a modal dialog whose
+  // answer came), leaving the rest of the queue for the dialog's caller.
+  void pumpOnce(const Window* until);
+  bool alive(const Window* window, std::uint64_t serial) const;
+  void updateTooltip();
   void fireDueTimers();
   int nextTimeoutMs();
   void waitAndHandle();
@@ -370,6 +376,7 @@ class WindowSystem {
   Cursor shownCursor_ = Cursor::Arrow;
   Element* focused_ = nullptr;
   std::vector<Window*> activated_;
+  std::uint64_t nextSerial_ = 1;
 };
 
 }  // namespace kestrano::platform

@@ -53,7 +53,7 @@ TextRenderer::TextRenderer(std::string fontFolder) : impl_(std::make_unique<Impl
 }
 
 TextRenderer::~TextRenderer() {
-  for (auto& [spec, f] : impl_->fonts) {
+  for (auto& [font, f] : impl_->fonts) {
     if (f != nullptr) {
       TTF_CloseFont(f);
     }

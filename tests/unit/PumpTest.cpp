@@ -221,6 +221,106 @@ TEST_F(PumpTest, ATooltipAppearsAfterThePointerRestsOnItsElement) {
   EXPECT_EQ(tooltipPixels(), 0) << "gone when the pointer leaves";
 }
 
+TEST_F(PumpTest, InputQueuedBehindADialogsAnswerIsLeftForTheWindowBelow) {
+  std::string dialogKeys;
+  std::string mainKeys;
+  int mainPresses = 0;
+  main.onKeyPress = [&](char c) { mainKeys += c; };
+  auto& board = main.add<ClickArea>(Rect{0, 0, 100, 100});
+  board.onMouseDown = [&](const MouseEvent&) { ++mainPresses; };
+  Window pause(ws, "frmPause", 320, 320);
+  pause.onKeyPress = [&](char c) {
+    dialogKeys += c;
+    pause.hide();
+  };
+  backend.whenShown("frmPause", [&] {
+    backend.key(Key::Escape);
+    backend.key(Key::Enter);
+    backend.clickAt(10, 10);
+  });
+  ws.showModal(pause);
+  EXPECT_EQ(dialogKeys, "\x1B");
+  ws.doEvents();
+  EXPECT_EQ(mainKeys, "\r");
+  EXPECT_EQ(mainPresses, 1);
+}
+
+TEST(Pump, AReleaseThatDestroysItsWindowEndsThere) {
+  HeadlessBackend backend;
+  WindowSystem ws(backend, std::string(KESTRANO_GAME_DIR) + "/fonts/");
+  auto window = std::make_unique<Window>(ws, "notice", 800, 600);
+  ws.setMain(*window);
+  ws.showMain();
+  auto& face = window->add<ClickArea>(Rect{0, 0, 800, 600});
+  int clicks = 0;
+  face.onMouseUp = [&](const MouseEvent&) { window.reset(); };
+  face.onClick = [&] { ++clicks; };
+  backend.clickAt(300, 300);
+  ws.doEvents();
+  EXPECT_EQ(window, nullptr);
+  EXPECT_EQ(clicks, 0) << "nothing is asked of an element whose window is gone";
+}
+
+TEST_F(PumpTest, AWindowDisabledDuringAPressTakesNoRelease) {
+  int ups = 0;
+  int clicks = 0;
+  auto& area = main.add<ClickArea>(Rect{0, 0, 100, 100});
+  area.onMouseDown = [&](const MouseEvent&) { main.setEnabled(false); };
+  area.onMouseUp = [&](const MouseEvent&) { ++ups; };
+  area.onClick = [&] { ++clicks; };
+  backend.clickAt(10, 10);
+  ws.doEvents();
+  EXPECT_EQ(ups, 0);
+  EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(PumpTest, TheKeyboardReturnsToTheDialogBelowAfterANestedOne) {
+  Window outer(ws, "frmNomPartie", 320, 320);
+  auto& box = outer.add<TextBox>(Rect{36, 168, 252, 29}, 16, Font{15.75f, true}, rgb(0, 0, 0),
+                                 rgb(233, 224, 193));
+  Window inner(ws, "frmPause", 320, 320);
+  inner.onKeyPress = [&](char) { inner.hide(); };
+  outer.onKeyPress = [&](char c) {
+    if (c == '\r') outer.hide();
+  };
+  backend.whenShown("frmNomPartie", [&] { backend.type("AB"); });
+  backend.whenShown("frmPause", [&] { backend.key(Key::Escape); });
+  box.onMouseDown = [&](const MouseEvent&) {
+    ws.showModal(inner);
+    backend.type("CD");
+    backend.key(Key::Enter);
+  };
+  backend.whenShown("frmNomPartie", [&] { backend.clickAt(240 + 40, 140 + 170); });
+  ws.showModal(outer);
+  EXPECT_EQ(box.text(), "ABCD");
+}
+
+TEST_F(PumpTest, ATooltipOfTheWindowBelowNeverShowsOverADialog) {
+  main.surface.fill({0, 0, 800, 600}, rgb(0, 90, 0));
+  auto& label = main.add<ClickArea>(Rect{300, 200, 200, 200});  // under the dialog's place
+  label.tooltip = "Fermer";
+  RawEvent move;
+  move.type = RawEvent::Type::MouseMove;
+  move.x = 400;
+  move.y = 300;
+  backend.now(move);
+  ws.doEvents();
+  Window dialog(ws, "frmQuit", 320, 320);
+  dialog.surface.fill({0, 0, 320, 320}, rgb(90, 0, 0));
+  std::size_t greenOrOther = 0;
+  backend.whenShown("frmQuit", [&] {
+    backend.at(backend.nowMs() + 1000, RawEvent{RawEvent::Type::KeyDown, 0, 0, 0, Key::Escape, {}});
+  });
+  dialog.onKeyPress = [&](char) {
+    const Image& f = backend.lastFrame();
+    for (int y = 140; y < 460; ++y)
+      for (int x = 240; x < 560; ++x) greenOrOther += f.at(x, y) != rgb(90, 0, 0);
+    dialog.hide();
+  };
+  ws.showModal(dialog);
+  EXPECT_EQ(greenOrOther, 0u);
+}
+
 TEST_F(PumpTest, TheDesktopClosingTheProgramEndsTheIdleLoopAtOnce) {
   RawEvent quit;
   quit.type = RawEvent::Type::Quit;

@@ -101,6 +101,8 @@ TEST(SavedParty, FilesThatCannotBeLoadedStartThePartyAfresh) {
       {"fewer flags than tableaux", "\"ZOE\"\r\n#TRUE#\r\n#FALSE#\r\n", true, "ZOE", true, false,
        true},
       {"lines ending in LF alone", "\"ZOE\"\n#FALSE#\n#TRUE#\n", true, "ZOE", false, true, true},
+      {"blank lines after the last flag", "\"ZOE\"\r\n#TRUE#\r\n#FALSE#\r\n\r\n\n", true, "ZOE", true,
+       false, true},
       {"a last line without its end", "\"ZOE\"\r\n#TRUE#", true, "ZOE", true, false, true},
       {"two quotes for the name", "\"\"\r\n#TRUE#\r\n", true, "", true, false, true},
       {"the name line alone", "\"ZOE\"\r\n", true, "ZOE", false, false, true},
