@@ -45,7 +45,7 @@ case "$mode" in
     exec build/release/kestrano
     ;;
   test)
-    build build/release -DCMAKE_BUILD_TYPE=Release
+    build build/release -DCMAKE_BUILD_TYPE=Release -DKESTRANO_TESTS=ON -DKESTRANO_BENCHMARKS=ON
     (cd build/release && ctest --output-on-failure -j "$jobs")
     build build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTRANO_SANITIZE=ON -DKESTRANO_BENCHMARKS=OFF
     (cd build/sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
