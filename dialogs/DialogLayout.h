@@ -5,6 +5,9 @@
 
 #include <string_view>
 
+#include "app/GameState.h"
+#include "app/Geometry.h"
+
 namespace kestrano::dialogs {
 
 struct Rect {
@@ -69,7 +72,7 @@ inline constexpr Rect kEmblem{140, 60, 40, 45};
 inline constexpr int kNameFontPixels = 21;
 inline constexpr int kFileListFontPixels = 19;
 inline constexpr int kBestListFontPixels = 16;
-inline constexpr int kNameMaxLength = 16;
+inline constexpr int kNameMaxLength = kNameLength;
 
 // The best-times list: title strip, list box and scroll strip with its four arrow buttons.
 inline constexpr int kListeTitleHeight = 24;
@@ -106,8 +109,8 @@ inline constexpr Rect kBestSecondsUnits{194, 122, 16, 20};
 
 inline constexpr DialogLayout kDialogs[] = {
     {"frmChoix",
-     320,
-     320,
+     geometry::kDialogSize,
+     geometry::kDialogSize,
      true,
      {{"imgNew", {80, 119, 160, 41}, "Nouvelle partie", "0"},
       {"imgLoad", {81, 170, 159, 40}, "Charger partie", "1"}},
@@ -117,8 +120,8 @@ inline constexpr DialogLayout kDialogs[] = {
      {},
      0},
     {"frmQuit",
-     320,
-     320,
+     geometry::kDialogSize,
+     geometry::kDialogSize,
      true,
      {{"imgOui", {60, 181, 81, 41}, "Oui", "0"}, {"imgNon", {181, 178, 80, 43}, "Non", "1"}},
      2,
@@ -127,8 +130,8 @@ inline constexpr DialogLayout kDialogs[] = {
      {},
      0},
     {"frmAbandon",
-     320,
-     320,
+     geometry::kDialogSize,
+     geometry::kDialogSize,
      true,
      {{"imgOui", {80, 120, 160, 40}, "Abandonner", "0"},
       {"imgTrois", {80, 170, 161, 40}, "Rejouer", "2"},
@@ -139,8 +142,8 @@ inline constexpr DialogLayout kDialogs[] = {
      {},
      0},
     {"frmPerdu",
-     320,
-     320,
+     geometry::kDialogSize,
+     geometry::kDialogSize,
      true,
      {{"imgTrois", {80, 169, 161, 40}, "Rejouer", "2"},
       {"imgNon", {80, 218, 160, 40}, "Annuler", "1"}},
@@ -150,8 +153,8 @@ inline constexpr DialogLayout kDialogs[] = {
      {},
      0},
     {"frmPause",
-     320,
-     320,
+     geometry::kDialogSize,
+     geometry::kDialogSize,
      true,
      {{"imgOui", {81, 140, 159, 40}, "Pause", nullptr}},
      1,
@@ -160,8 +163,8 @@ inline constexpr DialogLayout kDialogs[] = {
      {},
      0},
     {"frmFini",
-     320,
-     320,
+     geometry::kDialogSize,
+     geometry::kDialogSize,
      false,
      {},
      0,
@@ -171,8 +174,8 @@ inline constexpr DialogLayout kDialogs[] = {
      {},
      0},
     {"frmBest",
-     320,
-     320,
+     geometry::kDialogSize,
+     geometry::kDialogSize,
      false,
      {},
      0,
@@ -185,8 +188,8 @@ inline constexpr DialogLayout kDialogs[] = {
       {"digitSecondsUnits", ControlKind::DigitPlace, kBestSecondsUnits, nullptr, 0, 0}},
      3},
     {"frmListeBest",
-     420,
-     461,
+     geometry::kListeBestWidth,
+     geometry::kListeBestHeight,
      false,
      {{"Image1", {396, 0, 22, 23}, "x", nullptr}},
      1,
@@ -196,8 +199,8 @@ inline constexpr DialogLayout kDialogs[] = {
       {"pctFdScroll", ControlKind::Picture, kListeScrollStrip, nullptr, 0, 0}},
      2},
     {"frmSauvePartie",
-     320,
-     320,
+     geometry::kDialogSize,
+     geometry::kDialogSize,
      true,
      {{"imgOui", {60, 181, 81, 41}, "Oui", "0"}, {"imgNon", {181, 178, 80, 43}, "Non", "1"}},
      2,
@@ -206,8 +209,8 @@ inline constexpr DialogLayout kDialogs[] = {
      {},
      0},
     {"frmNom",
-     320,
-     320,
+     geometry::kDialogSize,
+     geometry::kDialogSize,
      true,
      {{"imgLoad", {80, 220, 159, 40}, "Valider", nullptr}},
      1,
@@ -221,8 +224,8 @@ inline constexpr DialogLayout kDialogs[] = {
        kNameMaxLength}},
      1},
     {"frmNomPartie",
-     320,
-     320,
+     geometry::kDialogSize,
+     geometry::kDialogSize,
      true,
      {{"imgLoad", {60, 210, 90, 40}, "Valider", nullptr},
       {"imgNon", {170, 210, 90, 40}, "Annuler", ""}},
@@ -243,8 +246,8 @@ inline constexpr DialogLayout kDialogs[] = {
        0}},
      2},
     {"frmFile",
-     320,
-     320,
+     geometry::kDialogSize,
+     geometry::kDialogSize,
      false,
      {{"imgOui", {60, 211, 90, 40}, "Charger", nullptr},
       {"imgNon", {170, 210, 90, 40}, "Annuler", ""}},

@@ -78,7 +78,6 @@ Window::~Window() {
   // Forget every pointer into this window's elements.
   auto owned = [this](const Element* e) { return e != nullptr && e->window() == this; };
   if (owned(ws.captured_)) ws.captured_ = nullptr;
-  if (ws.capturedWindow_ == this) ws.capturedWindow_ = nullptr;
   if (owned(ws.hovered_)) ws.hovered_ = nullptr;
   if (owned(ws.focused_)) ws.focused_ = nullptr;
   ws.invalidate();
@@ -285,13 +284,15 @@ bool WindowSystem::alive(const Window* window, std::uint64_t serial) const {
                      [&](const Window* w) { return w == window && w->serial_ == serial; });
 }
 
-void WindowSystem::waitAndHandle() {
+void WindowSystem::waitAndHandle(int limitMs, const Window* until) {
   presentNow();
+  const int timerWait = nextTimeoutMs();
+  const int wait = limitMs < 0 ? timerWait : (timerWait < 0 ? limitMs : std::min(timerWait, limitMs));
   RawEvent event;
-  if (backend_.waitEvent(event, nextTimeoutMs())) {
+  if (backend_.waitEvent(event, wait)) {
     dispatch(event);
   }
-  doEvents();
+  pumpOnce(until);
 }
 
 void WindowSystem::showModal(Window& dialog) {
@@ -301,7 +302,6 @@ void WindowSystem::showModal(Window& dialog) {
   // Whatever held the pointer or the keyboard in the window below lets it go until the dialog
   // is answered; the element under the pointer is now the dialog's.
   captured_ = nullptr;
-  capturedWindow_ = nullptr;
   Element* const focusBelow = focused_;
   const Window* const focusWindow = focusBelow != nullptr ? focusBelow->window() : nullptr;
   const std::uint64_t focusSerial = focusWindow != nullptr ? focusWindow->serial_ : 0;
@@ -311,12 +311,7 @@ void WindowSystem::showModal(Window& dialog) {
   updateHover(pointerX_, pointerY_);
   backend_.modalShown(dialog.name());
   while (dialog.visible_) {
-    presentNow();
-    RawEvent event;
-    if (backend_.waitEvent(event, nextTimeoutMs())) {
-      dispatch(event);
-    }
-    pumpOnce(&dialog);
+    waitAndHandle(-1, &dialog);
   }
   std::erase(modal_, &dialog);
   std::erase(activated_, &dialog);
@@ -329,23 +324,15 @@ void WindowSystem::showModal(Window& dialog) {
 
 void WindowSystem::runUntil(std::int64_t deadlineMs) {
   while (backend_.nowMs() <= deadlineMs) {
-    presentNow();
-    RawEvent event;
-    const int untilDeadline =
-        static_cast<int>(std::clamp<std::int64_t>(deadlineMs + 1 - backend_.nowMs(), 0, INT_MAX));
-    const int timerWait = nextTimeoutMs();
-    const int wait = timerWait < 0 ? untilDeadline : std::min(timerWait, untilDeadline);
-    if (backend_.waitEvent(event, wait)) {
-      dispatch(event);
-    }
-    doEvents();
+    waitAndHandle(static_cast<int>(std::clamp<std::int64_t>(deadlineMs + 1 - backend_.nowMs(), 0, INT_MAX)),
+                  nullptr);
   }
 }
 
 int WindowSystem::run() {
   try {
     for (;;) {
-      waitAndHandle();
+      waitAndHandle(-1, nullptr);
     }
   } catch (const ProgramEnd& end) {
     return end.exitCode;
@@ -431,7 +418,6 @@ void WindowSystem::mouseEvent(const RawEvent& event) {
       return;
     }
     captured_ = nullptr;
-    capturedWindow_ = nullptr;
     if (!takesInput) {
       return;
     }
@@ -475,7 +461,6 @@ void WindowSystem::mouseEvent(const RawEvent& event) {
         focused_ = hit;
       }
       captured_ = hit;
-      capturedWindow_ = w;
       capturedButton_ = event.button;
       if (hit->onMouseDown) hit->onMouseDown(local);
       break;

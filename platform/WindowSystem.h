@@ -348,7 +348,8 @@ class WindowSystem {
   void updateTooltip();
   void fireDueTimers();
   int nextTimeoutMs();
-  void waitAndHandle();
+  // Waits at most limitMs (negative: until the next timer, or for ever) for input, then pumps.
+  void waitAndHandle(int limitMs, const Window* until);
   void mouseEvent(const RawEvent& event);
   void keyEvent(const RawEvent& event);
   void textEvent(const RawEvent& event);
@@ -366,7 +367,6 @@ class WindowSystem {
   bool dirty_ = true;
   // The element that took the last press keeps the pointer until every button is up.
   Element* captured_ = nullptr;
-  Window* capturedWindow_ = nullptr;
   int capturedButton_ = 0;
   Element* hovered_ = nullptr;
   int pointerX_ = -1, pointerY_ = -1;
