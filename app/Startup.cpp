@@ -1,7 +1,7 @@
 // The start-up sequence.
 #include "app/Startup.h"
 
-#include "app/Game.h"
+#include "game/Game.h"
 #include "party/BestTimes.h"
 #include "party/Catalogue.h"
 #include "party/Progression.h"

@@ -2,8 +2,8 @@
 // then the event loop until the player quits or the desktop closes the window.
 #include <cstdio>
 
-#include "app/AssetNames.h"
-#include "app/Game.h"
+#include "game/AssetNames.h"
+#include "game/Game.h"
 #include "app/Startup.h"
 #include "party/BestTimes.h"
 #include "platform/ProgramFolder.h"

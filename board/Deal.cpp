@@ -1,9 +1,9 @@
 // The deal: face-down pass, face-up pass paced tile by tile, then the clock and the best time.
 #include "board/Deal.h"
 
-#include "app/AssetNames.h"
-#include "app/Game.h"
-#include "app/Geometry.h"
+#include "game/AssetNames.h"
+#include "game/Game.h"
+#include "game/Geometry.h"
 #include "board/Rules.h"
 #include "sound/Sound.h"
 

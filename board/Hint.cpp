@@ -1,7 +1,7 @@
 // The hint: search the first removable pair, then remove it like the player's own.
 #include "board/Hint.h"
 
-#include "app/Game.h"
+#include "game/Game.h"
 #include "board/HintSearch.h"
 #include "board/PathAnimation.h"
 #include "board/Removal.h"

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "app/Game.h"
-#include "app/Geometry.h"
+#include "game/Game.h"
+#include "game/Geometry.h"
 
 namespace kestrano {
 

@@ -3,9 +3,9 @@
 
 #include <cstdlib>
 
-#include "app/AssetNames.h"
-#include "app/Game.h"
-#include "app/Geometry.h"
+#include "game/AssetNames.h"
+#include "game/Game.h"
+#include "game/Geometry.h"
 #include "board/Deal.h"
 #include "board/PathAnimation.h"
 #include "board/PathSearch.h"

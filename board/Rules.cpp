@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "app/GameState.h"
+#include "game/GameState.h"
 
 namespace kestrano {
 

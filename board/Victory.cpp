@@ -1,9 +1,9 @@
 // The victory animation, step by step.
 #include "board/Victory.h"
 
-#include "app/AssetNames.h"
-#include "app/Game.h"
-#include "app/Geometry.h"
+#include "game/AssetNames.h"
+#include "game/Game.h"
+#include "game/Geometry.h"
 #include "board/Deal.h"
 #include "sound/Sound.h"
 

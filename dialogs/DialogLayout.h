@@ -5,8 +5,8 @@
 
 #include <string_view>
 
-#include "app/GameState.h"
-#include "app/Geometry.h"
+#include "game/GameState.h"
+#include "game/Geometry.h"
 
 namespace kestrano::dialogs {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/GameState.h"
+#include "game/GameState.h"
 
 namespace kestrano {
 

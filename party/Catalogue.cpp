@@ -1,7 +1,7 @@
 // Loading the embedded layout catalogue into the game state.
 #include "party/Catalogue.h"
 
-#include "app/GameState.h"
+#include "game/GameState.h"
 #include "board/Board.h"
 #include "platform/Resources.h"
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/GameState.h"
+#include "game/GameState.h"
 #include "platform/CodePage.h"
 
 namespace kestrano {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "app/GameState.h"
+#include "game/GameState.h"
 
 namespace kestrano {
 

@@ -3,8 +3,8 @@
 
 #include <filesystem>
 
-#include "app/AssetNames.h"
-#include "app/Game.h"
+#include "game/AssetNames.h"
+#include "game/Game.h"
 
 namespace kestrano {
 

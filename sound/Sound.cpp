@@ -1,8 +1,8 @@
 // Effects and music through the sound control.
 #include "sound/Sound.h"
 
-#include "app/AssetNames.h"
-#include "app/Game.h"
+#include "game/AssetNames.h"
+#include "game/Game.h"
 
 namespace kestrano {
 

@@ -9,8 +9,8 @@
 #include <cmath>
 #include <vector>
 
-#include "app/AssetNames.h"
-#include "app/Geometry.h"
+#include "game/AssetNames.h"
+#include "game/Geometry.h"
 #include "tests/assets/PictureImage.h"
 
 namespace kestrano::testing {

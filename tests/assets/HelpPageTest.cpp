@@ -9,7 +9,7 @@
 #include <string>
 
 #include "HelpPageCheck.h"
-#include "app/AssetNames.h"
+#include "game/AssetNames.h"
 
 namespace kestrano::pagecheck {
 namespace {

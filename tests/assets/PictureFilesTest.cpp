@@ -9,8 +9,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/AssetNames.h"
-#include "app/Geometry.h"
+#include "game/AssetNames.h"
+#include "game/Geometry.h"
 #include "dialogs/DialogLayout.h"
 #include "tests/assets/PictureImage.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/AssetNames.h"
+#include "game/AssetNames.h"
 
 namespace kestrano::testing {
 

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "app/AssetNames.h"
-#include "app/Geometry.h"
+#include "game/AssetNames.h"
+#include "game/Geometry.h"
 #include "tests/assets/PictureImage.h"
 
 namespace kestrano::testing {

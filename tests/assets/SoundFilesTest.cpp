@@ -7,7 +7,7 @@
 #include <string>
 
 #include "SoundWave.h"
-#include "app/AssetNames.h"
+#include "game/AssetNames.h"
 
 namespace kestrano::soundcheck {
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Geometry.h"
+#include "game/Geometry.h"
 #include "board/Deal.h"
 #include "board/Rules.h"
 #include "support/HeadlessGame.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "BoardScreen.h"
-#include "app/AssetNames.h"
+#include "game/AssetNames.h"
 #include "board/Deal.h"
 #include "board/Rules.h"
 #include "sound/Sound.h"

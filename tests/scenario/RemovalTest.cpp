@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "BoardScreen.h"
-#include "app/AssetNames.h"
+#include "game/AssetNames.h"
 #include "board/PathSearch.h"
 #include "board/Removal.h"
 #include "party/Certificates.h"

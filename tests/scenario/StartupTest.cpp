@@ -3,7 +3,7 @@
 
 #include <fstream>
 
-#include "app/Geometry.h"
+#include "game/Geometry.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SingleInstance.h"
 #include "support/HeadlessGame.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "app/AssetNames.h"
-#include "app/Game.h"
-#include "app/Geometry.h"
+#include "game/AssetNames.h"
+#include "game/Game.h"
+#include "game/Geometry.h"
 #include "board/Deal.h"
 #include "board/Victory.h"
 #include "platform/headless/HeadlessBackend.h"

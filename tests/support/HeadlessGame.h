@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "app/Game.h"
+#include "game/Game.h"
 #include "app/Startup.h"
 #include "party/BestTimes.h"
 #include "platform/headless/HeadlessBackend.h"

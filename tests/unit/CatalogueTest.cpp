@@ -8,7 +8,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/GameState.h"
+#include "game/GameState.h"
 #include "board/Rules.h"
 #include "party/CatalogueCheck.h"
 #include "party/Certificates.h"

@@ -6,7 +6,7 @@
 #include <numeric>
 #include <vector>
 
-#include "app/GameState.h"
+#include "game/GameState.h"
 
 namespace kestrano {
 namespace {

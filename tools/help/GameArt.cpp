@@ -9,7 +9,7 @@
 #include <numbers>
 #include <string>
 
-#include "app/AssetNames.h"
+#include "game/AssetNames.h"
 
 namespace kestrano::help {
 

@@ -8,7 +8,7 @@
 
 #include "GameArt.h"
 #include "Illustrations.h"
-#include "app/AssetNames.h"
+#include "game/AssetNames.h"
 
 namespace fs = std::filesystem;
 using namespace kestrano;

@@ -1,5 +1,5 @@
 // Every picture of the game under the file name the game reads it by.
-#include "app/AssetNames.h"
+#include "game/AssetNames.h"
 #include "tools/pictures/Pictures.h"
 
 namespace kestrano::pictures {

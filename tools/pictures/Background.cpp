@@ -3,7 +3,7 @@
 // with the tableau number's panel, the engraved groove of the clock bar and the hints' recess.
 #include <cmath>
 
-#include "app/Geometry.h"
+#include "game/Geometry.h"
 #include "tools/pictures/MenuTexts.h"
 #include "tools/pictures/Motifs.h"
 #include "tools/pictures/Pictures.h"

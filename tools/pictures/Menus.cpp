@@ -3,7 +3,7 @@
 // highlighted item sits on a gold bar.
 #include <array>
 
-#include "app/Geometry.h"
+#include "game/Geometry.h"
 #include "tools/pictures/MenuTexts.h"
 #include "tools/pictures/Motifs.h"
 #include "tools/pictures/Pictures.h"

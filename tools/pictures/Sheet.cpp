@@ -1,6 +1,6 @@
 // The picture sheet: 20 by 10 cells of 40 by 60. Tile code t lies in cell (t mod 20, t div 20);
 // row 8 holds the digit strip and VICTOIRE, row 9 VICTOIRE upside down and the outlines.
-#include "app/Geometry.h"
+#include "game/Geometry.h"
 #include "tools/pictures/Pictures.h"
 #include "tools/pictures/TileFaces.h"
 

@@ -2,7 +2,7 @@
 // window icon and the hand pointer of the catalogue panel.
 #include <cmath>
 
-#include "app/Geometry.h"
+#include "game/Geometry.h"
 #include "tools/pictures/Motifs.h"
 #include "tools/pictures/Pictures.h"
 #include "tools/pictures/Style.h"

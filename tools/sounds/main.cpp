@@ -8,7 +8,7 @@
 #include "Master.h"
 #include "Pieces.h"
 #include "Score.h"
-#include "app/AssetNames.h"
+#include "game/AssetNames.h"
 
 using namespace kestrano;
 

@@ -1,5 +1,5 @@
 // Building the main window's elements at their places.
-#include "app/MainWindow.h"
+#include "game/MainWindow.h"
 
 namespace kestrano {
 

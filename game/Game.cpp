@@ -1,7 +1,7 @@
 // Putting the running game together.
-#include "app/Game.h"
+#include "game/Game.h"
 
-#include "app/AssetNames.h"
+#include "game/AssetNames.h"
 #include "platform/ProgramFolder.h"
 
 namespace kestrano {

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "app/GameState.h"
-#include "app/MainWindow.h"
-#include "app/Pictures.h"
+#include "game/GameState.h"
+#include "game/MainWindow.h"
+#include "game/Pictures.h"
 #include "platform/Random.h"
 #include "platform/SoundControl.h"
 #include "platform/WindowSystem.h"

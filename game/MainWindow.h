@@ -5,8 +5,8 @@
 
 #include <array>
 
-#include "app/Geometry.h"
-#include "app/Pictures.h"
+#include "game/Geometry.h"
+#include "game/Pictures.h"
 #include "platform/FileList.h"
 #include "platform/WindowSystem.h"
 

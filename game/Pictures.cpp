@@ -1,8 +1,8 @@
 // Loading the main window's pictures.
-#include "app/Pictures.h"
+#include "game/Pictures.h"
 
-#include "app/AssetNames.h"
-#include "app/Geometry.h"
+#include "game/AssetNames.h"
+#include "game/Geometry.h"
 #include "platform/ImageFile.h"
 
 namespace kestrano {
