@@ -2,8 +2,9 @@
 # Installs what Kestrano needs on Debian 12, builds it, and either starts the game or runs the
 # whole test suite.
 #   ./setup.sh play   install, build in release mode, start the game
-#   ./setup.sh test   install, build, run every test (release, then AddressSanitizer and
-#                     UndefinedBehaviorSanitizer, then a short run of each fuzzer)
+#   ./setup.sh test   install, check the formatting, build, run every test (release, then
+#                     AddressSanitizer and UndefinedBehaviorSanitizer, then a short run of each
+#                     fuzzer)
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -18,7 +19,7 @@ packages=(
   xdg-utils
 )
 if [ "$mode" = test ]; then
-  packages+=(clang libclang-rt-14-dev xvfb xauth)
+  packages+=(clang clang-format libclang-rt-14-dev xvfb xauth xdotool)
 fi
 
 missing=()
@@ -45,6 +46,10 @@ case "$mode" in
     exec build/release/kestrano
     ;;
   test)
+    # Style never drifts: every tracked source must already be as the committed .clang-format says.
+    if [ -d .git ]; then
+      git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
+    fi
     build build/release -DCMAKE_BUILD_TYPE=Release -DKESTRANO_TESTS=ON -DKESTRANO_BENCHMARKS=ON
     (cd build/release && ctest --output-on-failure -j "$jobs")
     build build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTRANO_SANITIZE=ON -DKESTRANO_BENCHMARKS=OFF

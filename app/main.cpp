@@ -2,9 +2,9 @@
 // then the event loop until the player quits or the desktop closes the window.
 #include <cstdio>
 
+#include "app/Startup.h"
 #include "game/AssetNames.h"
 #include "game/Game.h"
-#include "app/Startup.h"
 #include "party/BestTimes.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SingleInstance.h"

@@ -16,7 +16,9 @@ inline constexpr std::int32_t kObstacleCode = 198;
 inline constexpr std::int32_t kFirstNonTile = 180;  // codes 1..179 are removable tiles
 inline constexpr int kNone = -1;                    // "no cell" for a grid coordinate
 
-constexpr bool isTile(std::int32_t code) { return code > 0 && code < kFirstNonTile; }
+constexpr bool isTile(std::int32_t code) {
+  return code > 0 && code < kFirstNonTile;
+}
 constexpr bool isFieldCell(int col, int row) {
   return col >= 1 && col <= kFieldColumns && row >= 1 && row <= kFieldRows;
 }

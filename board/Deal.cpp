@@ -1,10 +1,10 @@
 // The deal: face-down pass, face-up pass paced tile by tile, then the clock and the best time.
 #include "board/Deal.h"
 
+#include "board/Rules.h"
 #include "game/AssetNames.h"
 #include "game/Game.h"
 #include "game/Geometry.h"
-#include "board/Rules.h"
 #include "sound/Sound.h"
 
 namespace kestrano {

@@ -1,11 +1,11 @@
 // The hint: search the first removable pair, then remove it like the player's own.
 #include "board/Hint.h"
 
-#include "game/Game.h"
 #include "board/HintSearch.h"
 #include "board/PathAnimation.h"
 #include "board/Removal.h"
 #include "board/Rules.h"
+#include "game/Game.h"
 
 namespace kestrano {
 

@@ -3,13 +3,13 @@
 
 #include <cstdlib>
 
-#include "game/AssetNames.h"
-#include "game/Game.h"
-#include "game/Geometry.h"
 #include "board/Deal.h"
 #include "board/PathAnimation.h"
 #include "board/PathSearch.h"
 #include "board/Rules.h"
+#include "game/AssetNames.h"
+#include "game/Game.h"
+#include "game/Geometry.h"
 #include "sound/Sound.h"
 
 namespace kestrano {

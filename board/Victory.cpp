@@ -1,10 +1,10 @@
 // The victory animation, step by step.
 #include "board/Victory.h"
 
+#include "board/Deal.h"
 #include "game/AssetNames.h"
 #include "game/Game.h"
 #include "game/Geometry.h"
-#include "board/Deal.h"
 #include "sound/Sound.h"
 
 namespace kestrano {

@@ -6,17 +6,17 @@ namespace kestrano::assets {
 
 // Pictures, in the folder "pictures" beside the program (PNG).
 inline constexpr const char* kPictureFolder = "pictures/";
-inline constexpr const char* kBackground = "background.png";        // 800 x 600 window background
-inline constexpr const char* kSheet = "sheet.png";                  // pctPion, 800 x 600 tile sheet
-inline constexpr const char* kMnuJeuBase1 = "menu_jeu_idle.png";    // 192 x 500
-inline constexpr const char* kMnuJeuBase2 = "menu_jeu_play.png";    // 192 x 625
-inline constexpr const char* kMnuPropBase = "menu_propos.png";      // 224 x 200
-inline constexpr const char* kClockBar = "clock_bar.png";           // 16 x 10 gradient
-inline constexpr const char* kHintSymbols = "hints.png";            // 60 x 20
-inline constexpr const char* kBall = "ball.png";                    // 20 x 20
-inline constexpr const char* kMark = "mark.png";                    // 39 x 59 selection frame
-inline constexpr const char* kIcon = "icon.png";                    // 32 x 32
-inline constexpr const char* kHandPointer = "hand.png";             // 32 x 32
+inline constexpr const char* kBackground = "background.png";      // 800 x 600 window background
+inline constexpr const char* kSheet = "sheet.png";                // pctPion, 800 x 600 tile sheet
+inline constexpr const char* kMnuJeuBase1 = "menu_jeu_idle.png";  // 192 x 500
+inline constexpr const char* kMnuJeuBase2 = "menu_jeu_play.png";  // 192 x 625
+inline constexpr const char* kMnuPropBase = "menu_propos.png";    // 224 x 200
+inline constexpr const char* kClockBar = "clock_bar.png";         // 16 x 10 gradient
+inline constexpr const char* kHintSymbols = "hints.png";          // 60 x 20
+inline constexpr const char* kBall = "ball.png";                  // 20 x 20
+inline constexpr const char* kMark = "mark.png";                  // 39 x 59 selection frame
+inline constexpr const char* kIcon = "icon.png";                  // 32 x 32
+inline constexpr const char* kHandPointer = "hand.png";           // 32 x 32
 inline constexpr int kHandHotX = 10;  // the hand pointer's hot spot: the tip of the index finger
 inline constexpr int kHandHotY = 2;
 // Dialog faces are named after their dialog: "frmQuit.png" and so on.

@@ -30,7 +30,8 @@ struct GameState {
 
   // Best time in seconds of each tableau (900: no record) and its holder, 16 characters in the
   // single-byte code page of the files, padded with spaces, or sixteen dots for no holder.
-  // Both start at "no record", so a scores folder that cannot be made still leaves records possible.
+  // Both start at "no record", so a scores folder that cannot be made still leaves records
+  // possible.
   std::array<std::int32_t, kTableauSlots> bestTimes{};
   std::array<std::string, kTableauSlots> bestNames{};
 

@@ -84,14 +84,26 @@ inline constexpr int kHintSymbolsHeight = 20;
 inline constexpr int kIconSize = 32;
 
 // Where a tile code's picture lies on the sheet.
-constexpr int sheetX(int code) { return kCellWidth * (code % kSheetColumns); }
-constexpr int sheetY(int code) { return kCellHeight * (code / kSheetColumns); }
+constexpr int sheetX(int code) {
+  return kCellWidth * (code % kSheetColumns);
+}
+constexpr int sheetY(int code) {
+  return kCellHeight * (code / kSheetColumns);
+}
 
 // Board cell (col, row) in window pixels and in playing-area pixels.
-constexpr int cellWindowX(int col) { return kCellWidth * col; }
-constexpr int cellWindowY(int row) { return kCellHeight * row; }
-constexpr int cellAreaX(int col) { return kCellWidth * col - kPctEcran.x; }
-constexpr int cellAreaY(int row) { return kCellHeight * row - kPctEcran.y; }
+constexpr int cellWindowX(int col) {
+  return kCellWidth * col;
+}
+constexpr int cellWindowY(int row) {
+  return kCellHeight * row;
+}
+constexpr int cellAreaX(int col) {
+  return kCellWidth * col - kPctEcran.x;
+}
+constexpr int cellAreaY(int row) {
+  return kCellHeight * row - kPctEcran.y;
+}
 
 // Dialogs are 320 by 320, the best-times list 420 by 461; each is centred over the main window.
 inline constexpr int kDialogSize = 320;

@@ -10,7 +10,9 @@ using platform::Rect;
 
 namespace {
 
-Rect rectOf(const Box& b) { return {b.x, b.y, b.w, b.h}; }
+Rect rectOf(const Box& b) {
+  return {b.x, b.y, b.w, b.h};
+}
 
 constexpr platform::Pixel kMarkColour = platform::rgb(255, 0, 0);
 constexpr int kMarkBorder = 3;
@@ -30,8 +32,9 @@ MainWindow::MainWindow(platform::WindowSystem& ws, const Pictures& pictures)
                                                   kMarkBorder)),
       pctMnuJeu(window.add<platform::PictureArea>(rectOf(kPctMnuJeu))),
       pctMnuProp(window.add<platform::PictureArea>(rectOf(kPctMnuProp))),
-      imgTime(window.add<ImageElement>(Rect{kClockBarLeft, kClockBarTop, kClockBarMaxWidth, kClockBarHeight},
-                                       &pictures.clockBar, ImageElement::Fit::Stretch)),
+      imgTime(window.add<ImageElement>(
+          Rect{kClockBarLeft, kClockBarTop, kClockBarMaxWidth, kClockBarHeight}, &pictures.clockBar,
+          ImageElement::Fit::Stretch)),
       lBest(window.add<platform::LineElement>(kGrooveRight, kBestMarkerTop, kGrooveRight,
                                               kBestMarkerBottom - 1, kBestMarkerColour)),
       imgAide(window.add<ImageElement>(rectOf(kImgAide), &pictures.hints, ImageElement::Fit::Clip)),
@@ -55,7 +58,8 @@ void MainWindow::createBallPool() {
   platform::ImageElement& first = *imgBille[0];
   for (std::size_t i = 1; i < imgBille.size(); ++i) {
     if (imgBille[i] == nullptr) {
-      imgBille[i] = &pctEcran.add<ImageElement>(first.rect(), &first.picture(), ImageElement::Fit::Clip);
+      imgBille[i] =
+          &pctEcran.add<ImageElement>(first.rect(), &first.picture(), ImageElement::Fit::Clip);
       imgBille[i]->hide();
     }
   }

@@ -26,11 +26,16 @@ Pictures loadPictures(const std::string& folder) {
   Pictures p;
   p.background = load(folder, assets::kBackground, kWindowWidth, kWindowHeight, rgb(40, 70, 60));
   p.sheet = load(folder, assets::kSheet, kSheetWidth, kSheetHeight, rgb(230, 225, 205));
-  p.mnuJeuBase1 = load(folder, assets::kMnuJeuBase1, kPctMnuJeu.w, kMnuJeuBase1Height, rgb(220, 210, 180));
-  p.mnuJeuBase2 = load(folder, assets::kMnuJeuBase2, kPctMnuJeu.w, kMnuJeuBase2Height, rgb(220, 210, 180));
-  p.mnuPropBase = load(folder, assets::kMnuPropBase, kPctMnuProp.w, kMnuPropBaseHeight, rgb(220, 210, 180));
-  p.clockBar = load(folder, assets::kClockBar, kClockGradientWidth, kClockGradientHeight, rgb(240, 200, 40));
-  p.hints = load(folder, assets::kHintSymbols, kHintSymbolsWidth, kHintSymbolsHeight, rgb(240, 240, 240));
+  p.mnuJeuBase1 =
+      load(folder, assets::kMnuJeuBase1, kPctMnuJeu.w, kMnuJeuBase1Height, rgb(220, 210, 180));
+  p.mnuJeuBase2 =
+      load(folder, assets::kMnuJeuBase2, kPctMnuJeu.w, kMnuJeuBase2Height, rgb(220, 210, 180));
+  p.mnuPropBase =
+      load(folder, assets::kMnuPropBase, kPctMnuProp.w, kMnuPropBaseHeight, rgb(220, 210, 180));
+  p.clockBar =
+      load(folder, assets::kClockBar, kClockGradientWidth, kClockGradientHeight, rgb(240, 200, 40));
+  p.hints =
+      load(folder, assets::kHintSymbols, kHintSymbolsWidth, kHintSymbolsHeight, rgb(240, 240, 240));
   p.ball = load(folder, assets::kBall, kBallSize, kBallSize, rgb(200, 30, 30));
   return p;
 }

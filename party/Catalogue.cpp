@@ -1,8 +1,8 @@
 // Loading the embedded layout catalogue into the game state.
 #include "party/Catalogue.h"
 
-#include "game/GameState.h"
 #include "board/Board.h"
+#include "game/GameState.h"
 #include "platform/Resources.h"
 
 namespace kestrano {

@@ -25,13 +25,13 @@ struct RawEvent {
     MouseDown,  // button, x, y in main-window pixels
     MouseUp,
     MouseMove,
-    Wheel,      // y: positive away from the player
-    Text,       // text: UTF-8 typed text (one or more characters)
-    KeyDown,    // key
+    Wheel,    // y: positive away from the player
+    Text,     // text: UTF-8 typed text (one or more characters)
+    KeyDown,  // key
     Minimised,
     Restored,
-    Exposed,    // the frame must be shown again
-    Quit,       // the desktop closes the program
+    Exposed,  // the frame must be shown again
+    Quit,     // the desktop closes the program
   };
   Type type = Type::Exposed;
   int button = 0;

@@ -133,7 +133,11 @@ void OutlineRect::paintSelf(Image& frame, int x, int y, const Rect& clip) const 
 }
 
 Label::Label(Rect rect, std::string utf8Text, Font font, Pixel foreground, Pixel background)
-    : Element(rect), text(std::move(utf8Text)), font(font), foreground(foreground), background(background) {}
+    : Element(rect),
+      text(std::move(utf8Text)),
+      font(font),
+      foreground(foreground),
+      background(background) {}
 
 void Label::paintSelf(Image& frame, int x, int y, const Rect& clip) const {
   frame.fill(intersect(clip, {x, y, rect().w, rect().h}), background);
@@ -143,7 +147,11 @@ void Label::paintSelf(Image& frame, int x, int y, const Rect& clip) const {
 }
 
 TextBox::TextBox(Rect rect, int maxLength, Font font, Pixel foreground, Pixel background)
-    : Element(rect), maxLength(maxLength), font(font), foreground(foreground), background(background) {}
+    : Element(rect),
+      maxLength(maxLength),
+      font(font),
+      foreground(foreground),
+      background(background) {}
 
 void TextBox::setText(const std::string& cp1252) {
   text_ = cp1252.substr(0, static_cast<std::size_t>(std::max(maxLength, 0)));

@@ -45,10 +45,26 @@ void Image::fill(const Rect& r, Pixel p) {
 
 void copyRect(const Image& src, int sx, int sy, int w, int h, Image& dst, int dx, int dy) {
   // Clip against the source, then against the destination, moving both corners together.
-  if (sx < 0) { w += sx; dx -= sx; sx = 0; }
-  if (sy < 0) { h += sy; dy -= sy; sy = 0; }
-  if (dx < 0) { w += dx; sx -= dx; dx = 0; }
-  if (dy < 0) { h += dy; sy -= dy; dy = 0; }
+  if (sx < 0) {
+    w += sx;
+    dx -= sx;
+    sx = 0;
+  }
+  if (sy < 0) {
+    h += sy;
+    dy -= sy;
+    sy = 0;
+  }
+  if (dx < 0) {
+    w += dx;
+    sx -= dx;
+    dx = 0;
+  }
+  if (dy < 0) {
+    h += dy;
+    sy -= dy;
+    dy = 0;
+  }
   w = std::min({w, src.width() - sx, dst.width() - dx});
   h = std::min({h, src.height() - sy, dst.height() - dy});
   if (w <= 0 || h <= 0) {
@@ -90,8 +106,8 @@ Pixel blend(Pixel under, Pixel over) {
 }  // namespace
 
 void drawOver(const Image& src, Image& dst, int dx, int dy, const Rect& clip) {
-  const Rect area =
-      intersect(intersect({dx, dy, src.width(), src.height()}, clip), {0, 0, dst.width(), dst.height()});
+  const Rect area = intersect(intersect({dx, dy, src.width(), src.height()}, clip),
+                              {0, 0, dst.width(), dst.height()});
   for (int y = area.y; y < area.y + area.h; ++y) {
     const Pixel* s = src.row(y - dy);
     Pixel* d = dst.row(y);

@@ -13,7 +13,9 @@ constexpr Pixel rgb(int r, int g, int b) {
   return 0xFF000000u | (static_cast<Pixel>(r) << 16) | (static_cast<Pixel>(g) << 8) |
          static_cast<Pixel>(b);
 }
-constexpr int alphaOf(Pixel p) { return static_cast<int>(p >> 24); }
+constexpr int alphaOf(Pixel p) {
+  return static_cast<int>(p >> 24);
+}
 
 struct Rect {
   int x = 0, y = 0, w = 0, h = 0;

@@ -19,19 +19,14 @@ void SoundControl::putCommand(std::int16_t command) {
       }
       loops_ = false;
       break;
-    case kStopMusic:
-      out.stopMusic();
-      break;
+    case kStopMusic: out.stopMusic(); break;
     case kPlayEffect:
       if (!effectFile_.empty()) {
         out.playEffect(effectFile_);
       }
       break;
-    case kEndEffect:
-      out.stopEffect();
-      break;
-    default:
-      break;  // the control ignores commands it does not know
+    case kEndEffect: out.stopEffect(); break;
+    default: break;  // the control ignores commands it does not know
   }
 }
 

@@ -18,7 +18,13 @@ namespace kestrano::platform {
 
 class SoundControl {
  public:
-  enum Member : int { kCommand = 1, kMusicFile = 4, kEffectFile = 5, kMusicLoops = 8, kShowFile = 24 };
+  enum Member : int {
+    kCommand = 1,
+    kMusicFile = 4,
+    kEffectFile = 5,
+    kMusicLoops = 8,
+    kShowFile = 24
+  };
   enum Command : std::int16_t { kStartMusic = 4, kStopMusic = 5, kPlayEffect = 6, kEndEffect = 7 };
 
   explicit SoundControl(Backend& backend) : backend_(backend) {}

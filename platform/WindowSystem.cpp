@@ -61,7 +61,10 @@ char keyCharacter(Key key) {
 }  // namespace
 
 Window::Window(WindowSystem& system, std::string name, int width, int height)
-    : surface(width, height), system_(system), name_(std::move(name)), root_({0, 0, width, height}) {
+    : surface(width, height),
+      system_(system),
+      name_(std::move(name)),
+      root_({0, 0, width, height}) {
   root_.attach(this);
   serial_ = system_.nextSerial_++;
   system_.windows_.push_back(this);
@@ -126,7 +129,9 @@ Timer::Timer(WindowSystem& system, int intervalMs, std::function<void()> onTick)
   system_.timers_.push_back(this);
 }
 
-Timer::~Timer() { std::erase(system_.timers_, this); }
+Timer::~Timer() {
+  std::erase(system_.timers_, this);
+}
 
 void Timer::start() {
   if (!running_) {
@@ -135,7 +140,9 @@ void Timer::start() {
   }
 }
 
-void Timer::stop() { running_ = false; }
+void Timer::stop() {
+  running_ = false;
+}
 
 WindowSystem::WindowSystem(Backend& backend, std::string fontFolder)
     : backend_(backend), text_(std::move(fontFolder)), frame_(800, 600) {}
@@ -255,7 +262,9 @@ int WindowSystem::nextTimeoutMs() {
   return static_cast<int>(std::clamp<std::int64_t>(next - backend_.nowMs(), 0, INT_MAX));
 }
 
-void WindowSystem::doEvents() { pumpOnce(nullptr); }
+void WindowSystem::doEvents() {
+  pumpOnce(nullptr);
+}
 
 void WindowSystem::pumpOnce(const Window* until) {
   auto stop = [&] { return until != nullptr && !until->visible_; };
@@ -287,7 +296,8 @@ bool WindowSystem::alive(const Window* window, std::uint64_t serial) const {
 void WindowSystem::waitAndHandle(int limitMs, const Window* until) {
   presentNow();
   const int timerWait = nextTimeoutMs();
-  const int wait = limitMs < 0 ? timerWait : (timerWait < 0 ? limitMs : std::min(timerWait, limitMs));
+  const int wait =
+      limitMs < 0 ? timerWait : (timerWait < 0 ? limitMs : std::min(timerWait, limitMs));
   RawEvent event;
   if (backend_.waitEvent(event, wait)) {
     dispatch(event);
@@ -324,8 +334,9 @@ void WindowSystem::showModal(Window& dialog) {
 
 void WindowSystem::runUntil(std::int64_t deadlineMs) {
   while (backend_.nowMs() <= deadlineMs) {
-    waitAndHandle(static_cast<int>(std::clamp<std::int64_t>(deadlineMs + 1 - backend_.nowMs(), 0, INT_MAX)),
-                  nullptr);
+    waitAndHandle(
+        static_cast<int>(std::clamp<std::int64_t>(deadlineMs + 1 - backend_.nowMs(), 0, INT_MAX)),
+        nullptr);
   }
 }
 
@@ -339,33 +350,26 @@ int WindowSystem::run() {
   }
 }
 
-void WindowSystem::endProgram(int exitCode) { throw ProgramEnd{exitCode}; }
+void WindowSystem::endProgram(int exitCode) {
+  throw ProgramEnd{exitCode};
+}
 
 void WindowSystem::dispatch(const RawEvent& event) {
   switch (event.type) {
     case RawEvent::Type::MouseDown:
     case RawEvent::Type::MouseUp:
     case RawEvent::Type::MouseMove:
-    case RawEvent::Type::Wheel:
-      mouseEvent(event);
-      break;
-    case RawEvent::Type::KeyDown:
-      keyEvent(event);
-      break;
-    case RawEvent::Type::Text:
-      textEvent(event);
-      break;
+    case RawEvent::Type::Wheel: mouseEvent(event); break;
+    case RawEvent::Type::KeyDown: keyEvent(event); break;
+    case RawEvent::Type::Text: textEvent(event); break;
     case RawEvent::Type::Minimised:
     case RawEvent::Type::Restored:
       if (main_ != nullptr && main_->onResize) {
         main_->onResize(event.type == RawEvent::Type::Minimised);
       }
       break;
-    case RawEvent::Type::Exposed:
-      dirty_ = true;
-      break;
-    case RawEvent::Type::Quit:
-      endProgram(0);
+    case RawEvent::Type::Exposed: dirty_ = true; break;
+    case RawEvent::Type::Quit: endProgram(0);
   }
 }
 
@@ -470,8 +474,7 @@ void WindowSystem::mouseEvent(const RawEvent& event) {
     case RawEvent::Type::Wheel:
       if (hit->onWheel) hit->onWheel(event.y);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

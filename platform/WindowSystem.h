@@ -121,7 +121,8 @@ class PictureArea : public Element {
 class ImageElement : public Element {
  public:
   enum class Fit { Stretch, Clip };
-  ImageElement(Rect rect, const Image* picture, Fit fit) : Element(rect), picture_(picture), fit_(fit) {}
+  ImageElement(Rect rect, const Image* picture, Fit fit)
+      : Element(rect), picture_(picture), fit_(fit) {}
   void setPicture(const Image* picture);
   const Image& picture() const { return *picture_; }
 
@@ -147,7 +148,8 @@ class LineElement : public Element {
 // An outline rectangle of a given border width, transparent inside.
 class OutlineRect : public Element {
  public:
-  OutlineRect(Rect rect, Pixel colour, int border) : Element(rect), colour(colour), border(border) {}
+  OutlineRect(Rect rect, Pixel colour, int border)
+      : Element(rect), colour(colour), border(border) {}
   Pixel colour;
   int border;
 

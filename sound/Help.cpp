@@ -10,7 +10,9 @@ namespace kestrano {
 
 namespace {
 
-bool blank(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
+bool blank(const std::string& s) {
+  return s.find_first_not_of(' ') == std::string::npos;
+}
 
 }  // namespace
 
@@ -28,6 +30,8 @@ void openHelp(Game& game, const std::string& path) {
   game.ws.backend().openDocument(path);
 }
 
-void showCatalogue(Game& game) { game.sound.showFile(game.state.appFolder + assets::kCatalogue); }
+void showCatalogue(Game& game) {
+  game.sound.showFile(game.state.appFolder + assets::kCatalogue);
+}
 
 }  // namespace kestrano

@@ -117,8 +117,9 @@ SdlBackend::SdlBackend(const Options& options) {
     return;
   }
   audio_ = std::make_unique<SdlAudio>();
-  window_ = SDL_CreateWindow(options.caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             options.width, options.height, SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
+  window_ =
+      SDL_CreateWindow(options.caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                       options.width, options.height, SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
   if (window_ == nullptr) {
     return;
   }
@@ -153,7 +154,9 @@ SdlBackend::~SdlBackend() {
   SDL_Quit();
 }
 
-std::int64_t SdlBackend::nowMs() { return static_cast<std::int64_t>(SDL_GetTicks64()); }
+std::int64_t SdlBackend::nowMs() {
+  return static_cast<std::int64_t>(SDL_GetTicks64());
+}
 
 void SdlBackend::sleepMs(int ms) {
   if (ms > 0) {
@@ -164,12 +167,11 @@ void SdlBackend::sleepMs(int ms) {
 bool SdlBackend::translate(const void* raw, RawEvent& out) {
   const SDL_Event& e = *static_cast<const SDL_Event*>(raw);
   switch (e.type) {
-    case SDL_QUIT:
-      out.type = RawEvent::Type::Quit;
-      return true;
+    case SDL_QUIT: out.type = RawEvent::Type::Quit; return true;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-      out.type = e.type == SDL_MOUSEBUTTONDOWN ? RawEvent::Type::MouseDown : RawEvent::Type::MouseUp;
+      out.type =
+          e.type == SDL_MOUSEBUTTONDOWN ? RawEvent::Type::MouseDown : RawEvent::Type::MouseUp;
       out.button = buttonCode(e.button.button);
       out.x = e.button.x;
       out.y = e.button.y;
@@ -193,21 +195,13 @@ bool SdlBackend::translate(const void* raw, RawEvent& out) {
       return out.key != Key::None;
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
-        case SDL_WINDOWEVENT_MINIMIZED:
-          out.type = RawEvent::Type::Minimised;
-          return true;
-        case SDL_WINDOWEVENT_RESTORED:
-          out.type = RawEvent::Type::Restored;
-          return true;
+        case SDL_WINDOWEVENT_MINIMIZED: out.type = RawEvent::Type::Minimised; return true;
+        case SDL_WINDOWEVENT_RESTORED: out.type = RawEvent::Type::Restored; return true;
         case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_SHOWN:
-          out.type = RawEvent::Type::Exposed;
-          return true;
-        default:
-          return false;
+        case SDL_WINDOWEVENT_SHOWN: out.type = RawEvent::Type::Exposed; return true;
+        default: return false;
       }
-    default:
-      return false;
+    default: return false;
   }
 }
 
@@ -238,14 +232,16 @@ void SdlBackend::present(const Image& frame, const Rect& changed) {
   if (surface == nullptr) {
     return;
   }
-  const Rect r = intersect(changed, {0, 0, std::min(frame.width(), surface->w), std::min(frame.height(), surface->h)});
+  const Rect r = intersect(
+      changed, {0, 0, std::min(frame.width(), surface->w), std::min(frame.height(), surface->h)});
   if (r.empty()) {
     return;
   }
   SDL_LockSurface(surface);
   SDL_ConvertPixels(r.w, r.h, SDL_PIXELFORMAT_ARGB8888, frame.row(r.y) + r.x,
                     frame.width() * static_cast<int>(sizeof(Pixel)), surface->format->format,
-                    static_cast<Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(r.y) * surface->pitch +
+                    static_cast<Uint8*>(surface->pixels) +
+                        static_cast<std::ptrdiff_t>(r.y) * surface->pitch +
                         r.x * surface->format->BytesPerPixel,
                     surface->pitch);
   SDL_UnlockSurface(surface);
@@ -285,6 +281,8 @@ void SdlBackend::setCursor(Cursor cursor) {
   }
 }
 
-void SdlBackend::openDocument(const std::string& path) { openWithDefaultProgram(path); }
+void SdlBackend::openDocument(const std::string& path) {
+  openWithDefaultProgram(path);
+}
 
 }  // namespace kestrano::platform

@@ -31,7 +31,8 @@ SDL_Surface* surfaceFromImage(const Image& image) {
   SDL_LockSurface(s);
   for (int y = 0; y < image.height(); ++y) {
     std::copy(image.row(y), image.row(y) + image.width(),
-              reinterpret_cast<Pixel*>(static_cast<Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch));
+              reinterpret_cast<Pixel*>(static_cast<Uint8*>(s->pixels) +
+                                       static_cast<std::ptrdiff_t>(y) * s->pitch));
   }
   SDL_UnlockSurface(s);
   return s;

@@ -78,9 +78,9 @@ Image TextRenderer::render(const std::string& utf8, const Font& font, Pixel colo
   }
   const SDL_Color c{static_cast<Uint8>(colour >> 16), static_cast<Uint8>(colour >> 8),
                     static_cast<Uint8>(colour), 255};
-  SDL_Surface* s = wrapWidth > 0
-                       ? TTF_RenderUTF8_Blended_Wrapped(f, utf8.c_str(), c, static_cast<Uint32>(wrapWidth))
-                       : TTF_RenderUTF8_Blended(f, utf8.c_str(), c);
+  SDL_Surface* s = wrapWidth > 0 ? TTF_RenderUTF8_Blended_Wrapped(f, utf8.c_str(), c,
+                                                                  static_cast<Uint32>(wrapWidth))
+                                 : TTF_RenderUTF8_Blended(f, utf8.c_str(), c);
   Image out;
   if (s != nullptr) {
     out = imageFromSurface(s);

@@ -9,9 +9,9 @@
 #include <fstream>
 #include <iterator>
 
+#include "dialogs/DialogLayout.h"
 #include "game/AssetNames.h"
 #include "game/Geometry.h"
-#include "dialogs/DialogLayout.h"
 #include "tests/assets/PictureImage.h"
 
 namespace kestrano::testing {

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "game/Geometry.h"
 #include "board/Deal.h"
 #include "board/Rules.h"
+#include "game/Geometry.h"
 #include "support/HeadlessGame.h"
 
 namespace kestrano::testing {

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "BoardScreen.h"
-#include "game/AssetNames.h"
 #include "board/Deal.h"
 #include "board/Rules.h"
+#include "game/AssetNames.h"
 #include "sound/Sound.h"
 
 namespace kestrano {

@@ -6,9 +6,9 @@
 #include <sstream>
 
 #include "BoardScreen.h"
-#include "game/AssetNames.h"
 #include "board/PathSearch.h"
 #include "board/Removal.h"
+#include "game/AssetNames.h"
 #include "party/Certificates.h"
 
 namespace kestrano {

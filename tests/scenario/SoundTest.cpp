@@ -35,8 +35,9 @@ TEST_F(SoundTest, MusicFollowsTheTableauNumberAndIsNotRestartedForTheSameFile) {
     int tableau;
     const char* file;
   };
-  for (const Case c : {Case{0, "ks32b04.dat"}, Case{1, "ks32b03.dat"}, Case{2, "ks32b05.dat"},
-                       Case{3, "ks32b04.dat"}, Case{399, "ks32b04.dat"}, Case{100, "ks32b03.dat"}}) {
+  for (const Case c :
+       {Case{0, "ks32b04.dat"}, Case{1, "ks32b03.dat"}, Case{2, "ks32b05.dat"},
+        Case{3, "ks32b04.dat"}, Case{399, "ks32b04.dat"}, Case{100, "ks32b03.dat"}}) {
     EXPECT_STREQ(musicFileFor(c.tableau), c.file) << c.tableau;
   }
 
@@ -45,15 +46,16 @@ TEST_F(SoundTest, MusicFollowsTheTableauNumberAndIsNotRestartedForTheSameFile) {
   h.game.state.currentTableau = 3;  // same remainder: the music goes on
   playMusic(h.game);
   const std::string idle = path("ks32b04.dat");
-  EXPECT_EQ(h.sound.calls(), (Calls{"get 4", "put 1 5", "put 4 " + idle, "put 8 true", "put 1 4",  //
-                                    "get 4"}));
+  EXPECT_EQ(h.sound.calls(),
+            (Calls{"get 4", "put 1 5", "put 4 " + idle, "put 8 true", "put 1 4",  //
+                   "get 4"}));
   h.sound.clearCalls();
   stopMusic(h.game);
   playMusic(h.game);  // after a stop the same piece starts again
   EXPECT_EQ(h.sound.calls(), (Calls{"put 1 5", "put 4 ", "get 4", "put 1 5", "put 4 " + idle,
                                     "put 8 true", "put 1 4"}));
-  EXPECT_EQ(h.backend.headlessAudio().log,
-            (Calls{"stop music", "music loop " + idle, "stop music", "stop music", "music loop " + idle}));
+  EXPECT_EQ(h.backend.headlessAudio().log, (Calls{"stop music", "music loop " + idle, "stop music",
+                                                  "stop music", "music loop " + idle}));
 }
 
 TEST_F(SoundTest, EachHelperLetsPendingEventsRunOnce) {

@@ -86,7 +86,8 @@ TEST(Startup, StartsTheIdleMusic) {
   testing::HeadlessGame h;
   h.start();
   EXPECT_EQ(h.backend.headlessAudio().log,
-            (std::vector<std::string>{"stop music", "music loop " + h.game.state.appFolder + "ks32b04.dat"}));
+            (std::vector<std::string>{"stop music",
+                                      "music loop " + h.game.state.appFolder + "ks32b04.dat"}));
 }
 
 TEST(Startup, TheWindowAtRestShowsItsBackgroundAFullClockBarAndThreeHints) {
@@ -109,7 +110,8 @@ TEST(Startup, TheWindowAtRestShowsItsBackgroundAFullClockBarAndThreeHints) {
       ASSERT_EQ(frame.at(x, y), expected.at(x, y)) << "at " << x << "," << y;
     }
   }
-  EXPECT_NE(frame.at(kClockBarLeft + 2, kClockBarTop + 5), p.background.at(kClockBarLeft + 2, kClockBarTop + 5));
+  EXPECT_NE(frame.at(kClockBarLeft + 2, kClockBarTop + 5),
+            p.background.at(kClockBarLeft + 2, kClockBarTop + 5));
   EXPECT_FALSE(h.game.fdJong.pctEcran.visible());
   EXPECT_FALSE(h.game.fdJong.pctMnuJeu.visible());
   EXPECT_FALSE(h.game.fdJong.pctMnuProp.visible());

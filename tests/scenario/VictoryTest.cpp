@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "board/Deal.h"
+#include "board/Victory.h"
 #include "game/AssetNames.h"
 #include "game/Game.h"
 #include "game/Geometry.h"
-#include "board/Deal.h"
-#include "board/Victory.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "sound/Sound.h"
 

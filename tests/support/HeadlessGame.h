@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "game/Game.h"
 #include "app/Startup.h"
+#include "game/Game.h"
 #include "party/BestTimes.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "support/ScratchFolder.h"

@@ -8,8 +8,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "game/GameState.h"
 #include "board/Rules.h"
+#include "game/GameState.h"
 #include "party/CatalogueCheck.h"
 #include "party/Certificates.h"
 

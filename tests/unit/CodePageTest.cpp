@@ -14,10 +14,13 @@ struct Conversion {
 TEST(CodePage, ConvertsBothWays) {
   const Conversion cases[] = {
       {"ANNE", "ANNE"},
-      {"\xC3\xA9l\xC3\xA8ve", "\xE9l\xE8ve"},       // élève
-      {"\xE2\x82\xAC" "5", "\x80" "5"},              // euro sign
-      {"\xC5\x93uvre", "\x9Cuvre"},                  // œuvre
-      {"\xC5\xB8", "\x9F"},                          // Ÿ
+      {"\xC3\xA9l\xC3\xA8ve", "\xE9l\xE8ve"},  // élève
+      {"\xE2\x82\xAC"
+       "5",
+       "\x80"
+       "5"},                         // euro sign
+      {"\xC5\x93uvre", "\x9Cuvre"},  // œuvre
+      {"\xC5\xB8", "\x9F"},          // Ÿ
   };
   for (const auto& c : cases) {
     EXPECT_EQ(fromUtf8(c.utf8), c.cp1252) << c.utf8;
@@ -26,10 +29,12 @@ TEST(CodePage, ConvertsBothWays) {
 }
 
 TEST(CodePage, CharactersOutsideTheCodePageBecomeQuestionMarks) {
-  EXPECT_EQ(fromUtf8("a\xE4\xB8\xAD" "b"), "a?b");  // a CJK character
-  EXPECT_EQ(fromUtf8("\xF0\x9F\x98\x80"), "?");     // an emoji
-  EXPECT_EQ(fromUtf8("x\xC3"), "x?");               // truncated sequence
-  EXPECT_EQ(fromUtf8("\xFF"), "?");                 // not UTF-8 at all
+  EXPECT_EQ(fromUtf8("a\xE4\xB8\xAD"
+                     "b"),
+            "a?b");                              // a CJK character
+  EXPECT_EQ(fromUtf8("\xF0\x9F\x98\x80"), "?");  // an emoji
+  EXPECT_EQ(fromUtf8("x\xC3"), "x?");            // truncated sequence
+  EXPECT_EQ(fromUtf8("\xFF"), "?");              // not UTF-8 at all
 }
 
 TEST(CodePage, UpperCasesAccentedLetters) {

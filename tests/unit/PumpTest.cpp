@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "platform/headless/HeadlessBackend.h"
 #include "platform/WindowSystem.h"
+#include "platform/headless/HeadlessBackend.h"
 
 namespace kestrano::platform {
 namespace {
@@ -113,7 +113,8 @@ TEST_F(PumpTest, ThePressedElementGetsTheReleaseAndAClickOnlyWhenReleasedOverIt)
   std::vector<std::string> seen;
   auto& button = main.add<ClickArea>(Rect{100, 100, 50, 50});
   button.onMouseDown = [&](const MouseEvent& e) {
-    seen.push_back("down " + std::to_string(e.button) + " " + std::to_string(e.x) + "," + std::to_string(e.y));
+    seen.push_back("down " + std::to_string(e.button) + " " + std::to_string(e.x) + "," +
+                   std::to_string(e.y));
   };
   button.onMouseUp = [&](const MouseEvent& e) { seen.push_back("up " + std::to_string(e.x)); };
   button.onClick = [&] { seen.push_back("click"); };
@@ -152,7 +153,8 @@ TEST_F(PumpTest, TextBoxesTakeTheCodePageUpToTheirLimit) {
   auto& ok = dialog.add<ClickArea>(Rect{80, 220, 159, 40});
   ok.onClick = [&] { dialog.hide(); };
   backend.whenShown("frmNom", [&] {
-    backend.type("\xC3\xA9l\xC3\xA8ve \xE4\xB8\xAD");  // "élève " and a character outside the code page
+    backend.type(
+        "\xC3\xA9l\xC3\xA8ve \xE4\xB8\xAD");  // "élève " and a character outside the code page
     backend.key(Key::Backspace);
     backend.type("x");
     backend.type("0123456789ABCDEFGH");

@@ -23,12 +23,9 @@ constexpr double kMarkWidth = 3;
 
 int pairCode(char letter) {
   switch (letter) {
-    case 'A':
-      return 121;  // a dragon
-    case 'B':
-      return 5;  // circles
-    default:
-      return 146;  // yin-yang
+    case 'A': return 121;  // a dragon
+    case 'B': return 5;    // circles
+    default: return 146;   // yin-yang
   }
 }
 

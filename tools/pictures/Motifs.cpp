@@ -67,22 +67,14 @@ void drawStrokes(cairo_t* cr, const std::vector<Stroke>& strokes, double x, doub
 // Where the discs of a circle face and the sticks of a bamboo face stand.
 std::vector<Point> pips(int rank) {
   switch (rank) {
-    case 1:
-      return {{kCx, kCy}};
-    case 2:
-      return {{kCx, 13}, {kCx, 36}};
-    case 3:
-      return {{9.5, 10}, {kCx, kCy}, {27.5, 39}};
-    case 4:
-      return {{10.5, 14}, {26.5, 14}, {10.5, 35}, {26.5, 35}};
-    case 5:
-      return {{9.5, 10}, {27.5, 10}, {kCx, kCy}, {9.5, 39}, {27.5, 39}};
-    case 6:
-      return {{11, 10}, {26, 10}, {11, 24.5}, {26, 24.5}, {11, 39}, {26, 39}};
-    case 7:
-      return {{8.5, 8}, {kCx, 12.5}, {28.5, 17}, {11, 29}, {26, 29}, {11, 40}, {26, 40}};
-    case 8:
-      return {{11, 8}, {26, 8}, {11, 19}, {26, 19}, {11, 30}, {26, 30}, {11, 41}, {26, 41}};
+    case 1: return {{kCx, kCy}};
+    case 2: return {{kCx, 13}, {kCx, 36}};
+    case 3: return {{9.5, 10}, {kCx, kCy}, {27.5, 39}};
+    case 4: return {{10.5, 14}, {26.5, 14}, {10.5, 35}, {26.5, 35}};
+    case 5: return {{9.5, 10}, {27.5, 10}, {kCx, kCy}, {9.5, 39}, {27.5, 39}};
+    case 6: return {{11, 10}, {26, 10}, {11, 24.5}, {26, 24.5}, {11, 39}, {26, 39}};
+    case 7: return {{8.5, 8}, {kCx, 12.5}, {28.5, 17}, {11, 29}, {26, 29}, {11, 40}, {26, 40}};
+    case 8: return {{11, 8}, {26, 8}, {11, 19}, {26, 19}, {11, 30}, {26, 30}, {11, 41}, {26, 41}};
     default:
       return {{8.5, 10},    {kCx, 10}, {28.5, 10}, {8.5, 24.5}, {kCx, 24.5},
               {28.5, 24.5}, {8.5, 39}, {kCx, 39},  {28.5, 39}};
@@ -194,18 +186,14 @@ void drawFamilySign(cairo_t* cr, int index, double cx, double cy) {
   Family f = family(index);
   cairo_new_path(cr);
   switch (index) {
-    case 0:
-      disc(cr, cx, cy, 3);
-      break;
+    case 0: disc(cr, cx, cy, 3); break;
     case 1:
       cairo_move_to(cr, cx, cy - 3.6);
       cairo_line_to(cr, cx + 4, cy + 3);
       cairo_line_to(cr, cx - 4, cy + 3);
       cairo_close_path(cr);
       break;
-    case 2:
-      cairo_rectangle(cr, cx - 3, cy - 3, 6, 6);
-      break;
+    case 2: cairo_rectangle(cr, cx - 3, cy - 3, 6, 6); break;
     default:
       cairo_move_to(cr, cx, cy - 4);
       cairo_line_to(cr, cx + 4, cy);

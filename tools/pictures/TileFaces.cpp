@@ -79,33 +79,15 @@ void drawFace(cairo_t* cr, const Fonts& fonts, int code, double x, double y) {
   FaceKind k = faceKind(code);
   Family f = family(k.family);
   switch (k.motif) {
-    case Motif::Circles:
-      drawCircles(cr, k.rank, f);
-      break;
-    case Motif::Bamboo:
-      drawBamboo(cr, k.rank, f);
-      break;
-    case Motif::Characters:
-      drawCharacters(cr, k.rank, f);
-      break;
-    case Motif::Wind:
-      drawWind(cr, fonts, k.rank, f);
-      break;
-    case Motif::Dragon:
-      drawDragon(cr, k.rank, f);
-      break;
-    case Motif::Flower:
-      drawFlower(cr, k.rank, f);
-      break;
-    case Motif::YinYang:
-      drawYinYangs(cr, k.rank, f);
-      break;
-    case Motif::Coin:
-      drawCoin(cr, f);
-      break;
-    case Motif::Knot:
-      drawKnot(cr, f);
-      break;
+    case Motif::Circles: drawCircles(cr, k.rank, f); break;
+    case Motif::Bamboo: drawBamboo(cr, k.rank, f); break;
+    case Motif::Characters: drawCharacters(cr, k.rank, f); break;
+    case Motif::Wind: drawWind(cr, fonts, k.rank, f); break;
+    case Motif::Dragon: drawDragon(cr, k.rank, f); break;
+    case Motif::Flower: drawFlower(cr, k.rank, f); break;
+    case Motif::YinYang: drawYinYangs(cr, k.rank, f); break;
+    case Motif::Coin: drawCoin(cr, f); break;
+    case Motif::Knot: drawKnot(cr, f); break;
   }
   drawFamilySign(cr, k.family, kFaceWidth / 2 + 0.5, kSignY);
   cairo_restore(cr);
@@ -159,12 +141,8 @@ void drawOutlineTile(cairo_t* cr, int design, double x, double y) {
     }
     cairo_new_path(cr);
     switch (design) {
-      case 0:
-        star(14);
-        break;
-      case 1:
-        cairo_arc(cr, cx, cy, 13, 0, 2 * kPi);
-        break;
+      case 0: star(14); break;
+      case 1: cairo_arc(cr, cx, cy, 13, 0, 2 * kPi); break;
       case 2:
         cairo_arc(cr, cx, cy, 13, 0, 2 * kPi);
         cairo_new_sub_path(cr);

@@ -105,12 +105,9 @@ Track gardenMusic() {
   playPad(track, instruments::pad(), chords, tempo, {.level = 0.055}, random);
   playBass(track, instruments::bass(), chords, tempo, {.level = 0.15, .timing = 0.005}, random);
   playArpeggio(track, instruments::celesta(), chords, tempo, {0, 1, 2, 3, 2, 3, 1, 2}, 0.5,
-               {.level = 0.12, .timing = 0.006, .touch = 0.2, .accent = 0.25, .octave = 2},
-               random);
-  playLine(
-      track, instruments::flute(), melody, chords, tempo,
-      {.level = 0.2, .pan = 0.05, .timing = 0.012, .touch = 0.08, .legato = 0.92},
-      random);
+               {.level = 0.12, .timing = 0.006, .touch = 0.2, .accent = 0.25, .octave = 2}, random);
+  playLine(track, instruments::flute(), melody, chords, tempo,
+           {.level = 0.2, .pan = 0.05, .timing = 0.012, .touch = 0.08, .legato = 0.92}, random);
   return finishLoop(std::move(track), {.size = 0.82, .damping = 0.5, .wet = 1.0, .width = 1.0},
                     tempo);
 }
