@@ -13,13 +13,13 @@ void formLoad(Game& game, const ScoresPaths& scores) {
   GameState& s = game.state;
   // The program's folder (with its one trailing separator) was set when the game was built, and
   // the random generator was seeded from the clock by the program before it.
-  s.bestTimesFile = "ksbestTime.dat";
+  s.bestTimesFile = kBestTimesFileName;
   loadCatalogue(s);
   prepareScoresFolder(s, scores);
   clearPartySolved(s);
   readBestTimes(s);
-  s.gameRunning = 0;
-  s.menuCommand = 0;
+  s.gameRunning = running::kNoTableau;
+  s.menuCommand = command::kNone;
   s.currentTableau = 0;
   s.hintsLeft = kStartHints;
   s.playerName.clear();

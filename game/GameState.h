@@ -11,11 +11,34 @@
 
 namespace kestrano {
 
-inline constexpr int kTableauSlots = 401;  // per-tableau arrays are indexed 0..400; 0..399 are used
+// The catalogue holds 400 tableaux, numbered 0..399 everywhere; per-tableau arrays are indexed
+// 0..400, of which 0..399 are used (the flags cleared are always those of 0..399).
+inline constexpr int kTableauCount = 400;
+inline constexpr int kTableauSlots = kTableauCount + 1;
 inline constexpr int kNoRecordTime = 900;  // a best time of 900 s means "no record yet"
 inline constexpr const char* kNoHolder = "................";  // sixteen full stops
 inline constexpr int kNameLength = 16;
 inline constexpr int kStartHints = 3;
+
+// The values of gameRunning, with the numbers the game has always used.
+namespace running {
+inline constexpr std::int32_t kNoTableau = 0;  // no tableau in play
+inline constexpr std::int32_t kPlaying = 1;    // a tableau is dealt or being dealt
+inline constexpr std::int32_t kHintCheck = 2;  // only while the hint's end-of-tableau check runs
+}  // namespace running
+
+// The values of menuCommand: no menu, a menu just opened, or the command of the highlighted row.
+namespace command {
+inline constexpr std::int32_t kNone = 0;
+inline constexpr std::int32_t kMenuOpen = 1;
+inline constexpr std::int32_t kJouer = 10;
+inline constexpr std::int32_t kPause = 11;
+inline constexpr std::int32_t kAbandon = 12;
+inline constexpr std::int32_t kMeilleursTemps = 13;
+inline constexpr std::int32_t kQuitter = 14;
+inline constexpr std::int32_t kAide = 15;
+inline constexpr std::int32_t kCatalogue = 16;
+}  // namespace command
 
 struct GameState {
   // Folder of the program, always ending in exactly one separator: pictures, sounds, help.
@@ -41,10 +64,8 @@ struct GameState {
   std::int32_t hintsLeft = kStartHints;  // 0..3
   std::int32_t currentTableau = 0;       // 0..399; 0 also when no tableau is in play
   Board board;
-  // 0: no tableau in play; 1: a tableau is in play; 2: the hint button's end-of-tableau check.
-  std::int32_t gameRunning = 0;
-  // 0: no menu open; 1: a menu just opened; 10..16: command of the highlighted item.
-  std::int32_t menuCommand = 0;
+  std::int32_t gameRunning = running::kNoTableau;
+  std::int32_t menuCommand = command::kNone;
 
   std::int32_t firstCol = kNone, firstRow = kNone;
   std::int32_t secondCol = kNone, secondRow = kNone;

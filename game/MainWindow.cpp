@@ -16,7 +16,7 @@ Rect rectOf(const Box& b) {
 
 constexpr platform::Pixel kMarkColour = platform::rgb(255, 0, 0);
 constexpr int kMarkBorder = 3;
-constexpr platform::Pixel kBestMarkerColour = platform::rgb(200, 0, 0);
+constexpr platform::Pixel kBestMarkerColour = platform::rgb(255, 0, 0);
 
 }  // namespace
 
@@ -38,7 +38,7 @@ MainWindow::MainWindow(platform::WindowSystem& ws, const Pictures& pictures)
       lBest(window.add<platform::LineElement>(kGrooveRight, kBestMarkerTop, kGrooveRight,
                                               kBestMarkerBottom - 1, kBestMarkerColour)),
       imgAide(window.add<ImageElement>(rectOf(kImgAide), &pictures.hints, ImageElement::Fit::Clip)),
-      minuterie(ws, 1000, nullptr) {
+      minuterie(ws, kClockIntervalMs, nullptr) {
   window.surface = pictures.background;
   imgMove.cursor = platform::Cursor::FourWayArrow;
   mnuResize.tooltip = "Réduire";
@@ -47,7 +47,6 @@ MainWindow::MainWindow(platform::WindowSystem& ws, const Pictures& pictures)
   imgMark.hide();
   pctMnuJeu.hide();
   pctMnuProp.hide();
-  lBest.hide();
   imgBille[0] = &pctEcran.add<ImageElement>(Rect{0, 0, kBallSize, kBallSize}, &pictures.ball,
                                             ImageElement::Fit::Clip);
   imgBille[0]->hide();

@@ -12,6 +12,9 @@
 
 namespace kestrano {
 
+// The tableau clock ticks once a second; every time of the game counts these ticks.
+inline constexpr int kClockIntervalMs = 1000;
+
 class MainWindow {
  public:
   MainWindow(platform::WindowSystem& ws, const Pictures& pictures);
@@ -39,7 +42,8 @@ class MainWindow {
   platform::LineElement& lBest;
   platform::ImageElement& imgAide;
 
-  // The one-second tableau clock; stopped whenever no tableau is being played.
+  // The one-second tableau clock; stopped whenever no tableau is being played. Its tick handler
+  // is given by the play loop.
   platform::Timer minuterie;
 
   // The saved-party files found at start-up ("*.sks" in the scores folder); read once per run.

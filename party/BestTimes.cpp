@@ -121,8 +121,8 @@ void prepareScoresFolder(GameState& state, const ScoresPaths& paths) {
     return;
   }
   state.dataFolder = scores.string() + "/";
-  std::fill_n(state.bestTimes.begin(), kClearedFlagCount, kNoRecordTime);
-  std::fill_n(state.bestNames.begin(), kClearedFlagCount, std::string(kNoHolder));
+  std::fill_n(state.bestTimes.begin(), kTableauCount, kNoRecordTime);
+  std::fill_n(state.bestNames.begin(), kTableauCount, std::string(kNoHolder));
 
   // Only a missing file is made: an existing one that cannot be read is left for the player.
   const fs::path file = state.dataFolder + state.bestTimesFile;

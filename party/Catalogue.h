@@ -5,13 +5,12 @@
 #include <span>
 #include <vector>
 
-namespace kestrano {
+#include "game/GameState.h"
 
-struct GameState;
+namespace kestrano {
 
 inline constexpr const char* kCatalogueResourceType = "MESDATAS";
 inline constexpr int kCatalogueResourceId = 101;
-inline constexpr int kCatalogueLayouts = 400;
 
 struct Catalogue {
   std::vector<std::uint8_t> data;

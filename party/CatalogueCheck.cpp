@@ -115,13 +115,13 @@ std::vector<std::string> checkRecord(std::span<const std::uint8_t> record, int t
 std::vector<std::string> verifyCatalogue(std::span<const std::uint8_t> catalogue,
                                          const std::vector<ClearingSequence>& certificates) {
   std::vector<std::string> faults;
-  const std::size_t expectedSize = static_cast<std::size_t>(kCatalogueLayouts) * kRecordSize;
+  const std::size_t expectedSize = static_cast<std::size_t>(kTableauCount) * kRecordSize;
   if (catalogue.size() != expectedSize) {
     faults.push_back("catalogue holds " + std::to_string(catalogue.size()) + " bytes, expected " +
                      std::to_string(expectedSize));
   }
   const int layouts =
-      std::min<int>(kCatalogueLayouts, static_cast<int>(catalogue.size() / kRecordSize));
+      std::min<int>(kTableauCount, static_cast<int>(catalogue.size() / kRecordSize));
   std::array<int, kLastFaceCode + 1> uses{};
   for (int t = 0; t < layouts; ++t) {
     const LayoutRecord record = layoutRecord(catalogue, t);

@@ -67,7 +67,7 @@ std::optional<std::vector<ClearingSequence>> parseCertificates(std::string_view 
       return std::nullopt;
     };
     const std::optional<int> tableau = readNumber(line);
-    if (!tableau || *tableau < 0 || *tableau >= kCatalogueLayouts) return fail("bad tableau");
+    if (!tableau || *tableau < 0 || *tableau >= kTableauCount) return fail("bad tableau");
     if (!skipSeparator(line, ':')) return fail("':' expected after the tableau");
     const auto t = static_cast<std::size_t>(*tableau);
     if (certificates.size() <= t) certificates.resize(t + 1);

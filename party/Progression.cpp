@@ -13,11 +13,11 @@ int tableauCount(const GameState& state) {
 }  // namespace
 
 void clearPartySolved(GameState& state) {
-  std::fill_n(state.partySolved.begin(), kClearedFlagCount, false);
+  std::fill_n(state.partySolved.begin(), kTableauCount, false);
 }
 
 void clearSolvedSinceSave(GameState& state) {
-  std::fill_n(state.solvedSinceSave.begin(), kClearedFlagCount, false);
+  std::fill_n(state.solvedSinceSave.begin(), kTableauCount, false);
 }
 
 std::int32_t chooseNextTableau(const GameState& state, const UniformDraw& draw) {

@@ -8,8 +8,6 @@
 
 namespace kestrano {
 
-// The flags cleared are always those of tableaux 0..399, whatever the catalogue holds.
-inline constexpr int kClearedFlagCount = 400;
 // While more than this many tableaux are unsolved the next one is drawn at random; the last ones
 // come in increasing order.
 inline constexpr int kOrderedTail = 50;

@@ -288,6 +288,8 @@ class Timer {
   void start();
   void stop();
   bool running() const { return running_; }
+  // The tick handler can be given (or replaced) after the timer is made, like an element's.
+  void setOnTick(std::function<void()> onTick) { onTick_ = std::move(onTick); }
   int interval() const { return intervalMs_; }
 
  private:

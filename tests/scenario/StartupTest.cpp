@@ -99,11 +99,14 @@ TEST(Startup, TheWindowAtRestShowsItsBackgroundAFullClockBarAndThreeHints) {
   ASSERT_EQ(frame.width(), kWindowWidth);
   ASSERT_EQ(frame.height(), kWindowHeight);
   // No tableau: the background picture, the clock bar's gradient stretched over its full 600
-  // pixels, and the three hint symbols; nothing else.
+  // pixels, the red best-time marker at the groove's right end, and the three hint symbols;
+  // nothing else.
   platform::Image expected = p.background;
   const platform::Rect all{0, 0, kWindowWidth, kWindowHeight};
   platform::drawStretched(p.clockBar, expected, kClockBarLeft, kClockBarTop, kClockBarMaxWidth,
                           kClockBarHeight, all);
+  expected.fill({kGrooveRight, kBestMarkerTop, 1, kBestMarkerBottom - kBestMarkerTop},
+                platform::rgb(255, 0, 0));
   platform::drawOver(p.hints, expected, kImgAide.x, kImgAide.y, all);
   for (int y = 0; y < kWindowHeight; ++y) {
     for (int x = 0; x < kWindowWidth; ++x) {

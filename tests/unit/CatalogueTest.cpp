@@ -16,7 +16,7 @@
 namespace kestrano {
 namespace {
 
-constexpr int kCatalogueBytes = kCatalogueLayouts * kRecordSize;
+constexpr int kCatalogueBytes = kTableauCount * kRecordSize;
 
 std::string readFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

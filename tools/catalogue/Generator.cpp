@@ -243,7 +243,7 @@ std::vector<std::uint8_t> recordOf(const Layout& layout) {
 GeneratedCatalogue generateCatalogue(std::uint64_t seed) {
   Random rng(seed);
   std::vector<Layout> layouts;
-  for (int t = 0; t < kCatalogueLayouts; ++t) {
+  for (int t = 0; t < kTableauCount; ++t) {
     const auto fixed = std::find_if(std::begin(kFixedLayouts), std::end(kFixedLayouts),
                                     [t](const FixedLayout& f) { return f.tableau == t; });
     std::optional<Layout> layout =
