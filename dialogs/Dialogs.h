@@ -1,0 +1,52 @@
+// The twelve picture dialogs as the play loop calls them. Each call creates a fresh dialog (empty
+// Tag, opening sound), shows it modally centred over the main window, reads its answer and
+// destroys it before returning. The callers stop the tableau clock first where it must not run.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace kestrano {
+
+struct Game;
+
+namespace dialogs {
+
+// The dialogs whose answer is a number written into their Tag.
+enum class ChoiceDialog { frmChoix, frmQuit, frmAbandon, frmPerdu, frmSauvePartie };
+
+// The answers, as the numbers the dialogs write.
+namespace answer {
+inline constexpr std::int32_t kNouvellePartie = 0;  // frmChoix
+inline constexpr std::int32_t kChargerPartie = 1;   // frmChoix
+inline constexpr std::int32_t kOui = 0;             // frmQuit, frmSauvePartie
+inline constexpr std::int32_t kNon = 1;             // frmQuit, frmSauvePartie
+inline constexpr std::int32_t kAbandonner = 0;      // frmAbandon
+inline constexpr std::int32_t kAnnuler = 1;         // frmAbandon, frmPerdu
+inline constexpr std::int32_t kRejouer = 2;         // frmAbandon, frmPerdu
+}  // namespace answer
+
+// Shows one of the choice dialogs and returns its answer.
+std::int32_t showChoice(Game& game, ChoiceDialog which);
+
+// frmPause: until its button or a character key.
+void showPause(Game& game);
+// frmFini: the loaded party has nothing left to solve; closes itself at the 7th second.
+void showFini(Game& game);
+// frmBest: the new best time of the tableau in play, bestTimes[currentTableau], in digits;
+// closes itself at the 7th second.
+void showBest(Game& game);
+// frmListeBest: the best time and holder of every tableau, 23 lines at a time.
+void showListeBest(Game& game);
+
+// frmNom: the player's name for a new party (offering playerName), upper-cased and trimmed, in
+// the code page of the files; may be empty.
+std::string showNom(Game& game);
+// frmNomPartie: a new party name, trimmed; its empty file is already made in the scores folder.
+// Empty when cancelled.
+std::string showNomPartie(Game& game);
+// frmFile: the saved party chosen to load (its name without ".sks"); empty when cancelled.
+std::string showFile(Game& game);
+
+}  // namespace dialogs
+}  // namespace kestrano
