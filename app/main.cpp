@@ -1,7 +1,11 @@
 // The game's entry point on the real desktop: one copy only, the window, the start-up sequence,
 // then the event loop until the player quits or the desktop closes the window.
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
+#include "app/PlayLoop.h"
 #include "app/Startup.h"
 #include "game/AssetNames.h"
 #include "game/Game.h"
@@ -9,6 +13,23 @@
 #include "platform/ProgramFolder.h"
 #include "platform/SingleInstance.h"
 #include "platform/sdl/SdlBackend.h"
+
+namespace {
+
+// The game reads no settings. The one exception is for the tests of the real program: a fixed
+// seed in KESTRANO_SEED makes its choice of tableaux the same on every run. Players never set it.
+std::uint64_t randomSeed() {
+  if (const char* seed = std::getenv("KESTRANO_SEED"); seed != nullptr && *seed != '\0') {
+    char* end = nullptr;
+    const unsigned long long value = std::strtoull(seed, &end, 10);
+    if (end != nullptr && *end == '\0') {
+      return value;
+    }
+  }
+  return kestrano::platform::Random::clockSeed();
+}
+
+}  // namespace
 
 int main() {
   using namespace kestrano;
@@ -31,10 +52,11 @@ int main() {
   }
   platform::WindowSystem ws(backend, appFolder + assets::kFontFolder);
   platform::SoundControl sound(backend);
-  platform::Random random(platform::Random::clockSeed());
+  platform::Random random(randomSeed());
   Game game(ws, sound, random, appFolder);
   try {
     formLoad(game, userScoresPaths());
+    wirePlayLoop(game);
     ws.showMain();
   } catch (const platform::ProgramEnd& end) {
     return end.exitCode;

@@ -19,6 +19,7 @@ inline constexpr int kNoRecordTime = 900;  // a best time of 900 s means "no rec
 inline constexpr const char* kNoHolder = "................";  // sixteen full stops
 inline constexpr int kNameLength = 16;
 inline constexpr int kStartHints = 3;
+inline constexpr int kMaxHints = 3;  // a cleared tableau earns one more hint, up to this
 
 // The values of gameRunning, with the numbers the game has always used.
 namespace running {

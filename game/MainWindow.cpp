@@ -43,6 +43,15 @@ MainWindow::MainWindow(platform::WindowSystem& ws, const Pictures& pictures)
   imgMove.cursor = platform::Cursor::FourWayArrow;
   mnuResize.tooltip = "Réduire";
   mnuFermer.tooltip = "Fermer";
+  for (int i = 0; i < kJeuRowCount; ++i) {
+    ssMnuJeu[i] =
+        &pctMnuJeu.add<ClickArea>(Rect{0, kMnuJeuRowTops[i], kPctMnuJeu.w, kMnuJeuRowHeight});
+  }
+  ssMnuJeu[kJeuRowCount] = &pctMnuProp.add<ClickArea>(rectOf(kMnuPropAideRow));
+  ssMnuJeu[kCatalogueRow] = &pctMnuProp.add<ClickArea>(rectOf(kMnuPropCataloguePanel));
+  ssMnuJeu[kCatalogueRow]->tooltip = "voir le catalogue";
+  ssMnuJeu[kCatalogueRow]->cursor = platform::Cursor::Hand;
+  imgAide.tooltip = "Aides";
   pctEcran.hide();
   imgMark.hide();
   pctMnuJeu.hide();

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "game/GameState.h"
 #include "game/Geometry.h"
 #include "game/Pictures.h"
 #include "platform/FileList.h"
@@ -14,6 +15,12 @@ namespace kestrano {
 
 // The tableau clock ticks once a second; every time of the game counts these ticks.
 inline constexpr int kClockIntervalMs = 1000;
+
+// The rows of the two drop-down menus: "Jouer", "Pause", "Abandon", "Meilleurs temps" and
+// "Quitter" in the "Jeu" menu, then "Aide" and the catalogue panel in the "A propos" menu.
+inline constexpr int kJeuRowCount = 5;
+inline constexpr int kMenuRowCount = 7;
+inline constexpr int kCatalogueRow = 6;
 
 class MainWindow {
  public:
@@ -33,9 +40,14 @@ class MainWindow {
   platform::OutlineRect& imgMark;
   std::array<platform::ImageElement*, geometry::kBallCount> imgBille{};
 
-  // Drop-down menus (hidden while closed).
+  // Drop-down menus (hidden while closed) and their clickable rows, 0..4 in the "Jeu" menu and
+  // 5..6 in the "A propos" menu.
   platform::PictureArea& pctMnuJeu;
   platform::PictureArea& pctMnuProp;
+  std::array<platform::ClickArea*, kMenuRowCount> ssMnuJeu{};
+  // A command chosen in a menu while a removal or hint animation holds the input lock; it runs
+  // once the animation is over.
+  std::int32_t commandAfterAnimation = command::kNone;
 
   // Bottom strip.
   platform::ImageElement& imgTime;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "app/PlayLoop.h"
 #include "app/Startup.h"
 #include "game/Game.h"
 #include "party/BestTimes.h"
@@ -28,6 +29,14 @@ struct HeadlessGame {
   // main window.
   void start() {
     formLoad(game, ScoresPaths{data.path().string()});
+    ws.showMain();
+  }
+
+  // The same, with the play loop's handlers on the main window's elements and its clock, as the
+  // program runs.
+  void startPlaying() {
+    formLoad(game, ScoresPaths{data.path().string()});
+    wirePlayLoop(game);
     ws.showMain();
   }
 

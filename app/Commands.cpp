@@ -1,0 +1,208 @@
+// The command dispatcher and the offer to save.
+#include "app/Commands.h"
+
+#include <algorithm>
+
+#include "app/Clock.h"
+#include "app/Menus.h"
+#include "app/Play.h"
+#include "board/Rules.h"
+#include "dialogs/Dialogs.h"
+#include "game/AssetNames.h"
+#include "game/Game.h"
+#include "game/Geometry.h"
+#include "party/BestTimes.h"
+#include "party/Progression.h"
+#include "party/SavedParty.h"
+#include "sound/Help.h"
+#include "sound/Sound.h"
+
+namespace kestrano {
+
+using dialogs::ChoiceDialog;
+namespace answer = dialogs::answer;
+
+namespace {
+
+bool isBlank(const std::string& s) {
+  return s.find_first_not_of(' ') == std::string::npos;
+}
+
+bool progressSinceSave(const GameState& s) {
+  const int count = std::clamp(s.layoutCount, 0, kTableauSlots);
+  return std::any_of(s.solvedSinceSave.begin(), s.solvedSinceSave.begin() + count,
+                     [](bool solved) { return solved; });
+}
+
+// Before a dialog that stands in front of the tableau: the tableau out of sight, the clock
+// stopped, the music on.
+void setTableauAside(Game& game) {
+  game.fdJong.pctEcran.hide();
+  game.fdJong.minuterie.stop();
+  playMusic(game);
+}
+
+// After it, when a tableau is still in play: back in sight, the clock running.
+void bringTableauBack(Game& game) {
+  game.fdJong.pctEcran.show();
+  game.fdJong.minuterie.start();
+}
+
+// A dialog that leaves the tableau with no selection (the player may have looked away).
+void dropSelection(Game& game) {
+  resetPicks(game.state);
+  game.fdJong.imgMark.hide();
+}
+
+void jouer(Game& game) {
+  GameState& s = game.state;
+  MainWindow& w = game.fdJong;
+  w.minuterie.stop();
+  // Loading is offered only when saved parties existed when the program started.
+  const std::int32_t choice = w.lstFl.count() >= 1
+                                  ? dialogs::showChoice(game, ChoiceDialog::frmChoix)
+                                  : answer::kNouvellePartie;
+  w.window.setEnabled(false);
+  if (choice == answer::kChargerPartie) {
+    const std::string name = dialogs::showFile(game);
+    if (isBlank(name)) {
+      s.partyName.clear();
+      s.playerName.clear();
+      w.window.setEnabled(true);
+      game.ws.setGlobalCursor(platform::Cursor::Arrow);
+      return;
+    }
+    s.partyName = name;
+    loadParty(s);
+    clearSolvedSinceSave(s);
+    if (allTableauxSolved(s)) {
+      dialogs::showFini(game);
+      s.gameRunning = running::kNoTableau;
+      w.window.setEnabled(true);
+      return;
+    }
+  } else {
+    s.playerName = dialogs::showNom(game);
+    s.partyName.clear();
+    clearPartySolved(s);
+    clearSolvedSinceSave(s);
+  }
+  dealAndResume(game, kFirstTableau);
+}
+
+void pause(Game& game) {
+  setTableauAside(game);
+  dialogs::showPause(game);
+  game.ws.doEvents();
+  if (game.state.gameRunning == running::kPlaying) {
+    dropSelection(game);
+    bringTableauBack(game);
+  }
+  stopMusic(game);
+}
+
+void abandon(Game& game) {
+  GameState& s = game.state;
+  MainWindow& w = game.fdJong;
+  setTableauAside(game);
+  game.ws.doEvents();
+  const std::int32_t choice = dialogs::showChoice(game, ChoiceDialog::frmAbandon);
+  if (choice == answer::kAbandonner) {
+    offerToSaveParty(game);
+    w.imgMark.hide();
+    showTableauNumber(game, 0);
+    w.imgTime.setSize(geometry::kClockBarMaxWidth, geometry::kClockBarHeight);
+    s.gameRunning = running::kNoTableau;
+    s.currentTableau = 0;
+  } else if (choice == answer::kAnnuler) {
+    if (s.gameRunning == running::kPlaying) {
+      bringTableauBack(game);
+      stopMusic(game);
+    }
+  } else if (choice == answer::kRejouer) {
+    dealAndResume(game, kReplayAfterGivingUp);
+  }
+}
+
+void meilleursTemps(Game& game) {
+  setTableauAside(game);
+  dialogs::showListeBest(game);
+  game.ws.doEvents();
+  if (game.state.gameRunning == running::kPlaying) {
+    dropSelection(game);
+    bringTableauBack(game);
+    stopMusic(game);
+  }
+}
+
+void quitter(Game& game) {
+  setTableauAside(game);
+  game.ws.doEvents();
+  if (dialogs::showChoice(game, ChoiceDialog::frmQuit) == answer::kOui) {
+    offerToSaveParty(game);
+    writeBestTimes(game.state);
+    game.ws.endProgram();
+  }
+  if (game.state.gameRunning == running::kPlaying) {
+    stopMusic(game);
+    bringTableauBack(game);
+  }
+}
+
+}  // namespace
+
+void progPrinc(Game& game) {
+  menuAction(game, MenuActionKind::CloseMenus);
+  game.ws.doEvents();
+  switch (game.state.menuCommand) {
+    case command::kJouer: jouer(game); break;
+    case command::kPause: pause(game); break;
+    case command::kAbandon: abandon(game); break;
+    case command::kMeilleursTemps: meilleursTemps(game); break;
+    case command::kQuitter: quitter(game); break;
+    case command::kAide: openHelp(game, game.state.appFolder + assets::kHelpPage); break;
+    case command::kCatalogue: showCatalogue(game); break;
+    default: break;
+  }
+}
+
+void offerToSaveParty(Game& game) {
+  GameState& s = game.state;
+  if (!s.partyName.empty()) {
+    if (progressSinceSave(s) &&
+        dialogs::showChoice(game, ChoiceDialog::frmSauvePartie) == answer::kOui) {
+      saveParty(s);
+    }
+    clearSolvedSinceSave(s);
+  } else if (!s.playerName.empty() && progressSinceSave(s)) {
+    const std::string name = dialogs::showNomPartie(game);
+    if (!name.empty()) {
+      s.partyName = name;
+      saveParty(s);
+      clearSolvedSinceSave(s);
+    }
+  }
+}
+
+void runCommandAfterAnimation(Game& game) {
+  MainWindow& w = game.fdJong;
+  const std::int32_t chosen = w.commandAfterAnimation;
+  if (chosen == command::kNone || game.state.inputLock) {
+    return;
+  }
+  w.commandAfterAnimation = command::kNone;
+  // The animation may have ended the tableau or the party; a command the menu would now show
+  // greyed is dropped.
+  if (!commandEnabled(game.state, chosen)) {
+    return;
+  }
+  game.state.menuCommand = chosen;
+  progPrinc(game);
+}
+
+void closeFromOutside(Game& game) {
+  writeBestTimes(game.state);
+  game.ws.endProgram();
+}
+
+}  // namespace kestrano

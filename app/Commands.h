@@ -1,0 +1,24 @@
+// The commands of the menus and the close button, run through one dispatcher: start or load a
+// party, pause, give up, the best times, quit, the help page and the catalogue; and the offer to
+// save the party when it ends or the player quits.
+#pragma once
+
+namespace kestrano {
+
+struct Game;
+
+// Closes the menus, lets them leave the screen, then runs the command held in menuCommand.
+void progPrinc(Game& game);
+
+// Offers to save a party with unsaved progress: under its own name when it has one, else under a
+// name the player gives when the party has a player.
+void offerToSaveParty(Game& game);
+
+// A command chosen in a menu during a removal or hint animation runs now that it is over.
+void runCommandAfterAnimation(Game& game);
+
+// The desktop closes the window (log-out, shut-down, a close from the window manager): the
+// records of the session are written without a question and the program ends.
+void closeFromOutside(Game& game);
+
+}  // namespace kestrano

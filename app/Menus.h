@@ -1,0 +1,41 @@
+// The picture menus and the window chrome: opening the two drop-down menus with their rows
+// greyed or not, highlighting the row under the pointer, a click on a row running its command,
+// the minimise and close buttons, a press elsewhere closing the menus, and what minimising and
+// restoring the window do to the clock and the music.
+#pragma once
+
+#include <cstdint>
+
+namespace kestrano {
+
+struct Game;
+struct GameState;
+
+// The menu actions, by the numbers the game has always given them.
+enum class MenuActionKind {
+  CloseMenus = 0,      // a command runs
+  OpenJeu = 1,         // the "Jeu" button
+  OpenPropos = 2,      // the "A propos" button
+  Minimise = 3,        // the minimise button
+  Close = 4,           // the close button: the "Quitter" command
+  PressElsewhere = 5,  // a press on the window's background or on the playing area
+};
+
+// Whether the menu offers `menuCommand` as things stand: "Jouer" only with no tableau in play,
+// "Pause" and "Abandon" only with one, the others always.
+bool commandEnabled(const GameState& state, std::int32_t menuCommand);
+
+// Both menus close first; while the input lock is held nothing more happens.
+void menuAction(Game& game, MenuActionKind action);
+
+// Row 0..6 under the pointer: its highlighted state is copied into its menu and its command
+// becomes the one a click runs.
+void highlightMenuItem(Game& game, int row);
+
+// A click on a menu row runs the command of the last highlighted row.
+void ssMnuJeuClick(Game& game);
+
+// The window was minimised (by its button or by the desktop) or restored.
+void formResize(Game& game, bool minimised);
+
+}  // namespace kestrano

@@ -1,0 +1,141 @@
+// Picking tiles and the end of a tableau.
+#include "app/Picking.h"
+
+#include <cmath>
+
+#include "app/Clock.h"
+#include "app/Commands.h"
+#include "app/Menus.h"
+#include "app/Play.h"
+#include "board/Removal.h"
+#include "board/Rules.h"
+#include "board/Victory.h"
+#include "dialogs/Dialogs.h"
+#include "game/AssetNames.h"
+#include "game/Game.h"
+#include "game/Geometry.h"
+#include "party/Progression.h"
+#include "sound/Sound.h"
+
+namespace kestrano {
+
+using namespace geometry;
+
+namespace {
+
+void showMarkOn(Game& game, int col, int row) {
+  game.fdJong.imgMark.move(cellAreaX(col), cellAreaY(row));
+  game.fdJong.imgMark.show();
+}
+
+void dropSelection(Game& game) {
+  playEffect(game, assets::kEffectPick);
+  resetPicks(game.state);
+  game.fdJong.imgMark.hide();
+}
+
+// The holder's name as the best-times table keeps it: cut after 16 characters, padded with
+// blanks.
+std::string holderName(const std::string& playerName) {
+  std::string name = playerName.substr(0, kNameLength);
+  name.resize(kNameLength, ' ');
+  return name;
+}
+
+void endOfTableau(Game& game) {
+  GameState& s = game.state;
+  MainWindow& w = game.fdJong;
+  w.window.setEnabled(false);
+  w.minuterie.stop();
+  w.pctEcran.hide();
+
+  s.partySolved[s.currentTableau] = true;
+  s.solvedSinceSave[s.currentTableau] = true;
+
+  const int elapsed = s.timeAllowed - s.timeLeft;
+  if (elapsed < s.bestTimes[s.currentTableau] && !s.playerName.empty()) {
+    s.bestTimes[s.currentTableau] = elapsed;
+    s.bestNames[s.currentTableau] = holderName(s.playerName);
+    dialogs::showBest(game);
+  }
+
+  if (allTableauxSolved(s)) {
+    s.inputLock = false;
+    s.currentTableau = 0;
+    s.gameRunning = running::kNoTableau;
+    showVictory(game);
+    offerToSaveParty(game);
+    w.window.setEnabled(true);
+    return;
+  }
+  dealAndResume(game, kNextTableau);
+}
+
+}  // namespace
+
+PickedCell cellAt(float x, float y) {
+  const float col = std::floor((x + static_cast<float>(kPctEcran.x)) / kCellWidth);
+  const float row = std::floor((y + static_cast<float>(kPctEcran.y)) / kCellHeight);
+  return {static_cast<int>(col), static_cast<int>(row)};
+}
+
+void pctEcranMouseDown(Game& game, int button, float x, float y) {
+  GameState& s = game.state;
+  menuAction(game, MenuActionKind::PressElsewhere);
+  if (s.inputLock || s.gameRunning == running::kNoTableau) {
+    return;
+  }
+  s.pairPicked = false;
+
+  if (button == platform::kRightButton) {
+    if (s.firstCol > 0) {
+      dropSelection(game);
+    }
+    return;
+  }
+
+  const auto [c, r] = cellAt(x, y);
+  if (!isFieldCell(c, r)) {
+    return;  // the margin around the field
+  }
+  const std::int32_t code = s.board(c, r);
+  if (!isTile(code)) {
+    return;  // an empty cell or an obstacle
+  }
+  if (s.firstCol == kNone) {
+    playEffect(game, assets::kEffectPick);
+    s.firstCol = c;
+    s.firstRow = r;
+    showMarkOn(game, c, r);
+  } else if (c == s.firstCol && r == s.firstRow) {
+    dropSelection(game);
+  } else if (code == s.board(s.firstCol, s.firstRow)) {
+    playEffect(game, assets::kEffectPick);
+    s.secondCol = c;
+    s.secondRow = r;
+    s.pairPicked = true;
+  } else {
+    playEffect(game, assets::kEffectRefused);
+  }
+}
+
+void pctEcranMouseUp(Game& game) {
+  GameState& s = game.state;
+  const bool pairPending = !s.inputLock && s.pairPicked;
+  if (!pairPending && s.gameRunning == running::kPlaying) {
+    return;
+  }
+  if (s.gameRunning == running::kNoTableau) {
+    return;
+  }
+  if (s.gameRunning == running::kPlaying) {
+    tryRemovePair(game);
+  }
+  if (!boardCleared(s.board)) {
+    s.inputLock = false;
+    return;
+  }
+  endOfTableau(game);
+}
+
+}  // namespace kestrano

@@ -1,0 +1,61 @@
+// The deal-and-resume sequence.
+#include "app/Play.h"
+
+#include <algorithm>
+
+#include "app/Clock.h"
+#include "board/Deal.h"
+#include "board/Rules.h"
+#include "game/Game.h"
+#include "party/Progression.h"
+#include "sound/Sound.h"
+
+namespace kestrano {
+
+void dealAndResume(Game& game, const DealPlan& plan) {
+  GameState& s = game.state;
+  MainWindow& w = game.fdJong;
+  w.imgMark.hide();
+  w.window.setEnabled(false);
+  w.minuterie.stop();
+  if (plan.announce) {
+    s.gameRunning = running::kPlaying;
+    game.ws.doEvents();
+    game.ws.setGlobalCursor(platform::Cursor::Hourglass);
+  }
+  if (plan.chooseNext) {
+    s.currentTableau = chooseNextTableau(s, [&game] { return game.random.next(); });
+  }
+  if (plan.musicDuringDeal) {
+    playMusic(game);
+  }
+  if (plan.chooseNext) {
+    clearPlayArea(game);
+  }
+  dealTableau(game);
+  if (plan.showNumber) {
+    showTableauNumber(game, s.currentTableau);
+  }
+  showBestMarker(game);
+  switch (plan.hints) {
+    case HintsOnDeal::Unchanged: break;
+    case HintsOnDeal::Reset: s.hintsLeft = kStartHints; break;
+    case HintsOnDeal::OneMore: s.hintsLeft = std::min(s.hintsLeft + 1, kMaxHints); break;
+  }
+  if (plan.hints != HintsOnDeal::Unchanged) {
+    showHints(game);
+  }
+  resetPicks(s);
+  w.imgMark.hide();
+  s.gameRunning = running::kPlaying;
+  w.window.setEnabled(true);
+  w.minuterie.start();
+  if (plan.releaseLock) {
+    s.inputLock = false;
+  }
+  if (plan.announce) {
+    game.ws.setGlobalCursor(platform::Cursor::Arrow);
+  }
+}
+
+}  // namespace kestrano

@@ -1,0 +1,46 @@
+// The play loop's wiring.
+#include "app/PlayLoop.h"
+
+#include "app/Clock.h"
+#include "app/Commands.h"
+#include "app/HintButton.h"
+#include "app/Menus.h"
+#include "app/Picking.h"
+#include "game/Game.h"
+
+namespace kestrano {
+
+using platform::MouseEvent;
+
+void wirePlayLoop(Game& game) {
+  MainWindow& w = game.fdJong;
+  Game* g = &game;
+
+  w.mnuJeu.onMouseDown = [g](const MouseEvent&) { menuAction(*g, MenuActionKind::OpenJeu); };
+  w.mnuPropos.onMouseDown = [g](const MouseEvent&) { menuAction(*g, MenuActionKind::OpenPropos); };
+  w.mnuResize.onMouseDown = [g](const MouseEvent&) { menuAction(*g, MenuActionKind::Minimise); };
+  w.mnuFermer.onClick = [g] { menuAction(*g, MenuActionKind::Close); };
+  w.window.onMouseDown = [g](const MouseEvent&) { menuAction(*g, MenuActionKind::PressElsewhere); };
+  w.window.onResize = [g](bool minimised) { formResize(*g, minimised); };
+  for (int row = 0; row < kMenuRowCount; ++row) {
+    w.ssMnuJeu[row]->onMouseMove = [g, row](const MouseEvent&) { highlightMenuItem(*g, row); };
+    w.ssMnuJeu[row]->onClick = [g] { ssMnuJeuClick(*g); };
+  }
+
+  w.pctEcran.onMouseDown = [g](const MouseEvent& e) {
+    pctEcranMouseDown(*g, e.button, static_cast<float>(e.x), static_cast<float>(e.y));
+  };
+  w.pctEcran.onMouseUp = [g](const MouseEvent&) {
+    pctEcranMouseUp(*g);
+    runCommandAfterAnimation(*g);
+  };
+  w.imgAide.onMouseDown = [g](const MouseEvent&) { imgAideMouseDown(*g); };
+  w.imgAide.onMouseUp = [g](const MouseEvent&) {
+    imgAideMouseUp(*g);
+    runCommandAfterAnimation(*g);
+  };
+
+  w.minuterie.setOnTick([g] { minuterieTimer(*g); });
+}
+
+}  // namespace kestrano
