@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "app/Play.h"
 #include "dialogs/DialogLayout.h"
 #include "game/Geometry.h"
+#include "party/Certificates.h"
 #include "party/Progression.h"
 
 namespace kestrano::testing {
@@ -43,11 +46,12 @@ inline void clickCell(HeadlessGame& h, Cell c, int button = platform::kLeftButto
 
 // Handles every event queued up to now (and what they cause), on the virtual clock.
 inline void handleQueued(HeadlessGame& h) {
-  h.ws.runUntil(h.backend.nowMs());
+  h.ws.doEvents();
 }
-// Lets `ms` of virtual time pass with events and ticks handled.
+// Lets `ms` of virtual time pass with events and ticks handled, those due at its very end
+// included (or longer, when a handler takes its time).
 inline void runFor(HeadlessGame& h, std::int64_t ms) {
-  h.ws.runUntil(h.backend.nowMs() + ms);
+  h.ws.runUntil(h.backend.nowMs() + ms - 1);
 }
 
 // The game's catalogue becomes these layouts, tableaux 0..n-1; `solved` of them are marked solved
@@ -65,6 +69,33 @@ inline void playLayouts(HeadlessGame& h, const std::vector<LayoutRows>& layouts,
   clearSolvedSinceSave(s);
   for (int t : solved) s.partySolved[t] = true;
   dealAndResume(h.game, kFirstTableau);
+}
+
+// The catalogue's clearing sequences, one per tableau: pairs that can be removed in that order.
+inline const std::vector<ClearingSequence>& clearingSequences() {
+  static const std::vector<ClearingSequence> sequences = [] {
+    std::ifstream in(std::string(KESTRANO_SOURCE_DIR) + "/assets/catalogue/certificates.txt",
+                     std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::string error;
+    auto parsed = parseCertificates(text.str(), &error);
+    EXPECT_TRUE(parsed.has_value()) << error;
+    return parsed.value_or(std::vector<ClearingSequence>{});
+  }();
+  return sequences;
+}
+
+// The player clicks the pairs of `moves` one after the other, each removal (and whatever follows
+// the last one) run to its end.
+inline void removePairs(HeadlessGame& h, const ClearingSequence& moves) {
+  constexpr std::int64_t kBetweenClicks = 200;
+  for (const PairMove& m : moves) {
+    clickCell(h, m.first);
+    runFor(h, kBetweenClicks);
+    clickCell(h, m.second);
+    runFor(h, kBetweenClicks);
+  }
 }
 
 // The middle of a row of the drop-down menus, in window pixels: rows 0..4 in "Jeu", 5 and 6 in

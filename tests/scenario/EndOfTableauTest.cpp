@@ -1,0 +1,161 @@
+// The end of a tableau cleared by hand: the solved flags, the best time of a named player with
+// its notice, the next tableau with its number, marker and hints, and the last tableau of the
+// party ending in the victory and the offer to save.
+#include <gtest/gtest.h>
+
+#include "PlayScreen.h"
+#include "game/AssetNames.h"
+
+namespace kestrano {
+namespace {
+
+using namespace geometry;
+using testing::clickCell;
+using testing::fieldMatchesBoard;
+using testing::runFor;
+
+const testing::LayoutRows kOnePair = {"", "", "", "....AA", "", "", "", "#"};  // 10 s
+const testing::LayoutRows kNext = {"CCDD", "DDCC", "", "", "", "", "", ""};    // 30 s
+
+class EndOfTableauTest : public ::testing::Test {
+ protected:
+  void SetUp() override { h.startPlaying(); }
+  GameState& s() { return h.game.state; }
+  // Clears kOnePair `seconds` after it was dealt.
+  void clearAfter(int seconds) {
+    runFor(h, seconds * 1000 - 200);
+    clickCell(h, {5, 4});
+    clickCell(h, {6, 4}, platform::kLeftButton, h.backend.nowMs() + 200);
+    runFor(h, 200 + testing::kClickMs);
+  }
+  testing::HeadlessGame h;
+};
+
+TEST_F(EndOfTableauTest, AClearedBoardIsSolvedAndTheNextTableauDealtWithOneMoreHint) {
+  struct Case {
+    int hintsBefore, hintsAfter;
+  };
+  for (const Case c : {Case{0, 1}, Case{2, 3}, Case{3, 3}}) {
+    SCOPED_TRACE(c.hintsBefore);
+    testing::playLayouts(h, {kOnePair, kNext});
+    s().hintsLeft = c.hintsBefore;
+    h.backend.headlessAudio().log.clear();
+    bool hiddenDuringDeal = false;
+    platform::Timer watch(h.ws, 1, [&] {
+      if (!h.game.fdJong.window.enabled() && !h.game.fdJong.minuterie.running()) {
+        hiddenDuringDeal = true;
+      }
+    });
+    watch.start();
+    clearAfter(3);
+    watch.stop();
+    EXPECT_TRUE(hiddenDuringDeal);
+    EXPECT_TRUE(s().partySolved[0]);
+    EXPECT_TRUE(s().solvedSinceSave[0]);
+    // No player: no record, no notice.
+    EXPECT_EQ(s().bestTimes[0], 10);
+    EXPECT_EQ(s().bestNames[0], kNoHolder);
+    EXPECT_TRUE(h.backend.shownDialogs.empty());
+    // The next tableau, its music played during the deal and stopped after it.
+    EXPECT_EQ(s().currentTableau, 1);
+    EXPECT_EQ(s().timeAllowed, 30);
+    EXPECT_TRUE(fieldMatchesBoard(h.game));
+    const auto& log = h.backend.headlessAudio().log;
+    EXPECT_NE(
+        std::find(log.begin(), log.end(), "music loop " + s().appFolder + assets::kMusicTableau1),
+        log.end());
+    EXPECT_TRUE(h.sound.getMusicFile().empty());
+    h.ws.doEvents();
+    EXPECT_TRUE(testing::numberShows(h, 1));
+    EXPECT_EQ(h.game.fdJong.lBest.rect().x, kGrooveLeft);
+    EXPECT_EQ(s().hintsLeft, c.hintsAfter);
+    EXPECT_EQ(h.game.fdJong.imgAide.rect().w, kHintSymbolWidth * c.hintsAfter);
+    EXPECT_EQ(s().gameRunning, running::kPlaying);
+    EXPECT_FALSE(s().inputLock);
+    EXPECT_TRUE(h.game.fdJong.window.enabled());
+    EXPECT_TRUE(h.game.fdJong.minuterie.running());
+    EXPECT_TRUE(h.game.fdJong.pctEcran.visible());
+  }
+}
+
+TEST_F(EndOfTableauTest, ANamedPlayerSetsARecordOnlyWhenStrictlyFaster) {
+  struct Case {
+    int stored;  // the best time before
+    int taken;   // seconds on the clock when the board is cleared
+    bool record;
+  };
+  const Case cases[] = {
+      {10, 3, true},  // no record yet: the allowance is the stored time
+      {5, 3, true},
+      {3, 3, false},  // equal is no record
+      {2, 3, false},
+  };
+  std::vector<int> shownTimes;
+  h.backend.whenShown("frmBest", [&] {
+    shownTimes.push_back(s().bestTimes[s().currentTableau]);
+    h.backend.clickAt(400, 300);
+  });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.stored << " then " << c.taken);
+    shownTimes.clear();
+    s().playerName = "MARIE-CHRISTINE-LOUISE";  // longer than the 16 characters a holder keeps
+    s().bestTimes[0] = c.stored;
+    s().bestNames[0] = kNoHolder;
+    testing::playLayouts(h, {kOnePair, kNext});
+    clearAfter(c.taken);
+    if (c.record) {
+      EXPECT_EQ(shownTimes, std::vector<int>{c.taken});
+      EXPECT_EQ(s().bestTimes[0], c.taken);
+      EXPECT_EQ(s().bestNames[0], "MARIE-CHRISTINE-");
+    } else {
+      EXPECT_TRUE(shownTimes.empty());
+      EXPECT_EQ(s().bestTimes[0], c.stored);
+      EXPECT_EQ(s().bestNames[0], kNoHolder);
+    }
+    EXPECT_EQ(s().currentTableau, 1);
+  }
+  s().playerName = "ANNE";
+  s().bestTimes[0] = kNoRecordTime;
+  testing::playLayouts(h, {kOnePair, kNext});
+  clearAfter(4);
+  EXPECT_EQ(s().bestNames[0], "ANNE            ");
+}
+
+TEST_F(EndOfTableauTest, TheLastUnsolvedTableauEndsWithTheVictoryThenTheOfferToSave) {
+  // A party of the real catalogue with every tableau but one solved, the last one cleared by
+  // hand in a certified order.
+  const int last = 123;
+  bool victoryBeforeOffer = false;
+  h.backend.whenShown("frmNomPartie", [&] {
+    const auto& area = h.game.fdJong.pctEcran;
+    victoryBeforeOffer =
+        !area.visible() &&
+        platform::samePixels(area.image, kVictoryLetterLeft, kVictoryLetterTop,
+                             h.game.pictures.sheet, kCellWidth * kVictoryFirstColumn,
+                             kCellHeight * kVictoryUprightRow, kCellWidth * kVictoryLetterCount,
+                             kCellHeight);
+    h.backend.type("DERNIER");
+    testing::clickDialogButton(h, "frmNomPartie", "imgLoad");
+  });
+  s().playerName = "ANNE";
+  for (int t = 0; t < s().layoutCount; ++t) s().partySolved[t] = t != last;
+  dealAndResume(h.game, kFirstTableau);
+  ASSERT_EQ(s().currentTableau, last);
+  testing::removePairs(h, testing::clearingSequences().at(last));
+
+  EXPECT_TRUE(victoryBeforeOffer);
+  EXPECT_EQ(h.backend.shownDialogs, (std::vector<std::string>{"frmBest", "frmNomPartie"}));
+  EXPECT_TRUE(allTableauxSolved(s()));
+  EXPECT_EQ(s().gameRunning, running::kNoTableau);
+  EXPECT_EQ(s().currentTableau, 0);
+  EXPECT_EQ(s().partyName, "DERNIER");
+  EXPECT_TRUE(std::filesystem::exists(s().dataFolder + "DERNIER.sks"));
+  EXPECT_FALSE(std::any_of(s().solvedSinceSave.begin(), s().solvedSinceSave.end(),
+                           [](bool b) { return b; }));
+  EXPECT_FALSE(h.game.fdJong.pctEcran.visible());
+  EXPECT_FALSE(h.game.fdJong.minuterie.running());
+  EXPECT_TRUE(h.game.fdJong.window.enabled());
+}
+
+}  // namespace
+}  // namespace kestrano

@@ -1,0 +1,263 @@
+// The picture menus and the window chrome: the menus' states as the party stands, highlighting
+// under the pointer, greyed rows that take nothing, what closes the menus, the help and the
+// catalogue rows, the pointers and tooltips, minimising and restoring.
+#include <gtest/gtest.h>
+
+#include "PlayScreen.h"
+#include "game/AssetNames.h"
+
+namespace kestrano {
+namespace {
+
+using namespace geometry;
+using testing::handleQueued;
+
+const testing::LayoutRows kLayout = {"AB.", "BA", "", "", "", "", "", "..CC"};
+
+enum class Source { JeuIdle, JeuPlay, Propos };
+
+class MenuTest : public ::testing::Test {
+ protected:
+  void SetUp() override { h.startPlaying(); }
+  GameState& s() { return h.game.state; }
+  MainWindow& w() { return h.game.fdJong; }
+  void play() { testing::playLayouts(h, {kLayout}); }
+  void press(const Box& b) {
+    h.backend.clickAt(b.x + b.w / 2, b.y + b.h / 2);
+    handleQueued(h);
+  }
+  void moveTo(int x, int y) {
+    platform::RawEvent e;
+    e.type = platform::RawEvent::Type::MouseMove;
+    e.x = x;
+    e.y = y;
+    h.backend.now(e);
+    handleQueued(h);
+  }
+  void moveOverRow(int row) {
+    const auto [x, y] = testing::menuRowPoint(row);
+    moveTo(x, y);
+  }
+  // The menu's picture is the state at `top` of its source, and so is the screen.
+  ::testing::AssertionResult menuShows(Source source, int top) {
+    const Pictures& p = h.game.pictures;
+    const platform::Image& from = source == Source::JeuIdle   ? p.mnuJeuBase1
+                                  : source == Source::JeuPlay ? p.mnuJeuBase2
+                                                              : p.mnuPropBase;
+    const Box& box = source == Source::Propos ? kPctMnuProp : kPctMnuJeu;
+    const platform::PictureArea& menu = source == Source::Propos ? w().pctMnuProp : w().pctMnuJeu;
+    if (!menu.visible()) return ::testing::AssertionFailure() << "the menu is closed";
+    if (!platform::samePixels(menu.image, 0, 0, from, 0, top, box.w, box.h)) {
+      return ::testing::AssertionFailure() << "the menu holds another state than y " << top;
+    }
+    if (!platform::samePixels(h.backend.lastFrame(), box.x, box.y, from, 0, top, box.w, box.h)) {
+      return ::testing::AssertionFailure() << "the screen shows another state than y " << top;
+    }
+    return ::testing::AssertionSuccess();
+  }
+  std::vector<bool> rowsEnabled() {
+    std::vector<bool> enabled;
+    for (int i = 0; i < kJeuRowCount; ++i) enabled.push_back(w().ssMnuJeu[i]->enabled());
+    return enabled;
+  }
+  testing::HeadlessGame h;
+};
+
+TEST_F(MenuTest, TheJeuMenuShowsAndEnablesItsRowsAsThePartyStands) {
+  press(kMnuJeu);
+  EXPECT_TRUE(menuShows(Source::JeuIdle, 0));
+  EXPECT_EQ(rowsEnabled(), (std::vector<bool>{true, false, false, true, true}));
+  EXPECT_EQ(s().menuCommand, command::kMenuOpen);
+
+  play();
+  press(kMnuJeu);
+  EXPECT_TRUE(menuShows(Source::JeuPlay, 0));
+  EXPECT_EQ(rowsEnabled(), (std::vector<bool>{false, true, true, true, true}));
+  EXPECT_EQ(s().menuCommand, command::kMenuOpen);
+}
+
+TEST_F(MenuTest, TheRowUnderThePointerIsHighlightedAndItsCommandHeld) {
+  struct Case {
+    bool inPlay;
+    int row;
+    Source source;
+    int top;
+  };
+  const Case cases[] = {
+      {false, 0, Source::JeuIdle, 125}, {false, 3, Source::JeuIdle, 250},
+      {false, 4, Source::JeuIdle, 375}, {true, 1, Source::JeuPlay, 125},
+      {true, 2, Source::JeuPlay, 250},  {true, 3, Source::JeuPlay, 375},
+      {true, 4, Source::JeuPlay, 500},  {false, 5, Source::Propos, 100},
+      {false, 6, Source::Propos, 0},    {true, 5, Source::Propos, 100},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "row " << c.row << (c.inPlay ? " in play" : " idle"));
+    if (c.inPlay && s().gameRunning == running::kNoTableau) play();
+    press(c.row < kJeuRowCount ? kMnuJeu : kMnuPropos);
+    moveOverRow(c.row);
+    EXPECT_TRUE(menuShows(c.source, c.top));
+    EXPECT_EQ(s().menuCommand, command::kJouer + c.row);
+  }
+}
+
+TEST_F(MenuTest, GreyedRowsTakeNeitherThePointerNorAClick) {
+  struct Case {
+    bool inPlay;
+    int row;
+  };
+  for (const Case c : {Case{false, 1}, Case{false, 2}, Case{true, 0}}) {
+    SCOPED_TRACE(::testing::Message() << "row " << c.row);
+    if (c.inPlay) play();
+    press(kMnuJeu);
+    moveOverRow(c.row);
+    EXPECT_TRUE(menuShows(c.inPlay ? Source::JeuPlay : Source::JeuIdle, 0));
+    EXPECT_EQ(s().menuCommand, command::kMenuOpen);
+    const auto [x, y] = testing::menuRowPoint(c.row);
+    h.backend.clickAt(x, y);
+    handleQueued(h);
+    EXPECT_TRUE(w().pctMnuJeu.visible());
+    EXPECT_EQ(s().menuCommand, command::kMenuOpen);
+    EXPECT_TRUE(h.backend.shownDialogs.empty());
+  }
+}
+
+TEST_F(MenuTest, MenusStayOpenWhenLeftAndReopenWithoutHighlightWhenTheirButtonIsPressedAgain) {
+  press(kMnuJeu);
+  moveOverRow(3);
+  moveTo(600, 300);  // off the menu, over the background
+  EXPECT_TRUE(menuShows(Source::JeuIdle, 250));
+  EXPECT_EQ(s().menuCommand, command::kMeilleursTemps);
+
+  press(kMnuJeu);
+  EXPECT_TRUE(menuShows(Source::JeuIdle, 0));
+  EXPECT_EQ(s().menuCommand, command::kMenuOpen);
+
+  // Opening one menu closes the other.
+  press(kMnuPropos);
+  EXPECT_FALSE(w().pctMnuJeu.visible());
+  EXPECT_TRUE(menuShows(Source::Propos, 0));
+  press(kMnuJeu);
+  EXPECT_FALSE(w().pctMnuProp.visible());
+  EXPECT_TRUE(w().pctMnuJeu.visible());
+}
+
+TEST_F(MenuTest, APressOnTheBackgroundOrThePlayingAreaClosesTheMenus) {
+  press(kMnuJeu);
+  moveOverRow(0);
+  press({600, 300, 1, 1});
+  EXPECT_FALSE(w().pctMnuJeu.visible());
+  EXPECT_EQ(s().menuCommand, command::kNone);
+
+  play();
+  press(kMnuPropos);
+  moveOverRow(5);
+  press({cellWindowX(10), cellWindowY(5), kCellWidth, kCellHeight});
+  EXPECT_FALSE(w().pctMnuProp.visible());
+  EXPECT_EQ(s().menuCommand, command::kNone);
+}
+
+TEST_F(MenuTest, UnderTheInputLockNoMenuOpensAndTheChromeButtonsDoNothing) {
+  play();
+  press(kMnuJeu);
+  s().inputLock = true;
+  press(kMnuPropos);  // only closes the open menu
+  EXPECT_FALSE(w().pctMnuJeu.visible());
+  EXPECT_FALSE(w().pctMnuProp.visible());
+  press(kMnuJeu);
+  EXPECT_FALSE(w().pctMnuJeu.visible());
+  press(kMnuResize);
+  EXPECT_FALSE(h.backend.minimised);
+  EXPECT_TRUE(w().minuterie.running());
+  press(kMnuFermer);
+  EXPECT_TRUE(h.backend.shownDialogs.empty());
+  s().inputLock = false;
+}
+
+TEST_F(MenuTest, AideAndTheCatalogueLeaveTheGameWithTheClockRunning) {
+  play();
+  h.sound.clearCalls();
+  testing::chooseMenuRow(h, 5);
+  handleQueued(h);
+  EXPECT_EQ(h.backend.opened, (std::vector<std::string>{s().appFolder + assets::kHelpPage}));
+  EXPECT_FALSE(w().pctMnuProp.visible());
+
+  testing::chooseMenuRow(h, 6);
+  handleQueued(h);
+  const auto& calls = h.sound.calls();
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "call 24 " + s().appFolder + assets::kCatalogue),
+            calls.end());
+  EXPECT_TRUE(w().minuterie.running());
+  EXPECT_TRUE(w().pctEcran.visible());
+  const int left = s().timeLeft;
+  testing::runFor(h, 1000);
+  EXPECT_EQ(s().timeLeft, left - 1);
+}
+
+TEST_F(MenuTest, TheCataloguePanelHasTheHandPointerAndTheChromeItsTooltips) {
+  press(kMnuPropos);
+  moveOverRow(6);
+  EXPECT_EQ(h.backend.cursor, platform::Cursor::Hand);
+  moveOverRow(5);
+  EXPECT_EQ(h.backend.cursor, platform::Cursor::Arrow);
+  EXPECT_EQ(w().ssMnuJeu[kCatalogueRow]->tooltip, "voir le catalogue");
+  EXPECT_EQ(w().mnuResize.tooltip, "Réduire");
+  EXPECT_EQ(w().mnuFermer.tooltip, "Fermer");
+  EXPECT_EQ(w().imgAide.tooltip, "Aides");
+  // The tooltip comes up after a short rest of the pointer over its element.
+  press(kMnuPropos);
+  moveOverRow(6);
+  const platform::Image before = h.backend.lastFrame();
+  testing::runFor(h, 1000);
+  EXPECT_NE(h.backend.lastFrame().pixels(), before.pixels());
+}
+
+class WindowStateTest : public MenuTest {
+ protected:
+  void event(platform::RawEvent::Type type) {
+    platform::RawEvent e;
+    e.type = type;
+    h.backend.minimised = type == platform::RawEvent::Type::Minimised;
+    h.backend.now(e);
+    handleQueued(h);
+  }
+  std::string music() { return h.sound.getMusicFile(); }
+};
+
+TEST_F(WindowStateTest, TheMinimiseButtonStopsTheClockAndRestoringStartsIt) {
+  play();
+  ASSERT_TRUE(music().empty());
+  press(kMnuResize);
+  EXPECT_TRUE(h.backend.minimised);
+  EXPECT_FALSE(w().minuterie.running());
+  const int left = s().timeLeft;
+  testing::runFor(h, 5000);
+  EXPECT_EQ(s().timeLeft, left);
+  EXPECT_TRUE(music().empty());
+  event(platform::RawEvent::Type::Restored);
+  EXPECT_TRUE(w().minuterie.running());
+  EXPECT_TRUE(music().empty());
+  testing::runFor(h, 1000);
+  EXPECT_EQ(s().timeLeft, left - 1);
+}
+
+TEST_F(WindowStateTest, WithNoTableauMinimisingStopsTheMusicAndRestoringStartsItAgain) {
+  ASSERT_EQ(music(), s().appFolder + assets::kMusicTableau0);
+  press(kMnuResize);
+  EXPECT_TRUE(music().empty());
+  event(platform::RawEvent::Type::Restored);
+  EXPECT_EQ(music(), s().appFolder + assets::kMusicTableau0);
+  EXPECT_FALSE(w().minuterie.running());
+}
+
+TEST_F(WindowStateTest, MinimisedByTheDesktopTheMusicStopsButTheClockGoesOn) {
+  play();
+  const int left = s().timeLeft;
+  event(platform::RawEvent::Type::Minimised);
+  EXPECT_TRUE(w().minuterie.running());
+  testing::runFor(h, 2000);
+  EXPECT_EQ(s().timeLeft, left - 2);
+  EXPECT_TRUE(music().empty());
+}
+
+}  // namespace
+}  // namespace kestrano
