@@ -1,0 +1,424 @@
+// The menu commands as the player runs them: "Jouer" with and without saved parties, loading,
+// "Pause", "Abandon", "Meilleurs temps" and "Quitter" with what each does to the tableau, the
+// selection, the clock and the music, the offer to save in its three cases, and a command chosen
+// during a hint's animation.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "PlayScreen.h"
+#include "board/Rules.h"
+#include "game/AssetNames.h"
+
+namespace kestrano {
+namespace {
+
+using namespace geometry;
+using testing::answerWith;
+using testing::chooseMenuRow;
+using testing::clickCell;
+using testing::clickDialogButton;
+using testing::fieldMatchesBoard;
+using testing::handleQueued;
+using testing::runFor;
+
+constexpr int kJouer = 0, kPause = 1, kAbandon = 2, kMeilleursTemps = 3, kQuitter = 4;
+
+const testing::LayoutRows kLayout = {"AB", "BA", "", "", "", "", "", "....CC"};
+
+std::string partyFile(const std::string& player, int solvedCount) {
+  std::string bytes = "\"" + player + "\"\r\n";
+  for (int t = 0; t < kTableauCount; ++t) bytes += t < solvedCount ? "#TRUE#\r\n" : "#FALSE#\r\n";
+  return bytes;
+}
+
+class CommandTest : public ::testing::Test {
+ protected:
+  GameState& s() { return h.game.state; }
+  MainWindow& w() { return h.game.fdJong; }
+  std::filesystem::path scores() { return h.data.path() / "qxrscore" / "qxks32b"; }
+  void writeScoresFile(const std::string& name, const std::string& bytes) {
+    std::filesystem::create_directories(scores());
+    std::ofstream(scores() / name, std::ios::binary) << bytes;
+  }
+  std::string readScoresFile(const std::string& name) {
+    std::ifstream in(scores() / name, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  void nameThePlayer(const std::string& typed) {
+    h.backend.whenShown("frmNom", [this, typed] {
+      h.backend.type(typed);
+      clickDialogButton(h, "frmNom", "imgLoad");
+    });
+  }
+  void choose(int row) {
+    chooseMenuRow(h, row);
+    handleQueued(h);
+  }
+  // A tableau in play with its first A selected.
+  void playAndSelect() {
+    testing::playLayouts(h, {kLayout});
+    clickCell(h, {1, 1});
+    runFor(h, 200);
+    ASSERT_EQ(s().firstCol, 1);
+  }
+  // What a dialog found when it came up.
+  struct Behind {
+    bool areaVisible, clockRunning;
+    std::string music;
+  };
+  void watchBehind(const char* dialog) {
+    h.backend.whenShown(dialog, [this] {
+      behind.push_back({w().pctEcran.visible(), w().minuterie.running(), h.sound.getMusicFile()});
+    });
+  }
+  std::vector<Behind> behind;
+  testing::HeadlessGame h;
+};
+
+TEST_F(CommandTest, JouerWithoutSavedPartiesAsksTheNameAndDealsTheFirstTableau) {
+  h.startPlaying();
+  // A party saved during the run does not make the choice appear before the next start.
+  writeScoresFile("PAUL.sks", partyFile("PAUL", 3));
+  s().hintsLeft = 0;
+  s().partySolved[7] = true;
+  s().solvedSinceSave[7] = true;
+  nameThePlayer("  anne ");
+  std::vector<platform::Cursor> cursorsWhileDealing;
+  platform::Timer watch(h.ws, 1, [&] {
+    if (!w().window.enabled() && w().pctEcran.visible()) {
+      cursorsWhileDealing.push_back(h.backend.cursor);
+      EXPECT_FALSE(w().minuterie.running());
+    }
+  });
+  watch.start();
+  choose(kJouer);
+  watch.stop();
+
+  EXPECT_EQ(h.backend.shownDialogs, (std::vector<std::string>{"frmNom"}));
+  EXPECT_EQ(s().playerName, "ANNE");
+  EXPECT_EQ(s().partyName, "");
+  EXPECT_FALSE(s().partySolved[7]);
+  EXPECT_FALSE(s().solvedSinceSave[7]);
+  ASSERT_FALSE(cursorsWhileDealing.empty());
+  EXPECT_EQ(cursorsWhileDealing.front(), platform::Cursor::Hourglass);
+  const int t = s().currentTableau;
+  EXPECT_EQ(s().board.cells, decodeRecord(layoutRecord(s().layoutData, t)).cells);
+  EXPECT_TRUE(fieldMatchesBoard(h.game));
+  EXPECT_TRUE(testing::numberShows(h, t));
+  EXPECT_EQ(w().lBest.rect().x, kGrooveLeft);  // no record: the allowance is the best time
+  EXPECT_EQ(s().hintsLeft, 3);
+  EXPECT_EQ(w().imgAide.rect().w, 3 * kHintSymbolWidth);
+  EXPECT_EQ(s().firstCol, kNone);
+  EXPECT_EQ(s().gameRunning, running::kPlaying);
+  EXPECT_TRUE(w().window.enabled());
+  EXPECT_TRUE(w().minuterie.running());
+  EXPECT_EQ(h.backend.cursor, platform::Cursor::Arrow);
+  EXPECT_TRUE(h.sound.getMusicFile().empty());
+}
+
+TEST_F(CommandTest, JouerWithSavedPartiesOffersANewPartyOrALoadedOne) {
+  writeScoresFile("PAUL.sks", partyFile("PAUL", 350));
+  h.startPlaying();
+  answerWith(h, "frmChoix", "imgLoad");
+  h.backend.whenShown("frmFile", [this] {
+    const dialogs::DialogLayout* d = dialogs::findDialog("frmFile");
+    const int left = (kWindowWidth - d->width) / 2;
+    const int top = (kWindowHeight - d->height) / 2;
+    h.backend.clickAt(left + d->controls[0].rect.x + 20, top + d->controls[0].rect.y + 5);
+    clickDialogButton(h, "frmFile", "imgOui");
+  });
+  s().solvedSinceSave[3] = true;
+  choose(kJouer);
+  EXPECT_EQ(h.backend.shownDialogs, (std::vector<std::string>{"frmChoix", "frmFile"}));
+  EXPECT_EQ(s().partyName, "PAUL");
+  EXPECT_EQ(s().playerName, "PAUL");
+  EXPECT_TRUE(s().partySolved[349]);
+  EXPECT_FALSE(s().solvedSinceSave[3]);
+  // Fifty unsolved: the lowest comes first.
+  EXPECT_EQ(s().currentTableau, 350);
+  EXPECT_EQ(s().gameRunning, running::kPlaying);
+  EXPECT_EQ(s().hintsLeft, 3);
+}
+
+TEST_F(CommandTest, ANewPartyChosenBesideSavedOnesAsksTheName) {
+  writeScoresFile("PAUL.sks", partyFile("PAUL", 3));
+  h.startPlaying();
+  answerWith(h, "frmChoix", "imgNew");
+  nameThePlayer("Zoé");
+  choose(kJouer);
+  EXPECT_EQ(h.backend.shownDialogs, (std::vector<std::string>{"frmChoix", "frmNom"}));
+  EXPECT_EQ(s().playerName, "ZO\xC9");  // upper-cased, in the code page of the files
+  EXPECT_EQ(s().gameRunning, running::kPlaying);
+}
+
+TEST_F(CommandTest, ACancelledLoadLeavesNoPartyAndBothNamesEmpty) {
+  writeScoresFile("PAUL.sks", partyFile("PAUL", 3));
+  h.startPlaying();
+  s().playerName = "ANNE";
+  s().partyName = "ANNE1";
+  answerWith(h, "frmChoix", "imgLoad");
+  answerWith(h, "frmFile", "imgNon");
+  choose(kJouer);
+  EXPECT_EQ(s().playerName, "");
+  EXPECT_EQ(s().partyName, "");
+  EXPECT_EQ(s().gameRunning, running::kNoTableau);
+  EXPECT_FALSE(w().pctEcran.visible());
+  EXPECT_TRUE(w().window.enabled());
+  EXPECT_EQ(h.backend.cursor, platform::Cursor::Arrow);
+}
+
+TEST_F(CommandTest, LoadingAPartyWithEveryTableauSolvedShowsFiniAndDealsNothing) {
+  writeScoresFile("PAUL.sks", partyFile("PAUL", kTableauCount));
+  h.startPlaying();
+  answerWith(h, "frmChoix", "imgLoad");
+  h.backend.whenShown("frmFile", [this] {
+    h.backend.key(platform::Key::Down);
+    clickDialogButton(h, "frmFile", "imgOui");
+  });
+  const std::int64_t start = h.backend.nowMs();
+  choose(kJouer);
+  // frmFini closes by itself at its seventh second.
+  EXPECT_GE(h.backend.nowMs() - start, 7000);
+  EXPECT_EQ(h.backend.shownDialogs, (std::vector<std::string>{"frmChoix", "frmFile", "frmFini"}));
+  EXPECT_EQ(s().gameRunning, running::kNoTableau);
+  EXPECT_FALSE(w().pctEcran.visible());
+  EXPECT_TRUE(w().window.enabled());
+  h.backend.clickAt(kMnuJeu.x + 10, kMnuJeu.y + 10);
+  handleQueued(h);
+  EXPECT_TRUE(w().ssMnuJeu[0]->enabled());
+}
+
+TEST_F(CommandTest, DialogsInFrontOfTheTableauStopTheClockAndWhatTheyDoToTheSelection) {
+  struct Case {
+    const char* name;
+    int row;
+    const char* dialog;
+    const char* button;  // nullptr: a key closes it
+    bool keepsSelection;
+  };
+  const Case cases[] = {
+      {"Pause", kPause, "frmPause", nullptr, false},
+      {"Meilleurs temps", kMeilleursTemps, "frmListeBest", "Image1", false},
+      {"Abandon, Annuler", kAbandon, "frmAbandon", "imgNon", true},
+      {"Quitter, Non", kQuitter, "frmQuit", "imgNon", true},
+  };
+  h.startPlaying();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    playAndSelect();
+    behind.clear();
+    h.backend.whenShown(c.dialog, [this, c] {
+      behind.push_back({w().pctEcran.visible(), w().minuterie.running(), h.sound.getMusicFile()});
+      // The player comes back after five seconds.
+      const std::int64_t back = h.backend.nowMs() + 5000;
+      if (c.button == nullptr) {
+        h.backend.key(platform::Key::Enter, back);
+      } else {
+        const dialogs::DialogLayout* d = dialogs::findDialog(c.dialog);
+        const dialogs::Button* b = dialogs::findButton(*d, c.button);
+        h.backend.clickAt((kWindowWidth - d->width) / 2 + b->rect.x + 5,
+                          (kWindowHeight - d->height) / 2 + b->rect.y + 5, platform::kLeftButton,
+                          back);
+      }
+    });
+    const int left = s().timeLeft;
+    choose(c.row);
+    ASSERT_EQ(behind.size(), 1u);
+    EXPECT_FALSE(behind[0].areaVisible);
+    EXPECT_FALSE(behind[0].clockRunning);
+    EXPECT_EQ(behind[0].music, s().appFolder + assets::kMusicTableau0);
+    EXPECT_EQ(s().timeLeft, left);  // the time behind a dialog is not counted
+    EXPECT_EQ(s().firstCol, c.keepsSelection ? 1 : kNone);
+    EXPECT_EQ(w().imgMark.visible(), c.keepsSelection);
+    EXPECT_TRUE(w().pctEcran.visible());
+    EXPECT_TRUE(w().minuterie.running());
+    EXPECT_TRUE(h.sound.getMusicFile().empty());
+    EXPECT_EQ(s().gameRunning, running::kPlaying);
+  }
+}
+
+TEST_F(CommandTest, GivingUpShowsZeroAFullBarAndTheBackgroundAndLeavesTheMarker) {
+  h.startPlaying();
+  s().bestTimes[0] = 3;
+  testing::playLayouts(h, {kLayout});
+  const platform::Rect marker = w().lBest.rect();
+  ASSERT_EQ(marker.x, kGrooveLeft + 20 - 3);
+  runFor(h, 2000);
+  answerWith(h, "frmAbandon", "imgOui");
+  choose(kAbandon);
+  EXPECT_EQ(s().gameRunning, running::kNoTableau);
+  EXPECT_EQ(s().currentTableau, 0);
+  EXPECT_FALSE(w().minuterie.running());
+  EXPECT_FALSE(w().imgMark.visible());
+  EXPECT_EQ(w().imgTime.rect().w, kClockBarMaxWidth);
+  EXPECT_EQ(w().lBest.rect(), marker);
+  h.ws.doEvents();
+  EXPECT_TRUE(testing::numberShows(h, 0));
+  EXPECT_TRUE(platform::samePixels(h.backend.lastFrame(), kPctEcran.x, kPctEcran.y,
+                                   h.game.pictures.background, kPctEcran.x, kPctEcran.y,
+                                   kPctEcran.w, kPctEcran.h));
+  EXPECT_EQ(h.sound.getMusicFile(), s().appFolder + assets::kMusicTableau0);
+}
+
+TEST_F(CommandTest, RejouerAfterGivingUpDealsTheSameTableauWithItsNumberAndHintsUnchanged) {
+  h.startPlaying();
+  testing::playLayouts(h, {kLayout, kLayout}, {0});
+  ASSERT_EQ(s().currentTableau, 1);
+  h.ws.doEvents();
+  ASSERT_TRUE(testing::numberShows(h, 1));
+  s().hintsLeft = 2;
+  clickCell(h, {1, 1});
+  clickCell(h, {2, 2}, platform::kLeftButton, h.backend.nowMs() + 200);
+  runFor(h, 3000);
+  ASSERT_EQ(s().board(1, 1), kEmpty);
+  answerWith(h, "frmAbandon", "imgTrois");
+  std::vector<platform::Cursor> cursorsWhileDealing;
+  platform::Timer watch(h.ws, 1, [&] {
+    if (!w().window.enabled()) cursorsWhileDealing.push_back(h.backend.cursor);
+  });
+  watch.start();
+  choose(kAbandon);
+  watch.stop();
+  ASSERT_FALSE(cursorsWhileDealing.empty());
+  EXPECT_EQ(cursorsWhileDealing.back(), platform::Cursor::Hourglass);
+  EXPECT_EQ(s().currentTableau, 1);
+  EXPECT_EQ(s().board(1, 1), 1);
+  EXPECT_TRUE(fieldMatchesBoard(h.game));
+  EXPECT_EQ(s().timeLeft, 20);
+  EXPECT_EQ(s().hintsLeft, 2);
+  EXPECT_EQ(w().imgAide.rect().w, 2 * kHintSymbolWidth);
+  h.ws.doEvents();
+  EXPECT_TRUE(testing::numberShows(h, 1));
+  EXPECT_EQ(s().gameRunning, running::kPlaying);
+  EXPECT_TRUE(w().minuterie.running());
+  EXPECT_TRUE(w().window.enabled());
+  EXPECT_EQ(h.backend.cursor, platform::Cursor::Arrow);
+}
+
+// Quitting: the question, the offer to save as the party stands, the best-times file written
+// before the end.
+TEST_F(CommandTest, QuitterOuiOffersToSaveAsThePartyStandsThenWritesTheBestTimesAndEnds) {
+  struct Case {
+    const char* name;
+    std::string player, party;
+    bool progress;
+    const char* dialog;  // the offer shown, or nullptr
+    const char* button;
+    bool saved;
+    bool progressCleared;
+  };
+  const Case cases[] = {
+      {"named party, Oui", "ANNE", "ANNE1", true, "frmSauvePartie", "imgOui", true, true},
+      {"named party, Non", "ANNE", "ANNE1", true, "frmSauvePartie", "imgNon", false, true},
+      {"named party, nothing new", "ANNE", "ANNE1", false, nullptr, nullptr, false, true},
+      {"new party, a name given", "ANNE", "", true, "frmNomPartie", "imgLoad", true, true},
+      {"new party, Annuler", "ANNE", "", true, "frmNomPartie", "imgNon", false, false},
+      {"no player", "", "", true, nullptr, nullptr, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::HeadlessGame g;
+    g.startPlaying();
+    GameState& st = g.game.state;
+    st.playerName = c.player;
+    st.partyName = c.party;
+    st.partySolved[5] = true;
+    st.solvedSinceSave[5] = c.progress;
+    st.bestTimes[5] = 77;
+    st.bestNames[5] = "ANNE            ";
+    answerWith(g, "frmQuit", "imgOui");
+    if (c.dialog != nullptr) {
+      g.backend.whenShown(c.dialog, [&g, c] {
+        if (std::string(c.dialog) == "frmNomPartie") g.backend.type("  Soir ");
+        clickDialogButton(g, c.dialog, c.button);
+      });
+    }
+    chooseMenuRow(g, kQuitter);
+    EXPECT_THROW(g.ws.doEvents(), platform::ProgramEnd);
+    std::vector<std::string> expectedDialogs{"frmQuit"};
+    if (c.dialog != nullptr) expectedDialogs.push_back(c.dialog);
+    EXPECT_EQ(g.backend.shownDialogs, expectedDialogs);
+    const std::string partyName = c.party.empty() ? "Soir" : c.party;
+    const std::string file = st.dataFolder + partyName + ".sks";
+    if (c.saved) {
+      std::ifstream in(file, std::ios::binary);
+      std::ostringstream bytes;
+      bytes << in.rdbuf();
+      std::string expected = "\"" + c.player + "\"\r\n";
+      for (int t = 0; t < kTableauCount; ++t) expected += t == 5 ? "#TRUE#\r\n" : "#FALSE#\r\n";
+      EXPECT_EQ(bytes.str(), expected);
+    } else {
+      EXPECT_FALSE(std::filesystem::exists(file) && std::filesystem::file_size(file) > 0);
+    }
+    EXPECT_EQ(st.solvedSinceSave[5], c.progress && !c.progressCleared);
+    std::ifstream best(st.dataFolder + "ksbestTime.dat", std::ios::binary);
+    std::ostringstream bestBytes;
+    bestBytes << best.rdbuf();
+    ASSERT_EQ(bestBytes.str().size(), 10000u);
+    EXPECT_EQ(bestBytes.str().substr(5 * 25, 25), "\"00077ANNE            \"\r\n");
+  }
+}
+
+TEST_F(CommandTest, TheCloseButtonIsQuitterWithItsQuestion) {
+  h.startPlaying();
+  playAndSelect();
+  answerWith(h, "frmQuit", "imgNon");
+  h.backend.clickAt(kMnuFermer.x + 8, kMnuFermer.y + 8);
+  handleQueued(h);
+  EXPECT_EQ(h.backend.shownDialogs, (std::vector<std::string>{"frmQuit"}));
+  EXPECT_EQ(s().firstCol, 1);
+  EXPECT_TRUE(w().pctEcran.visible());
+  EXPECT_TRUE(w().minuterie.running());
+
+  answerWith(h, "frmQuit", "imgOui");
+  h.backend.clickAt(kMnuFermer.x + 8, kMnuFermer.y + 8);
+  EXPECT_THROW(handleQueued(h), platform::ProgramEnd);
+}
+
+TEST_F(CommandTest, ACommandChosenDuringTheHintsAnimationRunsWhenItIsOver) {
+  h.startPlaying();
+  // The hint takes the A pair over the ring: nineteen balls, 2.9 s.
+  testing::playLayouts(h, {{"A................A", "..B.B", "", "", "", "", "", ""}});
+  std::int64_t abandonShownAt = 0;
+  bool boardMatchedWhenShown = false;
+  h.backend.whenShown("frmAbandon", [&] {
+    abandonShownAt = h.backend.nowMs();
+    boardMatchedWhenShown = fieldMatchesBoard(h.game);
+    clickDialogButton(h, "frmAbandon", "imgTrois");
+  });
+  // The "Jeu" menu is open when the hint button is pressed, and stays open.
+  h.backend.clickAt(kMnuJeu.x + 10, kMnuJeu.y + 10);
+  handleQueued(h);
+  const std::int64_t t = h.backend.nowMs();
+  h.backend.pressAt(kImgAide.x + 5, kImgAide.y + 5, platform::kLeftButton, t);
+  h.backend.releaseAt(kImgAide.x + 5, kImgAide.y + 5, platform::kLeftButton, t + 50);
+  const auto [x, y] = testing::menuRowPoint(kAbandon);
+  h.backend.clickAt(x, y, platform::kLeftButton, t + 600);
+  bool menuOpenDuringHint = false;
+  platform::Timer watch(h.ws, 1, [&] {
+    if (s().inputLock && w().pctMnuJeu.visible()) menuOpenDuringHint = true;
+  });
+  watch.start();
+  runFor(h, 100);
+  watch.stop();
+  EXPECT_TRUE(menuOpenDuringHint);
+  EXPECT_GE(abandonShownAt, t + 50 + 2900);
+  EXPECT_TRUE(boardMatchedWhenShown);
+  // "Rejouer" dealt the tableau again; the hint's pair was taken before and no picture of the
+  // new board was erased after.
+  EXPECT_EQ(s().board(1, 1), 1);
+  EXPECT_EQ(s().board(18, 1), 1);
+  EXPECT_TRUE(fieldMatchesBoard(h.game));
+  h.ws.doEvents();
+  EXPECT_TRUE(platform::samePixels(h.backend.lastFrame(), kPctEcran.x, kPctEcran.y,
+                                   w().pctEcran.image, 0, 0, kPctEcran.w, kPctEcran.h));
+  EXPECT_EQ(s().hintsLeft, 2);
+  EXPECT_EQ(s().gameRunning, running::kPlaying);
+}
+
+}  // namespace
+}  // namespace kestrano
