@@ -1,0 +1,130 @@
+// The end-to-end test's helper beside the real program: which tableaux a party dealt with a given
+// random seed will bring and where their pairs lie, and what a window of the X display shows.
+//   kestrano_e2e_probe seed MAX                  a seed whose first two tableaux have at most
+//                                                MAX occupied cells
+//   kestrano_e2e_probe plan SEED CERTIFICATES    "first T N", "second T N", then one
+//                                                "pair X1 Y1 X2 Y2" line (window pixels) per
+//                                                pair of the first tableau's clearing order
+//   kestrano_e2e_probe hash WINDOW X Y W H       a checksum of the window's pixels there
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "board/Rules.h"
+#include "game/Geometry.h"
+#include "party/Catalogue.h"
+#include "party/Certificates.h"
+#include "party/Progression.h"
+#include "platform/Random.h"
+
+namespace {
+
+using namespace kestrano;
+
+struct Party {
+  int first = -1;
+  int second = -1;
+};
+
+// The game's own draws: the first tableau of a new party, then the next one once it is solved.
+Party partyFor(GameState& state, std::uint64_t seed) {
+  platform::Random random(seed);
+  const UniformDraw draw = [&random] { return random.next(); };
+  clearPartySolved(state);
+  Party p;
+  p.first = chooseNextTableau(state, draw);
+  state.partySolved[p.first] = true;
+  p.second = chooseNextTableau(state, draw);
+  return p;
+}
+
+int occupied(const GameState& state, int tableau) {
+  return occupiedCells(layoutRecord(state.layoutData, tableau));
+}
+
+int seedCommand(int maxCells) {
+  GameState state;
+  loadCatalogue(state);
+  for (std::uint64_t seed = 1; seed < 1000000; ++seed) {
+    const Party p = partyFor(state, seed);
+    // Tableau 0 would show "000", the number the window shows before the first deal.
+    if (p.first != 0 && occupied(state, p.first) <= maxCells &&
+        occupied(state, p.second) <= maxCells) {
+      std::printf("%llu\n", static_cast<unsigned long long>(seed));
+      return 0;
+    }
+  }
+  return 1;
+}
+
+int planCommand(std::uint64_t seed, const char* certificatesPath) {
+  GameState state;
+  loadCatalogue(state);
+  const Party p = partyFor(state, seed);
+  std::ifstream in(certificatesPath, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  std::string error;
+  const auto sequences = parseCertificates(text.str(), &error);
+  if (!sequences || p.first < 0 || static_cast<std::size_t>(p.first) >= sequences->size()) {
+    std::fprintf(stderr, "no clearing order: %s\n", error.c_str());
+    return 1;
+  }
+  std::printf("first %d %d\n", p.first, occupied(state, p.first));
+  std::printf("second %d %d\n", p.second, occupied(state, p.second));
+  auto x = [](int col) { return geometry::cellWindowX(col) + geometry::kCellWidth / 2; };
+  auto y = [](int row) { return geometry::cellWindowY(row) + geometry::kCellHeight / 2; };
+  for (const PairMove& m : (*sequences)[static_cast<std::size_t>(p.first)]) {
+    std::printf("pair %d %d %d %d\n", x(m.first.col), y(m.first.row), x(m.second.col),
+                y(m.second.row));
+  }
+  return 0;
+}
+
+int hashCommand(unsigned long window, int x, int y, int w, int h) {
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr) {
+    return 1;
+  }
+  XImage* image = XGetImage(display, window, x, y, static_cast<unsigned>(w),
+                            static_cast<unsigned>(h), AllPlanes, ZPixmap);
+  if (image == nullptr) {
+    XCloseDisplay(display);
+    return 1;
+  }
+  std::uint64_t hash = 1469598103934665603ull;  // FNV-1a
+  for (int j = 0; j < h; ++j) {
+    for (int i = 0; i < w; ++i) {
+      hash = (hash ^ (XGetPixel(image, i, j) & 0xFFFFFFul)) * 1099511628211ull;
+    }
+  }
+  std::printf("%016llx\n", static_cast<unsigned long long>(hash));
+  XDestroyImage(image);
+  XCloseDisplay(display);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string command = argc > 1 ? argv[1] : "";
+  if (command == "seed" && argc == 3) {
+    return seedCommand(std::atoi(argv[2]));
+  }
+  if (command == "plan" && argc == 4) {
+    return planCommand(std::strtoull(argv[2], nullptr, 10), argv[3]);
+  }
+  if (command == "hash" && argc == 7) {
+    return hashCommand(std::strtoul(argv[2], nullptr, 0), std::atoi(argv[3]), std::atoi(argv[4]),
+                       std::atoi(argv[5]), std::atoi(argv[6]));
+  }
+  std::fprintf(stderr, "usage: %s seed MAX | plan SEED CERTIFICATES | hash WINDOW X Y W H\n",
+               argv[0]);
+  return 2;
+}

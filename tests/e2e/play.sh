@@ -1,0 +1,174 @@
+#!/usr/bin/env bash
+# A party on the real program, on a virtual X display, driven by synthetic clicks and keys:
+# "Jeu", "Jouer", a name typed, the deal awaited, one pair removed by clicking, "Pause" left with
+# a key, the rest of the tableau cleared (a record), the next tableau awaited, then "Quitter",
+# "Oui", the party named, and the party and best-times files checked on disk.
+# Every wait polls the screen or the process with a time limit; nothing relies on a long sleep.
+# Usage: play.sh GAME PROBE CERTIFICATES   (skipped, exit 77, without Xvfb or xdotool)
+set -euo pipefail
+game=$1
+probe=$2
+certificates=$3
+if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
+  echo "SKIP: the end-to-end test needs Xvfb and xdotool"
+  exit 77
+fi
+work=$(mktemp -d)
+pid=
+xvfb=
+trap 'kill -9 $pid $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
+fail() {
+  echo "FAIL: $*"
+  exit 1
+}
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 3>"$work/display" >/dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  sleep 0.05
+done
+[ -s "$work/display" ] || fail "no virtual display"
+export DISPLAY=:$(cat "$work/display") SDL_AUDIODRIVER=dummy
+export XDG_RUNTIME_DIR=$work/run XDG_DATA_HOME=$work/data
+mkdir -p "$XDG_RUNTIME_DIR"
+scores=$XDG_DATA_HOME/qxrscore/qxks32b
+
+# A seed whose first two tableaux are small, and the first one's clearing order in window pixels.
+seed=$("$probe" seed 24)
+plan=$("$probe" plan "$seed" "$certificates")
+first=$(awk '$1 == "first" {print $2}' <<<"$plan")
+mapfile -t pairs < <(awk '$1 == "pair" {print $2, $3, $4, $5}' <<<"$plan")
+echo "seed $seed: first tableau $first, ${#pairs[@]} pairs"
+
+# waitfor SECONDS COMMAND...: runs COMMAND every 0.1 s until it succeeds or the time is up.
+waitfor() {
+  local end=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    [ "$SECONDS" -lt "$end" ] || return 1
+    sleep 0.1
+  done
+}
+
+KESTRANO_SEED=$seed "$game" &
+pid=$!
+win=
+findwindow() {
+  win=$(xdotool search --onlyvisible --name '^Kestrano$' 2>/dev/null | head -n 1)
+  [ -n "$win" ]
+}
+waitfor 10 findwindow || fail "no window"
+
+hash() { "$probe" hash "$win" "$@"; }
+# A region's look once it has stopped changing (two equal reads 0.15 s apart).
+settled() {
+  local a b
+  a=$(hash "$@")
+  sleep 0.15
+  b=$(hash "$@")
+  [ "$a" = "$b" ] && echo "$a"
+}
+click() {
+  xdotool mousemove --window "$win" "$1" "$2"
+  sleep 0.1
+  xdotool click 1
+}
+# menu BUTTON_X ROW_Y: opens a menu, moves onto a row (which highlights it) and clicks it.
+menu() {
+  click "$1" 12
+  sleep 0.2
+  xdotool mousemove --window "$win" 96 "$2"
+  sleep 0.2
+  xdotool click 1
+}
+# The centred dialog: its place over the window, and waiting until it shows something else
+# than the looks given (the tableau, the bare background, the previous dialog).
+dialog=(240 140 320 320)
+dialogshown() {
+  local now
+  now=$(settled "${dialog[@]}") || return 1
+  for seen in "$@"; do [ "$now" = "$seen" ] && return 1; done
+  shown=$now
+}
+cellbare() {  # cellbare X Y BACKGROUND: the cell around (X, Y) shows its background again
+  [ "$(hash $(($1 - 20)) $(($2 - 30)) 40 60)" = "$3" ]
+}
+removepair() {  # removepair X1 Y1 X2 Y2
+  local bg1 bg2
+  bg1=${background[$1,$2]}
+  bg2=${background[$3,$4]}
+  click "$1" "$2"
+  sleep 0.15
+  click "$3" "$4"
+  waitfor 10 cellbare "$1" "$2" "$bg1" || fail "the pair at $1,$2 stayed"
+  waitfor 5 cellbare "$3" "$4" "$bg2" || fail "the pair at $3,$4 stayed"
+}
+
+# At rest: no tableau, so every cell shows the window's background.
+waitfor 5 settled 0 0 800 600 >/dev/null || fail "the window never settled"
+declare -A background
+for p in "${pairs[@]}"; do
+  read -r x1 y1 x2 y2 <<<"$p"
+  background[$x1,$y1]=$(hash $((x1 - 20)) $((y1 - 30)) 40 60)
+  background[$x2,$y2]=$(hash $((x2 - 20)) $((y2 - 30)) 40 60)
+done
+bare=$(hash "${dialog[@]}")
+number0=$(hash 28 578 48 20)
+
+# "Jeu", "Jouer", the name, the deal: its number is drawn when it ends.
+menu 50 36
+waitfor 5 dialogshown "$bare" || fail "frmNom did not show"
+xdotool type --delay 50 anne
+click 400 380
+numberchanged() { [ "$(hash 28 578 48 20)" != "$1" ]; }
+waitfor 15 numberchanged "$number0" || fail "the first tableau was not dealt"
+number1=$(hash 28 578 48 20)
+
+# One pair, then "Pause" and back with a key: the tableau shows as it was.
+read -r x1 y1 x2 y2 <<<"${pairs[0]}"
+removepair "$x1" "$y1" "$x2" "$y2"
+area=$(settled 20 40 760 520) || fail "the tableau did not settle"
+playing=$(hash "${dialog[@]}")
+menu 50 60
+waitfor 5 dialogshown "$playing" "$bare" || fail "frmPause did not show"
+xdotool key Return
+tableauback() { [ "$(hash 20 40 760 520)" = "$area" ]; }
+waitfor 5 tableauback || fail "the tableau did not come back after the pause"
+
+# The rest of the tableau: a record, its notice (it closes by itself), then the next tableau.
+for p in "${pairs[@]:1}"; do
+  read -r x1 y1 x2 y2 <<<"$p"
+  removepair "$x1" "$y1" "$x2" "$y2"
+done
+waitfor 30 numberchanged "$number1" || fail "the next tableau was not dealt"
+
+# "Quitter", "Oui", the party's name; the program ends.
+sleep 0.3
+playing=$(settled "${dialog[@]}") || fail "the next tableau did not settle"
+menu 50 136
+waitfor 5 dialogshown "$playing" "$bare" || fail "frmQuit did not show"
+quit=$shown
+click 340 341
+waitfor 5 dialogshown "$quit" "$playing" "$bare" || fail "frmNomPartie did not show"
+xdotool type --delay 50 Soir
+click 345 370
+ended() { ! kill -0 "$pid" 2>/dev/null; }
+waitfor 10 ended || fail "the program did not end"
+code=0
+wait "$pid" || code=$?
+pid=
+[ "$code" -eq 0 ] || fail "exit code $code"
+
+# The files: the party under its name, the best times with the record.
+party=$scores/Soir.sks
+[ -f "$party" ] || fail "no party file"
+[ "$(wc -l <"$party")" -eq 401 ] || fail "the party file has $(wc -l <"$party") lines"
+[ "$(sed -n 1p "$party")" = $'"ANNE"\r' ] || fail "the party's player is not ANNE"
+[ "$(sed -n "$((first + 2))p" "$party")" = $'#TRUE#\r' ] || fail "tableau $first is not solved"
+[ "$(grep -c '#TRUE#' "$party")" -eq 1 ] || fail "more than one tableau solved"
+best=$scores/ksbestTime.dat
+[ "$(stat -c %s "$best")" -eq 10000 ] || fail "the best-times file is not 10000 bytes"
+line=$(sed -n "$((first + 1))p" "$best")
+[[ $line =~ ^\"[0-9]{5}ANNE\ {12}\"$'\r'$ ]] || fail "no record for tableau $first: $line"
+echo "party played: tableau $first cleared, record $line"
