@@ -1,14 +1,20 @@
 // The end-to-end test's helper beside the real program: which tableaux a party dealt with a given
 // random seed will bring and where their pairs lie, and what a window of the X display shows.
-//   kestrano_e2e_probe seed MAX                  a seed whose first two tableaux have at most
+//   kestrano_e2e_probe seed MIN MAX              a seed whose first two tableaux have MIN to
 //                                                MAX occupied cells
 //   kestrano_e2e_probe plan SEED CERTIFICATES    "first T N", "second T N", then one
 //                                                "pair X1 Y1 X2 Y2" line (window pixels) per
 //                                                pair of the first tableau's clearing order
 //   kestrano_e2e_probe hash WINDOW X Y W H       a checksum of the window's pixels there
+//   kestrano_e2e_probe watch WINDOW X Y W H QUIET_MS
+//                                                reads the region again and again and prints
+//                                                "MS CHECKSUM" (monotonic milliseconds) each time
+//                                                it changes, until it has not changed for
+//                                                QUIET_MS after a first change
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -48,14 +54,16 @@ int occupied(const GameState& state, int tableau) {
   return occupiedCells(layoutRecord(state.layoutData, tableau));
 }
 
-int seedCommand(int maxCells) {
+int seedCommand(int minCells, int maxCells) {
   GameState state;
   loadCatalogue(state);
   for (std::uint64_t seed = 1; seed < 1000000; ++seed) {
     const Party p = partyFor(state, seed);
     // Tableau 0 would show "000", the number the window shows before the first deal.
-    if (p.first != 0 && occupied(state, p.first) <= maxCells &&
-        occupied(state, p.second) <= maxCells) {
+    auto fits = [&](int t) {
+      return occupied(state, t) >= minCells && occupied(state, t) <= maxCells;
+    };
+    if (p.first != 0 && fits(p.first) && fits(p.second)) {
       std::printf("%llu\n", static_cast<unsigned long long>(seed));
       return 0;
     }
@@ -87,25 +95,78 @@ int planCommand(std::uint64_t seed, const char* certificatesPath) {
   return 0;
 }
 
-int hashCommand(unsigned long window, int x, int y, int w, int h) {
+struct ScreenArea {
+  unsigned long window;
+  int x, y, w, h;
+};
+
+// FNV-1a over the region's pixel bytes; false when the window cannot be read.
+bool regionHash(Display* display, const ScreenArea& r, std::uint64_t& hash) {
+  XImage* image = XGetImage(display, r.window, r.x, r.y, static_cast<unsigned>(r.w),
+                            static_cast<unsigned>(r.h), AllPlanes, ZPixmap);
+  if (image == nullptr) {
+    return false;
+  }
+  const int rowBytes = r.w * image->bits_per_pixel / 8;
+  hash = 1469598103934665603ull;
+  for (int j = 0; j < r.h; ++j) {
+    const auto* row = reinterpret_cast<const unsigned char*>(image->data) +
+                      static_cast<std::ptrdiff_t>(j) * image->bytes_per_line;
+    for (int i = 0; i < rowBytes; ++i) {
+      hash = (hash ^ row[i]) * 1099511628211ull;
+    }
+  }
+  XDestroyImage(image);
+  return true;
+}
+
+int hashCommand(const ScreenArea& r) {
   Display* display = XOpenDisplay(nullptr);
   if (display == nullptr) {
     return 1;
   }
-  XImage* image = XGetImage(display, window, x, y, static_cast<unsigned>(w),
-                            static_cast<unsigned>(h), AllPlanes, ZPixmap);
-  if (image == nullptr) {
+  std::uint64_t hash = 0;
+  const bool ok = regionHash(display, r, hash);
+  if (ok) {
+    std::printf("%016llx\n", static_cast<unsigned long long>(hash));
+  }
+  XCloseDisplay(display);
+  return ok ? 0 : 1;
+}
+
+int watchCommand(const ScreenArea& r, long quietMs) {
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr) {
+    return 1;
+  }
+  using Clock = std::chrono::steady_clock;
+  auto ms = [](Clock::time_point t) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(t.time_since_epoch()).count();
+  };
+  std::uint64_t last = 0;
+  if (!regionHash(display, r, last)) {
     XCloseDisplay(display);
     return 1;
   }
-  std::uint64_t hash = 1469598103934665603ull;  // FNV-1a
-  for (int j = 0; j < h; ++j) {
-    for (int i = 0; i < w; ++i) {
-      hash = (hash ^ (XGetPixel(image, i, j) & 0xFFFFFFul)) * 1099511628211ull;
+  bool changed = false;
+  Clock::time_point lastChange = Clock::now();
+  for (;;) {
+    std::uint64_t hash = 0;
+    if (!regionHash(display, r, hash)) {
+      break;
+    }
+    const Clock::time_point now = Clock::now();
+    if (hash != last) {
+      last = hash;
+      changed = true;
+      lastChange = now;
+      std::printf("%lld %016llx\n", static_cast<long long>(ms(now)),
+                  static_cast<unsigned long long>(hash));
+      std::fflush(stdout);
+    } else if (changed && now - lastChange > std::chrono::milliseconds(quietMs)) {
+      break;
     }
   }
-  std::printf("%016llx\n", static_cast<unsigned long long>(hash));
-  XDestroyImage(image);
   XCloseDisplay(display);
   return 0;
 }
@@ -114,17 +175,20 @@ int hashCommand(unsigned long window, int x, int y, int w, int h) {
 
 int main(int argc, char** argv) {
   const std::string command = argc > 1 ? argv[1] : "";
-  if (command == "seed" && argc == 3) {
-    return seedCommand(std::atoi(argv[2]));
+  if (command == "seed" && argc == 4) {
+    return seedCommand(std::atoi(argv[2]), std::atoi(argv[3]));
   }
   if (command == "plan" && argc == 4) {
     return planCommand(std::strtoull(argv[2], nullptr, 10), argv[3]);
   }
-  if (command == "hash" && argc == 7) {
-    return hashCommand(std::strtoul(argv[2], nullptr, 0), std::atoi(argv[3]), std::atoi(argv[4]),
-                       std::atoi(argv[5]), std::atoi(argv[6]));
+  if ((command == "hash" && argc == 7) || (command == "watch" && argc == 8)) {
+    const ScreenArea r{std::strtoul(argv[2], nullptr, 0), std::atoi(argv[3]), std::atoi(argv[4]),
+                       std::atoi(argv[5]), std::atoi(argv[6])};
+    return command == "hash" ? hashCommand(r) : watchCommand(r, std::atol(argv[7]));
   }
-  std::fprintf(stderr, "usage: %s seed MAX | plan SEED CERTIFICATES | hash WINDOW X Y W H\n",
+  std::fprintf(stderr,
+               "usage: %s seed MIN MAX | plan SEED CERTIFICATES | hash WINDOW X Y W H"
+               " | watch WINDOW X Y W H QUIET_MS\n",
                argv[0]);
   return 2;
 }

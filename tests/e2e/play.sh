@@ -35,7 +35,7 @@ mkdir -p "$XDG_RUNTIME_DIR"
 scores=$XDG_DATA_HOME/qxrscore/qxks32b
 
 # A seed whose first two tableaux are small, and the first one's clearing order in window pixels.
-seed=$("$probe" seed 24)
+seed=$("$probe" seed 0 24)
 plan=$("$probe" plan "$seed" "$certificates")
 first=$(awk '$1 == "first" {print $2}' <<<"$plan")
 mapfile -t pairs < <(awk '$1 == "pair" {print $2, $3, $4, $5}' <<<"$plan")
