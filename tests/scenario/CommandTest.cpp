@@ -25,7 +25,7 @@ using testing::runFor;
 
 constexpr int kJouer = 0, kPause = 1, kAbandon = 2, kMeilleursTemps = 3, kQuitter = 4;
 
-const testing::LayoutRows kLayout = {"AB", "BA", "", "", "", "", "", "....CC"};
+const testing::LayoutRows kLayout = {"AA", "BB", "", "", "", "", "", "....CC"};
 
 std::string partyFile(const std::string& player, int solvedCount) {
   std::string bytes = "\"" + player + "\"\r\n";
@@ -272,7 +272,7 @@ TEST_F(CommandTest, RejouerAfterGivingUpDealsTheSameTableauWithItsNumberAndHints
   ASSERT_TRUE(testing::numberShows(h, 1));
   s().hintsLeft = 2;
   clickCell(h, {1, 1});
-  clickCell(h, {2, 2}, platform::kLeftButton, h.backend.nowMs() + 200);
+  clickCell(h, {2, 1}, platform::kLeftButton, h.backend.nowMs() + 200);
   runFor(h, 3000);
   ASSERT_EQ(s().board(1, 1), kEmpty);
   answerWith(h, "frmAbandon", "imgTrois");
@@ -366,7 +366,9 @@ TEST_F(CommandTest, QuitterOuiOffersToSaveAsThePartyStandsThenWritesTheBestTimes
 TEST_F(CommandTest, TheCloseButtonIsQuitterWithItsQuestion) {
   h.startPlaying();
   playAndSelect();
-  answerWith(h, "frmQuit", "imgNon");
+  const char* answers[] = {"imgNon", "imgOui"};
+  int shown = 0;
+  h.backend.whenShown("frmQuit", [&] { clickDialogButton(h, "frmQuit", answers[shown++]); });
   h.backend.clickAt(kMnuFermer.x + 8, kMnuFermer.y + 8);
   handleQueued(h);
   EXPECT_EQ(h.backend.shownDialogs, (std::vector<std::string>{"frmQuit"}));
@@ -374,9 +376,9 @@ TEST_F(CommandTest, TheCloseButtonIsQuitterWithItsQuestion) {
   EXPECT_TRUE(w().pctEcran.visible());
   EXPECT_TRUE(w().minuterie.running());
 
-  answerWith(h, "frmQuit", "imgOui");
   h.backend.clickAt(kMnuFermer.x + 8, kMnuFermer.y + 8);
   EXPECT_THROW(handleQueued(h), platform::ProgramEnd);
+  EXPECT_EQ(shown, 2);
 }
 
 TEST_F(CommandTest, ACommandChosenDuringTheHintsAnimationRunsWhenItIsOver) {
