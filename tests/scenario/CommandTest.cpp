@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "PlayScreen.h"
+#include "app/Clock.h"
 #include "board/Rules.h"
 #include "game/AssetNames.h"
 
@@ -271,6 +272,7 @@ TEST_F(CommandTest, RejouerAfterGivingUpDealsTheSameTableauWithItsNumberAndHints
   h.ws.doEvents();
   ASSERT_TRUE(testing::numberShows(h, 1));
   s().hintsLeft = 2;
+  showHints(h.game);
   clickCell(h, {1, 1});
   clickCell(h, {2, 1}, platform::kLeftButton, h.backend.nowMs() + 200);
   runFor(h, 3000);
