@@ -10,7 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/release}
 game=$build/kestrano
-probe=$build/tests/e2e/kestrano_e2e_probe
+probe=$build/kestrano_e2e_probe
 work=$(mktemp -d)
 pid=
 xvfb=

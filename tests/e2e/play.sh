@@ -24,6 +24,7 @@ fail() {
 
 Xvfb -displayfd 3 -screen 0 1024x768x24 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
+disown $xvfb
 for _ in $(seq 100); do
   [ -s "$work/display" ] && break
   sleep 0.05
@@ -136,11 +137,17 @@ xdotool key Return
 tableauback() { [ "$(hash 20 40 760 520)" = "$area" ]; }
 waitfor 5 tableauback || fail "the tableau did not come back after the pause"
 
-# The rest of the tableau: a record, its notice (it closes by itself), then the next tableau.
-for p in "${pairs[@]:1}"; do
+# The rest of the tableau. The last pair brings a record and its notice, which covers the middle
+# of the board and closes by itself, then the next tableau.
+last=$((${#pairs[@]} - 1))
+for p in "${pairs[@]:1:last-1}"; do
   read -r x1 y1 x2 y2 <<<"$p"
   removepair "$x1" "$y1" "$x2" "$y2"
 done
+read -r x1 y1 x2 y2 <<<"${pairs[last]}"
+click "$x1" "$y1"
+sleep 0.15
+click "$x2" "$y2"
 waitfor 30 numberchanged "$number1" || fail "the next tableau was not dealt"
 
 # "Quitter", "Oui", the party's name; the program ends.
