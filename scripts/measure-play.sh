@@ -50,10 +50,10 @@ done
 sleep 0.3
 xdotool type --delay 30 mesure
 
-# The bottom rows of the playing area lie below the dialog: they change when the tiles are laid
-# face down (the deal's first picture), then as the last row's tiles turn up, the last of them
-# 143 pauses later.
-"$probe" watch "$win" 20 460 760 100 2000 >"$work/deal" &
+# The bottom row of the playing area lies below the dialog: it changes when the tiles are laid
+# face down (the deal's first picture, with the first tile turned up), then as the last row's
+# eighteen tiles turn up, the last of them 143 pauses after the first.
+"$probe" watch "$win" 20 460 760 100 1000 19 >"$work/deal" &
 watcher=$!
 sleep 0.3
 click 400 380

@@ -6,11 +6,11 @@
 //                                                "pair X1 Y1 X2 Y2" line (window pixels) per
 //                                                pair of the first tableau's clearing order
 //   kestrano_e2e_probe hash WINDOW X Y W H       a checksum of the window's pixels there
-//   kestrano_e2e_probe watch WINDOW X Y W H QUIET_MS
+//   kestrano_e2e_probe watch WINDOW X Y W H QUIET_MS CHANGES
 //                                                reads the region again and again and prints
 //                                                "MS CHECKSUM" (monotonic milliseconds) each time
 //                                                it changes, until it has not changed for
-//                                                QUIET_MS after a first change
+//                                                QUIET_MS after at least CHANGES changes
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -134,7 +134,7 @@ int hashCommand(const ScreenArea& r) {
   return ok ? 0 : 1;
 }
 
-int watchCommand(const ScreenArea& r, long quietMs) {
+int watchCommand(const ScreenArea& r, long quietMs, int leastChanges) {
   Display* display = XOpenDisplay(nullptr);
   if (display == nullptr) {
     return 1;
@@ -148,7 +148,7 @@ int watchCommand(const ScreenArea& r, long quietMs) {
     XCloseDisplay(display);
     return 1;
   }
-  bool changed = false;
+  int changes = 0;
   Clock::time_point lastChange = Clock::now();
   for (;;) {
     std::uint64_t hash = 0;
@@ -158,12 +158,12 @@ int watchCommand(const ScreenArea& r, long quietMs) {
     const Clock::time_point now = Clock::now();
     if (hash != last) {
       last = hash;
-      changed = true;
+      ++changes;
       lastChange = now;
       std::printf("%lld %016llx\n", static_cast<long long>(ms(now)),
                   static_cast<unsigned long long>(hash));
       std::fflush(stdout);
-    } else if (changed && now - lastChange > std::chrono::milliseconds(quietMs)) {
+    } else if (changes >= leastChanges && now - lastChange > std::chrono::milliseconds(quietMs)) {
       break;
     }
   }
@@ -181,14 +181,15 @@ int main(int argc, char** argv) {
   if (command == "plan" && argc == 4) {
     return planCommand(std::strtoull(argv[2], nullptr, 10), argv[3]);
   }
-  if ((command == "hash" && argc == 7) || (command == "watch" && argc == 8)) {
+  if ((command == "hash" && argc == 7) || (command == "watch" && argc == 9)) {
     const ScreenArea r{std::strtoul(argv[2], nullptr, 0), std::atoi(argv[3]), std::atoi(argv[4]),
                        std::atoi(argv[5]), std::atoi(argv[6])};
-    return command == "hash" ? hashCommand(r) : watchCommand(r, std::atol(argv[7]));
+    return command == "hash" ? hashCommand(r)
+                             : watchCommand(r, std::atol(argv[7]), std::atoi(argv[8]));
   }
   std::fprintf(stderr,
                "usage: %s seed MIN MAX | plan SEED CERTIFICATES | hash WINDOW X Y W H"
-               " | watch WINDOW X Y W H QUIET_MS\n",
+               " | watch WINDOW X Y W H QUIET_MS CHANGES\n",
                argv[0]);
   return 2;
 }
