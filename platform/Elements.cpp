@@ -42,6 +42,10 @@ Rect Element::frameRect() const {
   return r;
 }
 
+bool Element::takeTypedText(const std::string& utf8) {
+  return takeText(codepage::fromUtf8(utf8));
+}
+
 void Element::invalidate() const {
   if (window_ != nullptr) {
     window_->system().invalidate();

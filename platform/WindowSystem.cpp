@@ -358,8 +358,8 @@ void WindowSystem::dispatch(const RawEvent& event) {
   switch (event.type) {
     case RawEvent::Type::MouseDown:
     case RawEvent::Type::MouseUp:
-    case RawEvent::Type::MouseMove:
-    case RawEvent::Type::Wheel: mouseEvent(event); break;
+    case RawEvent::Type::MouseMove: mouseEvent(event); break;
+    case RawEvent::Type::Wheel: wheelEvent(event); break;
     case RawEvent::Type::KeyDown: keyEvent(event); break;
     case RawEvent::Type::Text: textEvent(event); break;
     case RawEvent::Type::Minimised:
@@ -397,9 +397,7 @@ void WindowSystem::updateHover(int x, int y) {
 
 void WindowSystem::mouseEvent(const RawEvent& event) {
   const bool moved = event.type == RawEvent::Type::MouseMove;
-  if (event.type != RawEvent::Type::Wheel) {
-    updateHover(event.x, event.y);
-  }
+  updateHover(event.x, event.y);
   if (event.type == RawEvent::Type::MouseDown && tooltipShown_) {
     tooltipShown_ = false;
     dirty_ = true;
@@ -471,10 +469,19 @@ void WindowSystem::mouseEvent(const RawEvent& event) {
     case RawEvent::Type::MouseMove:
       if (hit->onMouseMove) hit->onMouseMove({0, local.x, local.y});
       break;
-    case RawEvent::Type::Wheel:
-      if (hit->onWheel) hit->onWheel(event.y);
-      break;
     default: break;
+  }
+}
+
+// A wheel notch carries no place of its own: it goes to the element under the pointer.
+void WindowSystem::wheelEvent(const RawEvent& event) {
+  Window* w = activeWindow();
+  if (w == nullptr || !w->visible_ || !w->enabled_) {
+    return;
+  }
+  Element* hit = hitTest(w->root_, pointerX_ - w->left(), pointerY_ - w->top());
+  if (hit != nullptr && hit->onWheel) {
+    hit->onWheel(event.y);
   }
 }
 
@@ -505,12 +512,11 @@ void WindowSystem::textEvent(const RawEvent& event) {
   if (w == nullptr || !w->enabled_ || !w->visible_) {
     return;
   }
-  const std::string typed = codepage::fromUtf8(event.text);
-  if (Element* f = focusedElement(*w); f != nullptr && f->takeText(typed)) {
+  if (Element* f = focusedElement(*w); f != nullptr && f->takeTypedText(event.text)) {
     return;
   }
   if (w->onKeyPress) {
-    for (char c : typed) {
+    for (char c : codepage::fromUtf8(event.text)) {
       w->onKeyPress(c);
     }
   }

@@ -81,6 +81,9 @@ class Element {
   virtual void paint(Image& frame, int ox, int oy, const Rect& clip) const;
   // Text typed while the element has the keyboard (text boxes); false if not taken.
   virtual bool takeText(const std::string& /*cp1252*/) { return false; }
+  // The same text as the desktop gives it, in UTF-8; by default turned into the code page (a
+  // character it cannot hold becomes '?') and given to takeText.
+  virtual bool takeTypedText(const std::string& utf8);
   virtual bool takeKey(Key /*key*/) { return false; }
   virtual bool wantsKeyboard() const { return false; }
 
@@ -355,6 +358,7 @@ class WindowSystem {
   // Waits at most limitMs (negative: until the next timer, or for ever) for input, then pumps.
   void waitAndHandle(int limitMs, const Window* until);
   void mouseEvent(const RawEvent& event);
+  void wheelEvent(const RawEvent& event);
   void keyEvent(const RawEvent& event);
   void textEvent(const RawEvent& event);
   void updateHover(int x, int y);

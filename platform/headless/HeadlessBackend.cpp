@@ -108,6 +108,15 @@ void HeadlessBackend::key(Key k, std::int64_t timeMs) {
   at(timeMs < 0 ? now_ : timeMs, std::move(e));
 }
 
+void HeadlessBackend::wheelAt(int x, int y, int notches, std::int64_t timeMs) {
+  const std::int64_t t = timeMs < 0 ? now_ : timeMs;
+  at(t, mouse(RawEvent::Type::MouseMove, x, y, 0));
+  RawEvent e;
+  e.type = RawEvent::Type::Wheel;
+  e.y = notches;
+  at(t, std::move(e));
+}
+
 void HeadlessBackend::whenShown(const std::string& windowName, std::function<void()> action) {
   onShown_.emplace(windowName, std::move(action));
 }

@@ -60,6 +60,8 @@ class HeadlessBackend : public Backend {
   void clickAt(int x, int y, int button = kLeftButton, std::int64_t timeMs = -1);
   void type(const std::string& utf8, std::int64_t timeMs = -1);
   void key(Key k, std::int64_t timeMs = -1);
+  // The pointer moves to (x, y) and the wheel turns by `notches` (positive: away from the player).
+  void wheelAt(int x, int y, int notches, std::int64_t timeMs = -1);
   // Runs `action` each time the named dialog is shown (actions usually queue input).
   void whenShown(const std::string& windowName, std::function<void()> action);
   // Advances the clock without sleeping the game (for tests of the pump itself).
