@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/Startup.h"
+#include "app/WindowDrag.h"
 #include "game/AssetNames.h"
 #include "game/Game.h"
 #include "party/BestTimes.h"
@@ -35,6 +36,7 @@ int main() {
   Game game(ws, sound, random, appFolder);
   try {
     formLoad(game, userScoresPaths());
+    wireWindowDrag(game);
     ws.showMain();
   } catch (const platform::ProgramEnd& end) {
     return end.exitCode;

@@ -2,8 +2,8 @@
 // click area, the "?" emblem is on the faces that carry it, and the click areas never overlap.
 #include <gtest/gtest.h>
 
+#include "assets/PictureImage.h"
 #include "dialogs/DialogLayout.h"
-#include "tests/assets/PictureImage.h"
 
 namespace kestrano::testing {
 namespace {
