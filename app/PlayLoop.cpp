@@ -6,6 +6,7 @@
 #include "app/HintButton.h"
 #include "app/Menus.h"
 #include "app/Picking.h"
+#include "app/WindowDrag.h"
 #include "game/Game.h"
 
 namespace kestrano {
@@ -20,8 +21,10 @@ void wirePlayLoop(Game& game) {
   w.mnuPropos.onMouseDown = [g](const MouseEvent&) { menuAction(*g, MenuActionKind::OpenPropos); };
   w.mnuResize.onMouseDown = [g](const MouseEvent&) { menuAction(*g, MenuActionKind::Minimise); };
   w.mnuFermer.onClick = [g] { menuAction(*g, MenuActionKind::Close); };
+  wireWindowDrag(game);
   w.window.onMouseDown = [g](const MouseEvent&) { menuAction(*g, MenuActionKind::PressElsewhere); };
   w.window.onResize = [g](bool minimised) { formResize(*g, minimised); };
+  w.window.onCloseRequest = [g] { closeFromOutside(*g); };
   for (int row = 0; row < kMenuRowCount; ++row) {
     w.ssMnuJeu[row]->onMouseMove = [g, row](const MouseEvent&) { highlightMenuItem(*g, row); };
     w.ssMnuJeu[row]->onClick = [g] { ssMnuJeuClick(*g); };

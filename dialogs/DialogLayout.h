@@ -3,6 +3,12 @@
 // dialog code lays its click areas from it, so a painted button and its click area cannot drift.
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <initializer_list>
+#include <iterator>
+#include <stdexcept>
 #include <string_view>
 
 #include "game/GameState.h"
@@ -10,8 +16,29 @@
 
 namespace kestrano::dialogs {
 
-struct Rect {
-  int x, y, w, h;
+using geometry::Box;
+
+// A short list of entries written inline in the table. Its length is what was written, so no
+// count is kept by hand; more entries than it can hold stop the build.
+template <class T, std::size_t Capacity>
+class InlineList {
+ public:
+  constexpr InlineList() = default;
+  constexpr InlineList(std::initializer_list<T> entries) : size_(entries.size()) {
+    if (entries.size() > Capacity) {
+      throw std::length_error("more entries than the dialog table holds");
+    }
+    std::copy(entries.begin(), entries.end(), entries_.begin());
+  }
+  constexpr const T* begin() const { return entries_.data(); }
+  constexpr const T* end() const { return entries_.data() + size_; }
+  constexpr std::size_t size() const { return size_; }
+  constexpr bool empty() const { return size_ == 0; }
+  constexpr const T& operator[](std::size_t i) const { return entries_[i]; }
+
+ private:
+  std::array<T, Capacity> entries_{};
+  std::size_t size_ = 0;
 };
 
 // Light beige of text boxes, labels and the best-times list.
@@ -21,52 +48,49 @@ inline constexpr unsigned char kBeige[3] = {233, 224, 193};
 // into Tag; nullptr when the area writes no fixed answer (a typed or chosen name, or it only
 // hides).
 struct Button {
-  const char* name;
-  Rect rect;
-  const char* label;
-  const char* answer;
+  const char* name = nullptr;
+  Box rect{};
+  const char* label = nullptr;
+  const char* answer = nullptr;
 };
 
 // Painted text: '\n' marks where the face breaks the line; the lines are centred horizontally on
 // centreX and set between top and bottom.
 struct Text {
-  const char* text;
-  int centreX;
-  int top;
-  int bottom;
+  const char* text = nullptr;
+  int centreX = 0;
+  int top = 0;
+  int bottom = 0;
 };
 
 enum class ControlKind { TextBox, Label, ListBox, Picture, DigitPlace };
 
 // A control lying over the face; the face paints a field under each one.
 struct Control {
-  const char* name;
-  ControlKind kind;
-  Rect rect;
-  const char* caption;  // a label's text, nullptr otherwise
-  int fontPixels;       // 0 when the control draws no text
-  int maxLength;        // characters a text box takes, 0 otherwise
+  const char* name = nullptr;
+  ControlKind kind = ControlKind::Picture;
+  Box rect{};
+  const char* caption = nullptr;  // a label's text
+  int fontPixels = 0;             // 0 when the control draws no text
+  int maxLength = 0;              // characters a text box takes
 };
 
-inline constexpr int kMaxButtons = 5;
-inline constexpr int kMaxTexts = 4;
-inline constexpr int kMaxControls = 3;
+inline constexpr std::size_t kMaxButtons = 5;
+inline constexpr std::size_t kMaxTexts = 4;
+inline constexpr std::size_t kMaxControls = 3;
 
 struct DialogLayout {
-  const char* name;
-  int width;
-  int height;
-  bool emblem;  // the "?" emblem in its disc at the top centre
-  Button buttons[kMaxButtons];
-  int buttonCount;
-  Text texts[kMaxTexts];
-  int textCount;
-  Control controls[kMaxControls];
-  int controlCount;
+  const char* name = nullptr;
+  int width = geometry::kDialogSize;
+  int height = geometry::kDialogSize;
+  bool emblem = false;  // the "?" emblem in its disc at the top centre
+  InlineList<Button, kMaxButtons> buttons;
+  InlineList<Text, kMaxTexts> texts;
+  InlineList<Control, kMaxControls> controls;
 };
 
 // Where the "?" emblem's disc sits on the 320 by 320 faces that carry it.
-inline constexpr Rect kEmblem{140, 60, 40, 45};
+inline constexpr Box kEmblem{140, 60, 40, 45};
 
 // Font sizes in pixels: 15.75 pt, 14.25 pt and 12 pt bold at 96 dots per inch.
 inline constexpr int kNameFontPixels = 21;
@@ -76,8 +100,10 @@ inline constexpr int kNameMaxLength = kNameLength;
 
 // The best-times list: title strip, list box and scroll strip with its four arrow buttons.
 inline constexpr int kListeTitleHeight = 24;
-inline constexpr Rect kListeScrollStrip{396, 24, 24, 437};
+inline constexpr Box kListeList{0, 24, 395, 437};
+inline constexpr Box kListeScrollStrip{396, 24, 24, 437};
 inline constexpr int kListeVisibleLines = 23;
+inline constexpr int kListeLineHeight = 19;  // 23 lines fill the list's 437 rows
 
 // The scroll strip's painted arrow buttons, by y range in the strip's own pixels (both ends
 // included), and how far a release there moves the first line shown. Elsewhere on the strip a
@@ -97,168 +123,140 @@ inline constexpr ScrollButton kListeScrollButtons[] = {
 };
 
 // A scroll button's rectangle on the face of the best-times list.
-constexpr Rect scrollButtonRect(const ScrollButton& b) {
+constexpr Box scrollButtonRect(const ScrollButton& b) {
   return {kListeScrollStrip.x, kListeScrollStrip.y + b.top, kListeScrollStrip.w,
           b.bottom - b.top + 1};
 }
 
 // frmBest: the three places where the digits of the new best time are drawn.
-inline constexpr Rect kBestMinutes{110, 122, 16, 20};
-inline constexpr Rect kBestSecondsTens{178, 122, 16, 20};
-inline constexpr Rect kBestSecondsUnits{194, 122, 16, 20};
+inline constexpr Box kBestMinutes{110, 122, 16, 20};
+inline constexpr Box kBestSecondsTens{178, 122, 16, 20};
+inline constexpr Box kBestSecondsUnits{194, 122, 16, 20};
+
+// The table names only what each entry has; every member left out keeps its default. GCC 12 warns
+// about members a designated initializer leaves out even when they have defaults.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
+// The two buttons side by side of the yes-or-no questions.
+inline constexpr Button kOuiButton{
+    .name = "imgOui", .rect = {60, 181, 81, 41}, .label = "Oui", .answer = "0"};
+inline constexpr Button kNonButton{
+    .name = "imgNon", .rect = {181, 178, 80, 43}, .label = "Non", .answer = "1"};
+
+// The text box of the two naming dialogs, at its height on each face.
+constexpr Control nameTextBox(int top) {
+  return {.name = "txtNom",
+          .kind = ControlKind::TextBox,
+          .rect = {36, top, 252, 29},
+          .fontPixels = kNameFontPixels,
+          .maxLength = kNameMaxLength};
+}
 
 inline constexpr DialogLayout kDialogs[] = {
-    {"frmChoix",
-     geometry::kDialogSize,
-     geometry::kDialogSize,
-     true,
-     {{"imgNew", {80, 119, 160, 41}, "Nouvelle partie", "0"},
-      {"imgLoad", {81, 170, 159, 40}, "Charger partie", "1"}},
-     2,
-     {},
-     0,
-     {},
-     0},
-    {"frmQuit",
-     geometry::kDialogSize,
-     geometry::kDialogSize,
-     true,
-     {{"imgOui", {60, 181, 81, 41}, "Oui", "0"}, {"imgNon", {181, 178, 80, 43}, "Non", "1"}},
-     2,
-     {{"Voulez-vous vraiment\nquitter le jeu ?", 160, 120, 165}},
-     1,
-     {},
-     0},
-    {"frmAbandon",
-     geometry::kDialogSize,
-     geometry::kDialogSize,
-     true,
-     {{"imgOui", {80, 120, 160, 40}, "Abandonner", "0"},
-      {"imgTrois", {80, 170, 161, 40}, "Rejouer", "2"},
-      {"imgNon", {80, 220, 160, 40}, "Annuler", "1"}},
-     3,
-     {},
-     0,
-     {},
-     0},
-    {"frmPerdu",
-     geometry::kDialogSize,
-     geometry::kDialogSize,
-     true,
-     {{"imgTrois", {80, 169, 161, 40}, "Rejouer", "2"},
-      {"imgNon", {80, 218, 160, 40}, "Annuler", "1"}},
-     2,
-     {{"Désolé, le temps imparti\nest dépassé.", 160, 115, 160}},
-     1,
-     {},
-     0},
-    {"frmPause",
-     geometry::kDialogSize,
-     geometry::kDialogSize,
-     true,
-     {{"imgOui", {81, 140, 159, 40}, "Pause", nullptr}},
-     1,
-     {},
-     0,
-     {},
-     0},
-    {"frmFini",
-     geometry::kDialogSize,
-     geometry::kDialogSize,
-     false,
-     {},
-     0,
-     {{"Partie terminée,\ntous les tableaux\nont été résolus.", 160, 90, 155},
-      {"Choisissez une autre partie", 160, 178, 198}},
-     2,
-     {},
-     0},
-    {"frmBest",
-     geometry::kDialogSize,
-     geometry::kDialogSize,
-     false,
-     {},
-     0,
-     {{"min", 152, 125, 140},
-      {"s", 223, 125, 140},
-      {"Vous venez d'établir\nle meilleur temps\npour ce tableau", 160, 180, 245}},
-     3,
-     {{"digitMinutes", ControlKind::DigitPlace, kBestMinutes, nullptr, 0, 0},
-      {"digitSecondsTens", ControlKind::DigitPlace, kBestSecondsTens, nullptr, 0, 0},
-      {"digitSecondsUnits", ControlKind::DigitPlace, kBestSecondsUnits, nullptr, 0, 0}},
-     3},
-    {"frmListeBest",
-     geometry::kListeBestWidth,
-     geometry::kListeBestHeight,
-     false,
-     {{"Image1", {396, 0, 22, 23}, "x", nullptr}},
-     1,
-     {{"Meilleurs temps", 198, 0, 24}},
-     1,
-     {{"pctListe", ControlKind::Picture, {0, 24, 395, 437}, nullptr, kBestListFontPixels, 0},
-      {"pctFdScroll", ControlKind::Picture, kListeScrollStrip, nullptr, 0, 0}},
-     2},
-    {"frmSauvePartie",
-     geometry::kDialogSize,
-     geometry::kDialogSize,
-     true,
-     {{"imgOui", {60, 181, 81, 41}, "Oui", "0"}, {"imgNon", {181, 178, 80, 43}, "Non", "1"}},
-     2,
-     {{"Voulez-vous sauver\nles données\nde votre partie ?", 160, 112, 170}},
-     1,
-     {},
-     0},
-    {"frmNom",
-     geometry::kDialogSize,
-     geometry::kDialogSize,
-     true,
-     {{"imgLoad", {80, 220, 159, 40}, "Valider", nullptr}},
-     1,
-     {{"Entrez votre nom", 160, 114, 138}},
-     1,
-     {{"txtNom",
-       ControlKind::TextBox,
-       {36, 150, 252, 29},
-       nullptr,
-       kNameFontPixels,
-       kNameMaxLength}},
-     1},
-    {"frmNomPartie",
-     geometry::kDialogSize,
-     geometry::kDialogSize,
-     true,
-     {{"imgLoad", {60, 210, 90, 40}, "Valider", nullptr},
-      {"imgNon", {170, 210, 90, 40}, "Annuler", ""}},
-     2,
-     {{"Quel nom voulez-vous\ndonner à cette partie ?", 160, 112, 162}},
-     1,
-     {{"txtNom",
-       ControlKind::TextBox,
-       {36, 168, 252, 29},
-       nullptr,
-       kNameFontPixels,
-       kNameMaxLength},
-      {"labAlert",
-       ControlKind::Label,
-       {36, 109, 252, 55},
-       "Ce nom ne convient pas ou est déjà utilisé.",
-       kNameFontPixels,
-       0}},
-     2},
-    {"frmFile",
-     geometry::kDialogSize,
-     geometry::kDialogSize,
-     false,
-     {{"imgOui", {60, 211, 90, 40}, "Charger", nullptr},
-      {"imgNon", {170, 210, 90, 40}, "Annuler", ""}},
-     2,
-     {},
-     0,
-     {{"lstFichier", ControlKind::ListBox, {60, 70, 200, 134}, nullptr, kFileListFontPixels, 0}},
-     1},
+    {.name = "frmChoix",
+     .emblem = true,
+     .buttons =
+         {{.name = "imgNew", .rect = {80, 119, 160, 41}, .label = "Nouvelle partie", .answer = "0"},
+          {.name = "imgLoad",
+           .rect = {81, 170, 159, 40},
+           .label = "Charger partie",
+           .answer = "1"}}},
+    {.name = "frmQuit",
+     .emblem = true,
+     .buttons = {kOuiButton, kNonButton},
+     .texts = {{.text = "Voulez-vous vraiment\nquitter le jeu ?",
+                .centreX = 160,
+                .top = 120,
+                .bottom = 165}}},
+    {.name = "frmAbandon",
+     .emblem = true,
+     .buttons =
+         {{.name = "imgOui", .rect = {80, 120, 160, 40}, .label = "Abandonner", .answer = "0"},
+          {.name = "imgTrois", .rect = {80, 170, 161, 40}, .label = "Rejouer", .answer = "2"},
+          {.name = "imgNon", .rect = {80, 220, 160, 40}, .label = "Annuler", .answer = "1"}}},
+    {.name = "frmPerdu",
+     .emblem = true,
+     .buttons =
+         {{.name = "imgTrois", .rect = {80, 169, 161, 40}, .label = "Rejouer", .answer = "2"},
+          {.name = "imgNon", .rect = {80, 218, 160, 40}, .label = "Annuler", .answer = "1"}},
+     .texts = {{.text = "Désolé, le temps imparti\nest dépassé.",
+                .centreX = 160,
+                .top = 115,
+                .bottom = 160}}},
+    {.name = "frmPause",
+     .emblem = true,
+     .buttons = {{.name = "imgOui", .rect = {81, 140, 159, 40}, .label = "Pause"}}},
+    {.name = "frmFini",
+     .texts = {{.text = "Partie terminée,\ntous les tableaux\nont été résolus.",
+                .centreX = 160,
+                .top = 90,
+                .bottom = 155},
+               {.text = "Choisissez une autre partie", .centreX = 160, .top = 178, .bottom = 198}}},
+    {.name = "frmBest",
+     .texts = {{.text = "min", .centreX = 152, .top = 125, .bottom = 140},
+               {.text = "s", .centreX = 223, .top = 125, .bottom = 140},
+               {.text = "Vous venez d'établir\nle meilleur temps\npour ce tableau",
+                .centreX = 160,
+                .top = 180,
+                .bottom = 245}},
+     .controls = {{.name = "digitMinutes", .kind = ControlKind::DigitPlace, .rect = kBestMinutes},
+                  {.name = "digitSecondsTens",
+                   .kind = ControlKind::DigitPlace,
+                   .rect = kBestSecondsTens},
+                  {.name = "digitSecondsUnits",
+                   .kind = ControlKind::DigitPlace,
+                   .rect = kBestSecondsUnits}}},
+    {.name = "frmListeBest",
+     .width = geometry::kListeBestWidth,
+     .height = geometry::kListeBestHeight,
+     .buttons = {{.name = "Image1", .rect = {396, 0, 22, 23}, .label = "x"}},
+     .texts = {{.text = "Meilleurs temps", .centreX = 198, .top = 0, .bottom = 24}},
+     .controls = {{.name = "pctListe",
+                   .kind = ControlKind::Picture,
+                   .rect = kListeList,
+                   .fontPixels = kBestListFontPixels},
+                  {.name = "pctFdScroll",
+                   .kind = ControlKind::Picture,
+                   .rect = kListeScrollStrip}}},
+    {.name = "frmSauvePartie",
+     .emblem = true,
+     .buttons = {kOuiButton, kNonButton},
+     .texts = {{.text = "Voulez-vous sauver\nles données\nde votre partie ?",
+                .centreX = 160,
+                .top = 112,
+                .bottom = 170}}},
+    {.name = "frmNom",
+     .emblem = true,
+     .buttons = {{.name = "imgLoad", .rect = {80, 220, 159, 40}, .label = "Valider"}},
+     .texts = {{.text = "Entrez votre nom", .centreX = 160, .top = 114, .bottom = 138}},
+     .controls = {nameTextBox(150)}},
+    {.name = "frmNomPartie",
+     .emblem = true,
+     .buttons = {{.name = "imgLoad", .rect = {60, 210, 90, 40}, .label = "Valider"},
+                 {.name = "imgNon", .rect = {170, 210, 90, 40}, .label = "Annuler", .answer = ""}},
+     .texts = {{.text = "Quel nom voulez-vous\ndonner à cette partie ?",
+                .centreX = 160,
+                .top = 112,
+                .bottom = 162}},
+     .controls = {nameTextBox(168),
+                  {.name = "labAlert",
+                   .kind = ControlKind::Label,
+                   .rect = {36, 109, 252, 55},
+                   .caption = "Ce nom ne convient pas ou est déjà utilisé.",
+                   .fontPixels = kNameFontPixels}}},
+    {.name = "frmFile",
+     .buttons = {{.name = "imgOui", .rect = {60, 211, 90, 40}, .label = "Charger"},
+                 {.name = "imgNon", .rect = {170, 210, 90, 40}, .label = "Annuler", .answer = ""}},
+     .controls = {{.name = "lstFichier",
+                   .kind = ControlKind::ListBox,
+                   .rect = {60, 70, 200, 134},
+                   .fontPixels = kFileListFontPixels}}},
 };
 
-inline constexpr int kDialogCount = sizeof(kDialogs) / sizeof(kDialogs[0]);
+#pragma GCC diagnostic pop
+
+inline constexpr int kDialogCount = static_cast<int>(std::size(kDialogs));
 
 // The layout of the dialog with this name, or nullptr.
 constexpr const DialogLayout* findDialog(std::string_view name) {
@@ -270,8 +268,16 @@ constexpr const DialogLayout* findDialog(std::string_view name) {
 
 // The button of a dialog with this click-area name, or nullptr.
 constexpr const Button* findButton(const DialogLayout& dialog, std::string_view name) {
-  for (int i = 0; i < dialog.buttonCount; ++i) {
-    if (name == dialog.buttons[i].name) return &dialog.buttons[i];
+  for (const Button& b : dialog.buttons) {
+    if (name == b.name) return &b;
+  }
+  return nullptr;
+}
+
+// The control of a dialog with this name, or nullptr.
+constexpr const Control* findControl(const DialogLayout& dialog, std::string_view name) {
+  for (const Control& c : dialog.controls) {
+    if (name == c.name) return &c;
   }
   return nullptr;
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace kestrano {
 
@@ -28,6 +29,12 @@ inline constexpr std::int32_t kRejouer = 2;         // frmAbandon, frmPerdu
 
 // Shows one of the choice dialogs and returns its answer.
 std::int32_t showChoice(Game& game, ChoiceDialog which);
+
+// The answer a choice dialog's Tag stands for. A Tag that holds no answer (the dialog hid by some
+// other way than its click areas) gives the cancelling one, which leaves everything as it was:
+// "Non" for frmQuit and frmSauvePartie, "Annuler" for frmAbandon and frmPerdu, and for frmChoix
+// "Nouvelle partie", the way the game goes when there is no saved party to choose.
+std::int32_t choiceAnswer(ChoiceDialog which, std::string_view tag);
 
 // frmPause: until its button or a character key.
 void showPause(Game& game);

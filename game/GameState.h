@@ -58,6 +58,10 @@ struct GameState {
   // possible.
   std::array<std::int32_t, kTableauSlots> bestTimes{};
   std::array<std::string, kTableauSlots> bestNames{};
+  // Set at start-up when a best-times file stands in its place but could not be read: the
+  // records of this run then stay in memory and that file is never replaced, so whatever it
+  // holds is still there once the player has mended it.
+  bool bestTimesInMemoryOnly = false;
 
   std::array<bool, kTableauSlots> partySolved{};      // cleared in the current party
   std::array<bool, kTableauSlots> solvedSinceSave{};  // cleared since last start, load or save

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "game/GameState.h"
 #include "game/Geometry.h"
@@ -34,6 +35,12 @@ class MainWindow {
   platform::ClickArea& imgMove;
   platform::ClickArea& mnuResize;
   platform::ClickArea& mnuFermer;
+
+  // The drag of the window by its title strip: the grab point in imgMove's pixels, and whether a
+  // drag is under way.
+  std::int32_t grabX = 0;
+  std::int32_t grabY = 0;
+  bool dragging = false;
 
   // Playing area, with the selection mark and the path balls inside it.
   platform::PictureArea& pctEcran;

@@ -8,9 +8,11 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <system_error>
 
 #include "party/FileIo.h"
 #include "party/ItemReader.h"
@@ -110,6 +112,7 @@ ScoresPaths userScoresPaths() {
 
 void prepareScoresFolder(GameState& state, const ScoresPaths& paths) {
   state.dataFolder.clear();
+  state.bestTimesInMemoryOnly = false;
   if (paths.dataHome.empty()) {
     return;
   }
@@ -124,21 +127,47 @@ void prepareScoresFolder(GameState& state, const ScoresPaths& paths) {
   std::fill_n(state.bestTimes.begin(), kTableauCount, kNoRecordTime);
   std::fill_n(state.bestNames.begin(), kTableauCount, std::string(kNoHolder));
 
-  // Only a missing file is made: an existing one that cannot be read is left for the player.
-  const fs::path file = state.dataFolder + state.bestTimesFile;
+  // Only a missing file is made: one that stands there but cannot be read is left for the
+  // player, and reading it tells. A link that leads nowhere counts as missing: the file is made
+  // where it leads.
+  const std::string file = state.dataFolder + state.bestTimesFile;
   std::error_code error;
-  if (!fs::exists(fs::symlink_status(file, error)) && !writeBestTimes(state)) {
-    state.dataFolder.clear();
+  if (fs::status(file, error).type() != fs::file_type::not_found) {
+    return;
+  }
+  if (!writeFileAtomically(file, formatBestTimes(state), error)) {
+    // The folder is kept: falling back to the current folder would hide the player's saved
+    // parties for the whole run, and the records are only defaults so far.
+    std::fprintf(stderr,
+                 "Kestrano: the best-times file %s cannot be written (%s); the records are kept "
+                 "in memory until the game quits.\n",
+                 file.c_str(), error.message().c_str());
   }
 }
 
 void readBestTimes(GameState& state) {
-  if (const auto bytes = readWholeFile(state.dataFolder + state.bestTimesFile)) {
+  const std::string file = state.dataFolder + state.bestTimesFile;
+  std::error_code error;
+  if (const auto bytes = readWholeFile(file, error)) {
     readBestTimesFrom(*bytes, state);
+    return;
   }
+  if (error == std::errc::no_such_file_or_directory || state.bestTimesInMemoryOnly) {
+    return;
+  }
+  // Writing at quit would put the defaults and this run's records in place of a table that may
+  // hold years of them; what could not be read is never replaced.
+  state.bestTimesInMemoryOnly = true;
+  std::fprintf(stderr,
+               "Kestrano: the best-times file %s cannot be read (%s); it is left as it is and "
+               "the records of this run are kept in memory only.\n",
+               file.c_str(), error.message().c_str());
 }
 
 bool writeBestTimes(const GameState& state) {
+  if (state.bestTimesInMemoryOnly) {
+    return false;
+  }
   return writeFileAtomically(state.dataFolder + state.bestTimesFile, formatBestTimes(state));
 }
 

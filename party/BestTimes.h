@@ -24,15 +24,21 @@ ScoresPaths userScoresPaths();
 
 // Makes the scores folders when they are missing, sets `dataFolder` and the default records of
 // tableaux 0..399, and writes a default best-times file when there is none. When a folder cannot
-// be made or the default file cannot be written, `dataFolder` is left empty and the files are
-// looked for in the current folder. The process's current folder is never changed.
+// be made, `dataFolder` is left empty and the files are looked for in the current folder. When
+// the scores folder stands but the default file cannot be written there (a read-only folder, a
+// full disk), the folder is kept all the same, so the saved parties in it are still listed and
+// loaded; the records then live in memory, as a line on standard error says, and the write at
+// quit tries again. The process's current folder is never changed.
 void prepareScoresFolder(GameState& state, const ScoresPaths& paths);
 
 // Reads the records of `dataFolder` + `bestTimesFile` over the defaults, as far as the file goes.
+// A file that stands there but cannot be read (no read rights, a folder in its place, a read
+// error) sets `bestTimesInMemoryOnly` and says why on standard error, once.
 void readBestTimes(GameState& state);
 
 // Replaces the best-times file with the records of the catalogue's tableaux. False when it could
-// not be written; the previous file is then left whole.
+// not be written, or must not be because it could not be read at start-up
+// (`bestTimesInMemoryOnly`); the previous file is then left whole.
 bool writeBestTimes(const GameState& state);
 
 // The bytes of the best-times file for the records in `state`.

@@ -4,16 +4,27 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace kestrano {
 
 // The bytes of a regular file; nothing when it is missing, not a regular file, or unreadable.
 std::optional<std::string> readWholeFile(const std::string& path);
 
+// The same, saying why nothing came back: std::errc::no_such_file_or_directory when nothing
+// stands at the path (a link to nowhere included), another reason when something stands there
+// that could not be read, such as a file without read rights, a folder or a named pipe.
+std::optional<std::string> readWholeFile(const std::string& path, std::error_code& error);
+
 // Writes the bytes to a new file beside `path`, flushes it to the disk and renames it over
 // `path`. A crash or a full disk part-way leaves the previous file whole. False when the file
 // could not be replaced; the old file is then untouched and no stray file is left behind.
+// The replaced file keeps its permission bits. When `path` is a symbolic link, the link stays
+// and the file it finally leads to is the one replaced (or made, if the link leads nowhere).
 bool writeFileAtomically(const std::string& path, std::string_view bytes);
+
+// The same, saying why the file could not be replaced.
+bool writeFileAtomically(const std::string& path, std::string_view bytes, std::error_code& error);
 
 // Creates an empty file that did not exist before; false if the name is taken or cannot be made.
 bool createNewEmptyFile(const std::string& path);

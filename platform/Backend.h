@@ -22,7 +22,7 @@ enum class Key { None, Enter, Escape, Backspace, Tab, Up, Down, Other };
 
 struct RawEvent {
   enum class Type {
-    MouseDown,  // button, x, y in main-window pixels
+    MouseDown,  // button, x, y in main-window pixels, screenX, screenY on the screen
     MouseUp,
     MouseMove,
     Wheel,    // y: positive away from the player
@@ -39,6 +39,10 @@ struct RawEvent {
   int y = 0;
   Key key = Key::None;
   std::string text;
+  // Where the pointer is on the screen, in the same pixels as the window's place. A drag of the
+  // window follows these: window pixels shift under the pointer as soon as the window moves.
+  int screenX = 0;
+  int screenY = 0;
 };
 
 // Plays sound files; every call returns at once. A file that cannot be played stays silent.
@@ -67,6 +71,9 @@ class Backend {
   virtual void present(const Image& frame, const Rect& changed) = 0;
   virtual void showWindow() = 0;
   virtual void moveWindowBy(int dx, int dy) = 0;
+  // The window's top-left corner on the screen, and a move of it there (its size is kept).
+  virtual void windowPosition(int& x, int& y) = 0;
+  virtual void moveWindowTo(int x, int y) = 0;
   virtual void minimiseWindow() = 0;
   virtual bool windowMinimised() = 0;
   virtual void setCursor(Cursor cursor) = 0;

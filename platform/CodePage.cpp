@@ -45,9 +45,8 @@ void appendUtf8(std::string& out, char32_t cp) {
   }
 }
 
-}  // namespace
-
-std::string fromUtf8(std::string_view utf8) {
+// Unheld characters and malformed bytes become `unheld`, or are left out when it is 0.
+std::string convertFromUtf8(std::string_view utf8, char unheld) {
   std::string out;
   std::size_t i = 0;
   while (i < utf8.size()) {
@@ -77,15 +76,29 @@ std::string fromUtf8(std::string_view utf8) {
       }
     }
     if (!valid) {
-      out += '?';
+      if (unheld != 0) out += unheld;
       ++i;
       continue;
     }
     const int byte = toByte(cp);
-    out += byte < 0 ? '?' : static_cast<char>(byte);
+    if (byte >= 0) {
+      out += static_cast<char>(byte);
+    } else if (unheld != 0) {
+      out += unheld;
+    }
     i += length;
   }
   return out;
+}
+
+}  // namespace
+
+std::string fromUtf8(std::string_view utf8) {
+  return convertFromUtf8(utf8, '?');
+}
+
+std::string fromUtf8HeldOnly(std::string_view utf8) {
+  return convertFromUtf8(utf8, 0);
 }
 
 std::string toUtf8(std::string_view cp1252) {

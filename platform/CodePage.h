@@ -11,6 +11,10 @@ namespace kestrano::codepage {
 // Malformed UTF-8 bytes also become '?'.
 std::string fromUtf8(std::string_view utf8);
 
+// UTF-8 text to single bytes, leaving out every character the code page cannot hold and every
+// malformed byte: what a name box takes from typed text.
+std::string fromUtf8HeldOnly(std::string_view utf8);
+
 // Single bytes to UTF-8. The five bytes the code page leaves undefined map to U+FFFD.
 std::string toUtf8(std::string_view cp1252);
 

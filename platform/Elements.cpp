@@ -42,6 +42,10 @@ Rect Element::frameRect() const {
   return r;
 }
 
+bool Element::takeTypedText(const std::string& utf8) {
+  return takeText(codepage::fromUtf8(utf8));
+}
+
 void Element::invalidate() const {
   if (window_ != nullptr) {
     window_->system().invalidate();
@@ -132,17 +136,17 @@ void OutlineRect::paintSelf(Image& frame, int x, int y, const Rect& clip) const 
   frame.fill(intersect(clip, {x + w - border, y, border, h}), colour);
 }
 
-Label::Label(Rect rect, std::string utf8Text, Font font, Pixel foreground, Pixel background)
+Label::Label(Rect rect, std::string utf8Caption, Font font, Pixel foreground, Pixel background)
     : Element(rect),
-      text(std::move(utf8Text)),
+      caption(std::move(utf8Caption)),
       font(font),
       foreground(foreground),
       background(background) {}
 
 void Label::paintSelf(Image& frame, int x, int y, const Rect& clip) const {
   frame.fill(intersect(clip, {x, y, rect().w, rect().h}), background);
-  if (TextRenderer* t = Element::text()) {
-    drawOver(t->render(text, font, foreground, rect().w), frame, x, y, clip);
+  if (TextRenderer* t = text()) {
+    drawOver(t->render(caption, font, foreground, rect().w), frame, x, y, clip);
   }
 }
 

@@ -1,5 +1,6 @@
 // Text drawn for the player: typed names, list lines, warnings and tooltips, in Liberation Sans
-// (metrically the font the dialogs were laid out for). Text is in the single-byte code page.
+// (metrically the font the dialogs were laid out for). Text is given in UTF-8: the elements that
+// hold code-page text (text boxes, list lines) convert it before they draw it.
 #pragma once
 
 #include <map>
@@ -27,9 +28,9 @@ class TextRenderer {
 
   // The text as a transparent picture, wrapped at wrapWidth pixels when wrapWidth > 0.
   // An empty picture when the text is empty or the font cannot be loaded.
-  Image render(const std::string& cp1252, const Font& font, Pixel colour, int wrapWidth = 0);
+  Image render(const std::string& utf8, const Font& font, Pixel colour, int wrapWidth = 0);
   int lineHeight(const Font& font);
-  int textWidth(const std::string& cp1252, const Font& font);
+  int textWidth(const std::string& utf8, const Font& font);
 
  private:
   struct Impl;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 #include "platform/CodePage.h"
 
@@ -48,6 +49,21 @@ Element* firstKeyboardElement(const Element& e) {
 bool contains(const std::vector<Window*>& v, const Window* w) {
   return std::find(v.begin(), v.end(), w) != v.end();
 }
+
+// Gives a counter a value for the length of a scope and puts the former one back, also when the
+// program ends from inside the scope.
+class ScopedCount {
+ public:
+  ScopedCount(int& counter, int value)
+      : counter_(counter), former_(std::exchange(counter, value)) {}
+  ~ScopedCount() { counter_ = former_; }
+  ScopedCount(const ScopedCount&) = delete;
+  ScopedCount& operator=(const ScopedCount&) = delete;
+
+ private:
+  int& counter_;
+  int former_;
+};
 
 char keyCharacter(Key key) {
   switch (key) {
@@ -269,7 +285,7 @@ void WindowSystem::doEvents() {
 void WindowSystem::pumpOnce(const Window* until) {
   auto stop = [&] { return until != nullptr && !until->visible_; };
   RawEvent event;
-  while (!stop() && backend_.waitEvent(event, 0)) {
+  while (!stop() && nextEvent(event, 0)) {
     dispatch(event);
   }
   if (stop()) {
@@ -299,10 +315,36 @@ void WindowSystem::waitAndHandle(int limitMs, const Window* until) {
   const int wait =
       limitMs < 0 ? timerWait : (timerWait < 0 ? limitMs : std::min(timerWait, limitMs));
   RawEvent event;
-  if (backend_.waitEvent(event, wait)) {
+  if (nextEvent(event, wait)) {
     dispatch(event);
   }
   pumpOnce(until);
+}
+
+bool WindowSystem::nextEvent(RawEvent& event, int timeoutMs) {
+  if (heldRelease_) {
+    if (pressHandlers_ == 0) {
+      // Its press handler was left by the program ending from inside it: nothing holds it now.
+      event = *std::exchange(heldRelease_, std::nullopt);
+      return true;
+    }
+    // The queue stays where it is until the press handler returns; timers still tick.
+    if (timeoutMs > 0) {
+      backend_.sleepMs(timeoutMs);
+    }
+    return false;
+  }
+  if (!backend_.waitEvent(event, timeoutMs)) {
+    return false;
+  }
+  // A tap queues press and release in the same instant: a press handler that lets events run
+  // (a sound does) must not see its own release before it has finished.
+  if (pressHandlers_ > 0 && event.type == RawEvent::Type::MouseUp && captured_ != nullptr &&
+      event.button == capturedButton_) {
+    heldRelease_ = std::move(event);
+    return false;
+  }
+  return true;
 }
 
 void WindowSystem::showModal(Window& dialog) {
@@ -312,6 +354,10 @@ void WindowSystem::showModal(Window& dialog) {
   // Whatever held the pointer or the keyboard in the window below lets it go until the dialog
   // is answered; the element under the pointer is now the dialog's.
   captured_ = nullptr;
+  // A release held back for a press handler below would reach nothing now; the dialog reads its
+  // own input even when a press handler shows it.
+  heldRelease_.reset();
+  const ScopedCount pressHandlersBelow(pressHandlers_, 0);
   Element* const focusBelow = focused_;
   const Window* const focusWindow = focusBelow != nullptr ? focusBelow->window() : nullptr;
   const std::uint64_t focusSerial = focusWindow != nullptr ? focusWindow->serial_ : 0;
@@ -358,8 +404,8 @@ void WindowSystem::dispatch(const RawEvent& event) {
   switch (event.type) {
     case RawEvent::Type::MouseDown:
     case RawEvent::Type::MouseUp:
-    case RawEvent::Type::MouseMove:
-    case RawEvent::Type::Wheel: mouseEvent(event); break;
+    case RawEvent::Type::MouseMove: mouseEvent(event); break;
+    case RawEvent::Type::Wheel: wheelEvent(event); break;
     case RawEvent::Type::KeyDown: keyEvent(event); break;
     case RawEvent::Type::Text: textEvent(event); break;
     case RawEvent::Type::Minimised:
@@ -369,7 +415,26 @@ void WindowSystem::dispatch(const RawEvent& event) {
       }
       break;
     case RawEvent::Type::Exposed: dirty_ = true; break;
-    case RawEvent::Type::Quit: endProgram(0);
+    case RawEvent::Type::Quit: closeRequested(); break;
+  }
+}
+
+void WindowSystem::closeRequested() {
+  if (main_ == nullptr || !main_->onCloseRequest) {
+    endProgram(0);
+  }
+  // A copy: the handler may replace itself while it runs.
+  const std::function<void()> handler = main_->onCloseRequest;
+  handler();
+}
+
+void WindowSystem::pressElement(Element& hit, const MouseEvent& local) {
+  {
+    const ScopedCount running(pressHandlers_, pressHandlers_ + 1);
+    if (hit.onMouseDown) hit.onMouseDown(local);
+  }
+  if (heldRelease_) {
+    mouseEvent(*std::exchange(heldRelease_, std::nullopt));
   }
 }
 
@@ -397,9 +462,7 @@ void WindowSystem::updateHover(int x, int y) {
 
 void WindowSystem::mouseEvent(const RawEvent& event) {
   const bool moved = event.type == RawEvent::Type::MouseMove;
-  if (event.type != RawEvent::Type::Wheel) {
-    updateHover(event.x, event.y);
-  }
+  updateHover(event.x, event.y);
   if (event.type == RawEvent::Type::MouseDown && tooltipShown_) {
     tooltipShown_ = false;
     dirty_ = true;
@@ -413,7 +476,8 @@ void WindowSystem::mouseEvent(const RawEvent& event) {
     const std::uint64_t serial = window->serial_;
     const bool takesInput = window->enabled_ && window->visible_ && target->enabled();
     const Rect r = target->frameRect();
-    const MouseEvent local{moved ? capturedButton_ : event.button, event.x - r.x, event.y - r.y};
+    const MouseEvent local{moved ? capturedButton_ : event.button, event.x - r.x, event.y - r.y,
+                           event.screenX, event.screenY};
     if (moved) {
       if (takesInput && target->onMouseMove) target->onMouseMove(local);
       return;
@@ -453,12 +517,12 @@ void WindowSystem::mouseEvent(const RawEvent& event) {
   }
   if (hit == nullptr) {
     if (event.type == RawEvent::Type::MouseDown && w->onMouseDown) {
-      w->onMouseDown({event.button, lx, ly});
+      w->onMouseDown({event.button, lx, ly, event.screenX, event.screenY});
     }
     return;
   }
   const Rect r = hit->frameRect();
-  const MouseEvent local{event.button, event.x - r.x, event.y - r.y};
+  const MouseEvent local{event.button, event.x - r.x, event.y - r.y, event.screenX, event.screenY};
   switch (event.type) {
     case RawEvent::Type::MouseDown:
       if (hit->wantsKeyboard()) {
@@ -466,15 +530,24 @@ void WindowSystem::mouseEvent(const RawEvent& event) {
       }
       captured_ = hit;
       capturedButton_ = event.button;
-      if (hit->onMouseDown) hit->onMouseDown(local);
+      pressElement(*hit, local);
       break;
     case RawEvent::Type::MouseMove:
-      if (hit->onMouseMove) hit->onMouseMove({0, local.x, local.y});
-      break;
-    case RawEvent::Type::Wheel:
-      if (hit->onWheel) hit->onWheel(event.y);
+      if (hit->onMouseMove) hit->onMouseMove({0, local.x, local.y, local.screenX, local.screenY});
       break;
     default: break;
+  }
+}
+
+// A wheel notch carries no place of its own: it goes to the element under the pointer.
+void WindowSystem::wheelEvent(const RawEvent& event) {
+  Window* w = activeWindow();
+  if (w == nullptr || !w->visible_ || !w->enabled_) {
+    return;
+  }
+  Element* hit = hitTest(w->root_, pointerX_ - w->left(), pointerY_ - w->top());
+  if (hit != nullptr && hit->onWheel) {
+    hit->onWheel(event.y);
   }
 }
 
@@ -505,12 +578,11 @@ void WindowSystem::textEvent(const RawEvent& event) {
   if (w == nullptr || !w->enabled_ || !w->visible_) {
     return;
   }
-  const std::string typed = codepage::fromUtf8(event.text);
-  if (Element* f = focusedElement(*w); f != nullptr && f->takeText(typed)) {
+  if (Element* f = focusedElement(*w); f != nullptr && f->takeTypedText(event.text)) {
     return;
   }
   if (w->onKeyPress) {
-    for (char c : typed) {
+    for (char c : codepage::fromUtf8(event.text)) {
       w->onKeyPress(c);
     }
   }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@ struct MouseEvent {
   int button = 0;  // 1 left, 2 right, 4 middle
   int x = 0;       // in the element's own pixels
   int y = 0;
+  int screenX = 0;  // where the pointer is on the screen (see RawEvent)
+  int screenY = 0;
 };
 
 // Thrown by the pump when the program must end at once (the desktop closes it, or the game
@@ -81,6 +84,9 @@ class Element {
   virtual void paint(Image& frame, int ox, int oy, const Rect& clip) const;
   // Text typed while the element has the keyboard (text boxes); false if not taken.
   virtual bool takeText(const std::string& /*cp1252*/) { return false; }
+  // The same text as the desktop gives it, in UTF-8; by default turned into the code page (a
+  // character it cannot hold becomes '?') and given to takeText.
+  virtual bool takeTypedText(const std::string& utf8);
   virtual bool takeKey(Key /*key*/) { return false; }
   virtual bool wantsKeyboard() const { return false; }
 
@@ -167,8 +173,8 @@ class ClickArea : public Element {
 // A line of static text on a plain background (a warning label).
 class Label : public Element {
  public:
-  Label(Rect rect, std::string utf8Text, Font font, Pixel foreground, Pixel background);
-  std::string text;  // UTF-8
+  Label(Rect rect, std::string utf8Caption, Font font, Pixel foreground, Pixel background);
+  std::string caption;  // UTF-8
   Font font;
   Pixel foreground, background;
 
@@ -263,6 +269,9 @@ class Window {
   std::function<void(const MouseEvent&)> onMouseDown;  // a press on no element
   std::function<void()> onActivate;                    // a dialog's first showing is on screen
   std::function<void(bool minimised)> onResize;        // the main window minimised or restored
+  // The desktop asks the program to end (the window's close, a termination signal). Without a
+  // handler the program ends at once; with one, the handler decides (the main window's only).
+  std::function<void()> onCloseRequest;
 
  private:
   friend class WindowSystem;
@@ -345,6 +354,10 @@ class WindowSystem {
   friend class Window;
   friend class Timer;
   void dispatch(const RawEvent& event);
+  // The next input event, waiting at most timeoutMs (as Backend::waitEvent); false when none,
+  // and always false while a release is held back for a running press handler.
+  bool nextEvent(RawEvent& event, int timeoutMs);
+  void closeRequested();
   // Handles what is queued and due, once; stops early when `until` hides (a modal dialog whose
   // answer came), leaving the rest of the queue for the dialog's caller.
   void pumpOnce(const Window* until);
@@ -355,6 +368,8 @@ class WindowSystem {
   // Waits at most limitMs (negative: until the next timer, or for ever) for input, then pumps.
   void waitAndHandle(int limitMs, const Window* until);
   void mouseEvent(const RawEvent& event);
+  void wheelEvent(const RawEvent& event);
+  void pressElement(Element& hit, const MouseEvent& local);
   void keyEvent(const RawEvent& event);
   void textEvent(const RawEvent& event);
   void updateHover(int x, int y);
@@ -372,6 +387,11 @@ class WindowSystem {
   // The element that took the last press keeps the pointer until every button is up.
   Element* captured_ = nullptr;
   int capturedButton_ = 0;
+  // Press handlers running now (in the innermost modal showing), and the captured element's
+  // release when it arrived while one ran: it waits, with everything queued behind it, until
+  // that handler returns, so a release is never handled inside the handler of its own press.
+  int pressHandlers_ = 0;
+  std::optional<RawEvent> heldRelease_;
   Element* hovered_ = nullptr;
   int pointerX_ = -1, pointerY_ = -1;
   std::int64_t hoverSinceMs_ = 0;

@@ -20,8 +20,9 @@ void openHelp(Game& game, const std::string& path) {
   if (blank(path)) {
     return;
   }
-  // The page must exist for the desktop to have a program for it; the page handed over is the
-  // game's own help page, whatever path was asked for.
+  // Whether anything opens depends on the game's own help page, whatever path was asked for:
+  // without it the desktop has no program to find for it. What the desktop is handed is the
+  // path asked for.
   const std::string page = game.state.appFolder + assets::kHelpPage;
   std::error_code ec;
   if (!std::filesystem::is_regular_file(page, ec)) {

@@ -12,11 +12,35 @@ void HeadlessBackend::sleepMs(int ms) {
   }
 }
 
+void HeadlessBackend::placeEvent(RawEvent& event, Place how) const {
+  const bool pointer = event.type == RawEvent::Type::MouseDown ||
+                       event.type == RawEvent::Type::MouseUp ||
+                       event.type == RawEvent::Type::MouseMove;
+  if (!pointer) {
+    return;
+  }
+  switch (how) {
+    case Place::Window:
+      event.screenX = windowX + event.x;
+      event.screenY = windowY + event.y;
+      break;
+    case Place::Screen:
+      event.x = event.screenX - windowX;
+      event.y = event.screenY - windowY;
+      break;
+    case Place::AsGiven: break;
+  }
+}
+
 bool HeadlessBackend::waitEvent(RawEvent& event, int timeoutMs) {
-  if (!queue_.empty() && queue_.front().atMs <= now_) {
+  auto deliver = [&] {
     event = std::move(queue_.front().event);
+    placeEvent(event, queue_.front().place);
     queue_.pop_front();
     return true;
+  };
+  if (!queue_.empty() && queue_.front().atMs <= now_) {
+    return deliver();
   }
   if (timeoutMs == 0) {
     return false;
@@ -24,9 +48,7 @@ bool HeadlessBackend::waitEvent(RawEvent& event, int timeoutMs) {
   const std::int64_t limit = timeoutMs < 0 ? INT64_MAX : now_ + timeoutMs;
   if (!queue_.empty() && queue_.front().atMs <= limit) {
     now_ = queue_.front().atMs;
-    event = std::move(queue_.front().event);
-    queue_.pop_front();
-    return true;
+    return deliver();
   }
   if (timeoutMs < 0) {
     throw HeadlessIdle{now_};
@@ -61,11 +83,11 @@ void HeadlessBackend::modalShown(const std::string& windowName) {
   }
 }
 
-void HeadlessBackend::at(std::int64_t timeMs, RawEvent event) {
+void HeadlessBackend::at(std::int64_t timeMs, RawEvent event, Place place) {
   const std::int64_t when = std::max(timeMs, now_);
   auto pos = std::upper_bound(queue_.begin(), queue_.end(), when,
                               [](std::int64_t t, const Scheduled& s) { return t < s.atMs; });
-  queue_.insert(pos, Scheduled{when, std::move(event)});
+  queue_.insert(pos, Scheduled{when, std::move(event), place});
 }
 
 namespace {
@@ -94,6 +116,20 @@ void HeadlessBackend::clickAt(int x, int y, int button, std::int64_t timeMs) {
   at(t, mouse(RawEvent::Type::MouseUp, x, y, button));
 }
 
+void HeadlessBackend::moveOnScreen(int screenX, int screenY, std::int64_t timeMs) {
+  RawEvent e = mouse(RawEvent::Type::MouseMove, 0, 0, 0);
+  e.screenX = screenX;
+  e.screenY = screenY;
+  at(timeMs < 0 ? now_ : timeMs, std::move(e), Place::Screen);
+}
+
+void HeadlessBackend::releaseOnScreen(int screenX, int screenY, int button, std::int64_t timeMs) {
+  RawEvent e = mouse(RawEvent::Type::MouseUp, 0, 0, button);
+  e.screenX = screenX;
+  e.screenY = screenY;
+  at(timeMs < 0 ? now_ : timeMs, std::move(e), Place::Screen);
+}
+
 void HeadlessBackend::type(const std::string& utf8, std::int64_t timeMs) {
   RawEvent e;
   e.type = RawEvent::Type::Text;
@@ -106,6 +142,15 @@ void HeadlessBackend::key(Key k, std::int64_t timeMs) {
   e.type = RawEvent::Type::KeyDown;
   e.key = k;
   at(timeMs < 0 ? now_ : timeMs, std::move(e));
+}
+
+void HeadlessBackend::wheelAt(int x, int y, int notches, std::int64_t timeMs) {
+  const std::int64_t t = timeMs < 0 ? now_ : timeMs;
+  at(t, mouse(RawEvent::Type::MouseMove, x, y, 0));
+  RawEvent e;
+  e.type = RawEvent::Type::Wheel;
+  e.y = notches;
+  at(t, std::move(e));
 }
 
 void HeadlessBackend::whenShown(const std::string& windowName, std::function<void()> action) {

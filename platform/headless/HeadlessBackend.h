@@ -4,6 +4,9 @@
 //
 // A script says what the player does and when: at a given time ("at 2000 ms, press here"), or
 // when a dialog is shown ("when frmQuit is shown, click Oui").
+//
+// The window lies at (windowX, windowY) of a screen; a pointer event has a place in the window
+// and one on the screen, and the script gives either (see Place).
 #pragma once
 
 #include <deque>
@@ -44,6 +47,14 @@ class HeadlessBackend : public Backend {
     windowX += dx;
     windowY += dy;
   }
+  void windowPosition(int& x, int& y) override {
+    x = windowX;
+    y = windowY;
+  }
+  void moveWindowTo(int x, int y) override {
+    windowX = x;
+    windowY = y;
+  }
   void minimiseWindow() override;
   bool windowMinimised() override { return minimised; }
   void setCursor(Cursor c) override { cursor = c; }
@@ -51,15 +62,28 @@ class HeadlessBackend : public Backend {
   void openDocument(const std::string& path) override { opened.push_back(path); }
   void modalShown(const std::string& windowName) override;
 
+  // How a scripted pointer event is placed when it is delivered.
+  enum class Place {
+    Window,   // x, y given; on the screen where the window lies then
+    Screen,   // screenX, screenY given; x, y relative to where the window lies then
+    AsGiven,  // both given, for window pixels that still refer to a former place of the window
+  };
+
   // The script. Times are on the virtual clock; an event due while the game sleeps is delivered
   // at the next pump, as on a real desktop.
-  void at(std::int64_t timeMs, RawEvent event);
+  void at(std::int64_t timeMs, RawEvent event, Place place = Place::Window);
   void now(RawEvent event) { at(now_, std::move(event)); }
   void pressAt(int x, int y, int button = kLeftButton, std::int64_t timeMs = -1);
   void releaseAt(int x, int y, int button = kLeftButton, std::int64_t timeMs = -1);
   void clickAt(int x, int y, int button = kLeftButton, std::int64_t timeMs = -1);
+  // The pointer moves to (screenX, screenY) of the screen (or is released there).
+  void moveOnScreen(int screenX, int screenY, std::int64_t timeMs = -1);
+  void releaseOnScreen(int screenX, int screenY, int button = kLeftButton,
+                       std::int64_t timeMs = -1);
   void type(const std::string& utf8, std::int64_t timeMs = -1);
   void key(Key k, std::int64_t timeMs = -1);
+  // The pointer moves to (x, y) and the wheel turns by `notches` (positive: away from the player).
+  void wheelAt(int x, int y, int notches, std::int64_t timeMs = -1);
   // Runs `action` each time the named dialog is shown (actions usually queue input).
   void whenShown(const std::string& windowName, std::function<void()> action);
   // Advances the clock without sleeping the game (for tests of the pump itself).
@@ -81,7 +105,9 @@ class HeadlessBackend : public Backend {
   struct Scheduled {
     std::int64_t atMs;
     RawEvent event;
+    Place place;
   };
+  void placeEvent(RawEvent& event, Place how) const;
   std::int64_t now_ = 0;
   std::deque<Scheduled> queue_;  // kept in time order
   std::multimap<std::string, std::function<void()>> onShown_;

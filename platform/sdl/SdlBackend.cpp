@@ -3,11 +3,13 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <signal.h>
 
 #include <algorithm>
 
 #include "platform/DocumentOpener.h"
 #include "platform/ImageFile.h"
+#include "platform/sdl/DesktopPointer.h"
 #include "platform/sdl/SurfaceImage.h"
 
 namespace kestrano::platform {
@@ -32,6 +34,24 @@ Key keyOf(SDL_Keycode k) {
     case SDLK_UP: return Key::Up;
     case SDLK_DOWN: return Key::Down;
     default: return Key::None;
+  }
+}
+
+// A hang-up (the terminal or session closing) ends the game as the desktop's termination request
+// does: SDL turns that one into a quit event. Raising a signal is safe inside a handler.
+void endOnHangUp(int) {
+  raise(SIGTERM);
+}
+
+// Only in place of the default: a game started to ignore hang-ups (nohup) keeps ignoring them.
+void endOnHangUpUnlessIgnored() {
+  struct sigaction current {};
+  if (sigaction(SIGHUP, nullptr, &current) == 0 && current.sa_handler == SIG_DFL) {
+    struct sigaction action {};
+    action.sa_handler = endOnHangUp;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGHUP, &action, nullptr);
   }
 }
 
@@ -116,6 +136,8 @@ SdlBackend::SdlBackend(const Options& options) {
     audio_ = std::make_unique<SdlAudio>();
     return;
   }
+  endOnHangUpUnlessIgnored();
+  desktopPointer_ = enableDesktopPointerEvents();
   audio_ = std::make_unique<SdlAudio>();
   window_ =
       SDL_CreateWindow(options.caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -175,11 +197,17 @@ bool SdlBackend::translate(const void* raw, RawEvent& out) {
       out.button = buttonCode(e.button.button);
       out.x = e.button.x;
       out.y = e.button.y;
+      placeOnScreen(out);
       return out.button != 0;
     case SDL_MOUSEMOTION:
+      // With the desktop's own motions, SDL's are left out (but for those it makes from touches).
+      if (desktopPointer_ && e.motion.which != SDL_TOUCH_MOUSEID) {
+        return false;
+      }
       out.type = RawEvent::Type::MouseMove;
       out.x = e.motion.x;
       out.y = e.motion.y;
+      placeOnScreen(out);
       return true;
     case SDL_MOUSEWHEEL:
       out.type = RawEvent::Type::Wheel;
@@ -205,6 +233,44 @@ bool SdlBackend::translate(const void* raw, RawEvent& out) {
   }
 }
 
+void SdlBackend::placeOnScreen(RawEvent& out) {
+  if (screenPlacePending_) {
+    screenPlacePending_ = false;
+    out.screenX = screenX_;
+    out.screenY = screenY_;
+    return;
+  }
+  // Without the desktop's own place: the window's place now plus the event's window pixels.
+  int x = 0;
+  int y = 0;
+  windowPosition(x, y);
+  out.screenX = x + out.x;
+  out.screenY = y + out.y;
+}
+
+bool SdlBackend::desktopMotion(const SDL_Event& e, RawEvent& out) {
+  const DesktopPointer p = desktopPointerOf(e);
+  switch (p.kind) {
+    case DesktopPointer::Kind::Motion:
+      screenPlacePending_ = false;
+      out.type = RawEvent::Type::MouseMove;
+      out.x = p.x;
+      out.y = p.y;
+      out.screenX = p.screenX;
+      out.screenY = p.screenY;
+      return true;
+    case DesktopPointer::Kind::Button:
+      // SDL's own event of the same press or release follows at once and takes this place (a
+      // wheel's turn, which SDL gives as no press, leaves it to the next pointer event's own).
+      screenPlacePending_ = true;
+      screenX_ = p.screenX;
+      screenY_ = p.screenY;
+      return false;
+    case DesktopPointer::Kind::None: return false;
+  }
+  return false;
+}
+
 bool SdlBackend::waitEvent(RawEvent& event, int timeoutMs) {
   const std::int64_t deadline = timeoutMs < 0 ? -1 : nowMs() + timeoutMs;
   for (;;) {
@@ -220,6 +286,9 @@ bool SdlBackend::waitEvent(RawEvent& event, int timeoutMs) {
       return false;
     }
     event = RawEvent{};
+    if (desktopPointer_ && desktopMotion(e, event)) {
+      return true;
+    }
     if (translate(&e, event)) {
       return true;
     }
@@ -262,6 +331,20 @@ void SdlBackend::moveWindowBy(int dx, int dy) {
     int y = 0;
     SDL_GetWindowPosition(window_, &x, &y);
     SDL_SetWindowPosition(window_, x + dx, y + dy);
+  }
+}
+
+void SdlBackend::windowPosition(int& x, int& y) {
+  x = 0;
+  y = 0;
+  if (window_ != nullptr) {
+    SDL_GetWindowPosition(window_, &x, &y);
+  }
+}
+
+void SdlBackend::moveWindowTo(int x, int y) {
+  if (window_ != nullptr) {
+    SDL_SetWindowPosition(window_, x, y);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "platform/Backend.h"
 
 struct SDL_Window;
+union SDL_Event;
 struct SDL_Cursor;
 struct Mix_Chunk;
 typedef struct _Mix_Music Mix_Music;
@@ -54,6 +55,8 @@ class SdlBackend : public Backend {
   void present(const Image& frame, const Rect& changed) override;
   void showWindow() override;
   void moveWindowBy(int dx, int dy) override;
+  void windowPosition(int& x, int& y) override;
+  void moveWindowTo(int x, int y) override;
   void minimiseWindow() override;
   bool windowMinimised() override;
   void setCursor(Cursor cursor) override;
@@ -62,7 +65,16 @@ class SdlBackend : public Backend {
 
  private:
   bool translate(const void* sdlEvent, RawEvent& out);
+  void placeOnScreen(RawEvent& out);
+  // A motion straight from the desktop's own event; a button's place is kept for SDL's event.
+  bool desktopMotion(const SDL_Event& e, RawEvent& out);
   SDL_Window* window_ = nullptr;
+  // Whether the desktop's own pointer events come (see DesktopPointer.h), and the place on the
+  // screen of the press or release SDL is about to give.
+  bool desktopPointer_ = false;
+  bool screenPlacePending_ = false;
+  int screenX_ = 0;
+  int screenY_ = 0;
   std::map<Cursor, SDL_Cursor*> cursors_;
   std::unique_ptr<SdlAudio> audio_;
 };

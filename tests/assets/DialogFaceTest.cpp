@@ -2,13 +2,13 @@
 // click area, the "?" emblem is on the faces that carry it, and the click areas never overlap.
 #include <gtest/gtest.h>
 
+#include "assets/PictureImage.h"
 #include "dialogs/DialogLayout.h"
-#include "tests/assets/PictureImage.h"
 
 namespace kestrano::testing {
 namespace {
 
-using dialogs::Rect;
+using Rect = geometry::Box;
 
 bool contains(Rect r, int x, int y) {
   return x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h;
@@ -36,7 +36,7 @@ void ring(Rect r, int offset, Visit visit) {
 // Every painted framed rectangle of a face: its buttons and, on the list, the scroll arrows.
 std::vector<Rect> framedRects(const dialogs::DialogLayout& d) {
   std::vector<Rect> rects;
-  for (int i = 0; i < d.buttonCount; ++i) rects.push_back(d.buttons[i].rect);
+  for (const dialogs::Button& b : d.buttons) rects.push_back(b.rect);
   if (std::string_view(d.name) == "frmListeBest") {
     for (const dialogs::ScrollButton& s : dialogs::kListeScrollButtons) {
       rects.push_back(dialogs::scrollButtonRect(s));

@@ -33,7 +33,7 @@ std::string joined(const char* text) {
 
 struct ExpectedButton {
   const char* area;
-  dialogs::Rect rect;
+  geometry::Box rect;
   const char* label;
   const char* answer;  // nullptr: no fixed answer
 };
@@ -93,9 +93,9 @@ TEST(DialogText, EveryDialogPaintsItsTextsAndButtonsAsWritten) {
     SCOPED_TRACE(e.name);
     const dialogs::DialogLayout* d = dialogs::findDialog(e.name);
     ASSERT_NE(d, nullptr);
-    ASSERT_EQ(d->textCount, static_cast<int>(e.texts.size()));
-    for (int i = 0; i < d->textCount; ++i) EXPECT_EQ(lines(d->texts[i].text), e.texts[i]);
-    ASSERT_EQ(d->buttonCount, static_cast<int>(e.buttons.size()));
+    ASSERT_EQ(d->texts.size(), e.texts.size());
+    for (size_t i = 0; i < d->texts.size(); ++i) EXPECT_EQ(lines(d->texts[i].text), e.texts[i]);
+    ASSERT_EQ(d->buttons.size(), e.buttons.size());
     for (const ExpectedButton& b : e.buttons) {
       const dialogs::Button* button = dialogs::findButton(*d, b.area);
       ASSERT_NE(button, nullptr) << b.area;
@@ -127,7 +127,7 @@ TEST(DialogText, WholeSentencesReadAsWrittenAcrossTheirLineBreaks) {
     const dialogs::DialogLayout* d = dialogs::findDialog(name);
     ASSERT_NE(d, nullptr) << name;
     bool found = false;
-    for (int i = 0; i < d->textCount; ++i) found |= joined(d->texts[i].text) == sentence;
+    for (const dialogs::Text& t : d->texts) found |= joined(t.text) == sentence;
     EXPECT_TRUE(found) << name << ": " << sentence;
   }
 }
@@ -137,10 +137,10 @@ TEST(DialogText, TheNameDialogsCarryTheirFieldsAndWarning) {
   const dialogs::DialogLayout* partie = dialogs::findDialog("frmNomPartie");
   const dialogs::DialogLayout* file = dialogs::findDialog("frmFile");
   ASSERT_TRUE(nom && partie && file);
-  ASSERT_EQ(nom->controlCount, 1);
+  ASSERT_EQ(nom->controls.size(), 1u);
   EXPECT_EQ(nom->controls[0].rect.y, 150);
   EXPECT_EQ(nom->controls[0].maxLength, 16);
-  ASSERT_EQ(partie->controlCount, 2);
+  ASSERT_EQ(partie->controls.size(), 2u);
   EXPECT_EQ(partie->controls[0].rect.y, 168);
   EXPECT_EQ(partie->controls[1].kind, dialogs::ControlKind::Label);
   EXPECT_STREQ(partie->controls[1].caption, "Ce nom ne convient pas ou est déjà utilisé.");
@@ -148,7 +148,7 @@ TEST(DialogText, TheNameDialogsCarryTheirFieldsAndWarning) {
   EXPECT_EQ(partie->controls[1].rect.y, 109);
   EXPECT_EQ(partie->controls[1].rect.w, 252);
   EXPECT_EQ(partie->controls[1].rect.h, 55);
-  ASSERT_EQ(file->controlCount, 1);
+  ASSERT_EQ(file->controls.size(), 1u);
   EXPECT_EQ(file->controls[0].kind, dialogs::ControlKind::ListBox);
   EXPECT_EQ(file->controls[0].rect.x, 60);
   EXPECT_EQ(file->controls[0].rect.h, 134);

@@ -9,9 +9,9 @@
 #include <cmath>
 #include <vector>
 
+#include "assets/PictureImage.h"
 #include "game/AssetNames.h"
 #include "game/Geometry.h"
-#include "tests/assets/PictureImage.h"
 
 namespace kestrano::testing {
 namespace {

@@ -8,7 +8,7 @@
 #include <iterator>
 #include <string>
 
-#include "HelpPageCheck.h"
+#include "assets/HelpPageCheck.h"
 #include "game/AssetNames.h"
 
 namespace kestrano::pagecheck {

@@ -9,10 +9,10 @@
 #include <fstream>
 #include <iterator>
 
+#include "assets/PictureImage.h"
 #include "dialogs/DialogLayout.h"
 #include "game/AssetNames.h"
 #include "game/Geometry.h"
-#include "tests/assets/PictureImage.h"
 
 namespace kestrano::testing {
 namespace {

@@ -4,9 +4,9 @@
 
 #include <cmath>
 
+#include "assets/PictureImage.h"
 #include "game/AssetNames.h"
 #include "game/Geometry.h"
-#include "tests/assets/PictureImage.h"
 
 namespace kestrano::testing {
 namespace {

@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "SoundWave.h"
+#include "assets/SoundWave.h"
 #include "game/AssetNames.h"
 
 namespace kestrano::soundcheck {

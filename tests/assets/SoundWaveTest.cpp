@@ -5,7 +5,7 @@
 #include <numbers>
 #include <string>
 
-#include "SoundWave.h"
+#include "assets/SoundWave.h"
 
 namespace kestrano::soundcheck {
 namespace {

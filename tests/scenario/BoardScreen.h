@@ -13,6 +13,7 @@
 #include "board/Deal.h"
 #include "board/Rules.h"
 #include "game/Geometry.h"
+#include "support/CellMarks.h"
 #include "support/HeadlessGame.h"
 
 namespace kestrano::testing {
@@ -21,9 +22,8 @@ namespace kestrano::testing {
 using LayoutRows = std::array<const char*, kFieldRows>;
 
 inline std::int32_t codeOf(char c) {
-  if (c == '#') return kObstacleCode;
   if (c >= 'A' && c <= 'Z') return c - 'A' + 1;
-  return kEmpty;
+  return sharedMarkCode(c).value_or(kEmpty);
 }
 
 inline std::vector<std::uint8_t> recordFromRows(const LayoutRows& rows) {

@@ -383,6 +383,26 @@ TEST_F(CommandTest, TheCloseButtonIsQuitterWithItsQuestion) {
   EXPECT_EQ(shown, 2);
 }
 
+TEST_F(CommandTest, ACloseFromTheDesktopWritesTheBestTimesWithoutAQuestionAndEnds) {
+  h.startPlaying();
+  playAndSelect();
+  s().playerName = "ANNE";
+  s().solvedSinceSave[5] = true;  // unsaved progress: still no offer, that is for "Quitter"
+  s().bestTimes[5] = 42;
+  s().bestNames[5] = "ANNE            ";
+  platform::RawEvent close;
+  close.type = platform::RawEvent::Type::Quit;
+  h.backend.now(close);
+  EXPECT_THROW(handleQueued(h), platform::ProgramEnd);
+  EXPECT_TRUE(h.backend.shownDialogs.empty());
+  const std::string best = readScoresFile("ksbestTime.dat");
+  ASSERT_EQ(best.size(), 10000u);
+  EXPECT_EQ(best.substr(5 * 25, 25), "\"00042ANNE            \"\r\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scores()),
+                          std::filesystem::directory_iterator()),
+            1);
+}
+
 TEST_F(CommandTest, ACommandChosenDuringTheHintsAnimationRunsWhenItIsOver) {
   h.startPlaying();
   // The hint takes the A pair over the ring: nineteen balls, 2.9 s.

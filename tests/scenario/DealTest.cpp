@@ -2,10 +2,10 @@
 // the best time and the sounds.
 #include <gtest/gtest.h>
 
-#include "BoardScreen.h"
 #include "board/Deal.h"
 #include "board/Rules.h"
 #include "game/AssetNames.h"
+#include "scenario/BoardScreen.h"
 #include "sound/Sound.h"
 
 namespace kestrano {

@@ -2,9 +2,9 @@
 // finds nothing leaves, and a tableau with obstacles cleared by hints alone.
 #include <gtest/gtest.h>
 
-#include "BoardScreen.h"
 #include "board/Hint.h"
 #include "board/HintSearch.h"
+#include "scenario/BoardScreen.h"
 
 namespace kestrano {
 namespace {

@@ -156,6 +156,33 @@ TEST_F(MenuTest, APressOnTheBackgroundOrThePlayingAreaClosesTheMenus) {
   EXPECT_EQ(s().menuCommand, command::kNone);
 }
 
+TEST_F(MenuTest, TheTitleStripDragsTheWindowAndLeavesAnOpenMenuOpen) {
+  press(kMnuJeu);
+  int x0 = 0, y0 = 0;
+  h.backend.windowPosition(x0, y0);
+  auto mouse = [this, x0, y0](platform::RawEvent::Type type, int x, int y, int button) {
+    platform::RawEvent e;
+    e.type = type;
+    e.x = x;
+    e.y = y;
+    e.button = button;
+    e.screenX = x0 + x;
+    e.screenY = y0 + y;
+    h.backend.now(e);
+    handleQueued(h);
+  };
+  using Type = platform::RawEvent::Type;
+  mouse(Type::MouseDown, 300, 10, platform::kLeftButton);
+  mouse(Type::MouseMove, 340, 25, platform::kLeftButton);
+  int x1 = 0, y1 = 0;
+  h.backend.windowPosition(x1, y1);
+  EXPECT_EQ(x1 - x0, 40);
+  EXPECT_EQ(y1 - y0, 15);
+  mouse(Type::MouseUp, 340, 25, platform::kLeftButton);
+  EXPECT_TRUE(w().pctMnuJeu.visible());
+  EXPECT_EQ(s().menuCommand, command::kMenuOpen);
+}
+
 TEST_F(MenuTest, UnderTheInputLockNoMenuOpensAndTheChromeButtonsDoNothing) {
   play();
   press(kMnuJeu);

@@ -5,11 +5,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "BoardScreen.h"
 #include "board/PathSearch.h"
 #include "board/Removal.h"
 #include "game/AssetNames.h"
 #include "party/Certificates.h"
+#include "scenario/BoardScreen.h"
 
 namespace kestrano {
 namespace {

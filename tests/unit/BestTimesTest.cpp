@@ -3,10 +3,19 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <system_error>
+#include <vector>
 
+#include "party/SavedParty.h"
+#include "platform/FileList.h"
+#include "support/FileSizeLimit.h"
 #include "support/ScratchFolder.h"
 
 namespace kestrano {
@@ -24,6 +33,10 @@ GameState catalogueState() {
   state.layoutCount = 400;
   state.bestTimesFile = kBestTimesFileName;
   return state;
+}
+
+int entryCount(const fs::path& folder) {
+  return static_cast<int>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
 }
 
 std::string repeat(const std::string& line, int times) {
@@ -200,22 +213,126 @@ TEST(BestTimes, AReadOnlyScoresFolderKeepsTheGameGoingAndTheOldFile) {
   const fs::path scores = state.dataFolder;
   const std::string before = readBytes(scores / "ksbestTime.dat");
   ::chmod(scores.c_str(), 0555);
-  if (!testing::readOnlyFolderStopsWrites(scores)) {
-    GTEST_SKIP() << "permission bits do not stop this user's writes (superuser)";
-  }
 
   state.bestTimes[3] = 12;
   state.bestNames[3] = "ANNE            ";
-  EXPECT_FALSE(writeBestTimes(state));
+  const auto run =
+      testing::runWithFileSizeLimit([&] { return writeBestTimes(state) ? "written" : "refused"; });
+  ASSERT_TRUE(run.finished);
+  EXPECT_EQ(run.result, "refused");
   EXPECT_EQ(readBytes(scores / "ksbestTime.dat"), before);
+  EXPECT_EQ(entryCount(scores), 1) << "no temporary file may be left beside the records";
+}
 
-  // Start-up with a read-only folder and no file: the game falls back to the current folder.
-  ScratchFolder other;
-  fs::create_directories(other.path() / "qxrscore" / "qxks32b");
-  ::chmod((other.path() / "qxrscore" / "qxks32b").c_str(), 0555);
-  GameState fresh = catalogueState();
-  prepareScoresFolder(fresh, {other.path().string()});
-  EXPECT_EQ(fresh.dataFolder, "");
+TEST(BestTimes, AScoresFolderThatTakesNoNewFileStillHoldsTheSavedParties) {
+  ScratchFolder scratch;
+  const fs::path scores = scratch.path() / "qxrscore" / "qxks32b";
+  fs::create_directories(scores);
+  writeBytes(scores / "Partie de Paul.sks", "\"PAUL\"\r\n#FALSE#\r\n#TRUE#\r\n");
+  ::chmod(scores.c_str(), 0555);
+  const int reason = testing::readOnlyFolderStopsWrites(scores) ? EACCES : EFBIG;
+
+  const auto run = testing::runWithFileSizeLimit([&] {
+    GameState fresh = catalogueState();
+    prepareScoresFolder(fresh, {scratch.path().string()});
+    return fresh.dataFolder;
+  });
+  ASSERT_TRUE(run.finished);
+  EXPECT_EQ(run.result, scores.string() + "/");
+  EXPECT_EQ(entryCount(scores), 1) << "no default file, no temporary file";
+  EXPECT_EQ(std::count(run.errorOutput.begin(), run.errorOutput.end(), '\n'), 1) << run.errorOutput;
+  EXPECT_NE(run.errorOutput.find((scores / "ksbestTime.dat").string()), std::string::npos)
+      << run.errorOutput;
+  EXPECT_NE(run.errorOutput.find(std::generic_category().message(reason)), std::string::npos)
+      << run.errorOutput;
+
+  // The party saved there is still offered and loaded.
+  FileList list(run.result, "*.sks");
+  list.refresh();
+  EXPECT_EQ(list.entries(), std::vector<std::string>{"Partie de Paul.sks"});
+  GameState party = catalogueState();
+  party.dataFolder = run.result;
+  party.partyName = "Partie de Paul";
+  ASSERT_TRUE(loadParty(party));
+  EXPECT_EQ(party.playerName, "PAUL");
+  EXPECT_TRUE(party.partySolved[1]);
+
+  // The records made meanwhile reach the disk at quit once the folder takes files again.
+  party.bestTimes[3] = 12;
+  party.bestNames[3] = "ANNE            ";
+  ::chmod(scores.c_str(), 0755);
+  ASSERT_TRUE(writeBestTimes(party));
+  EXPECT_EQ(readBytes(scores / "ksbestTime.dat").substr(3 * 25, 25),
+            "\"00012ANNE            \"\r\n");
+}
+
+TEST(BestTimes, AFileThatCannotBeReadIsNeverReplaced) {
+  const std::string stored = repeat(kDefaultLine, 3) + "\"00043ANNE            \"\r\n";
+  // Bytes of another kind of file: the format reads them as far as they go, nothing is lost.
+  const std::string damaged = std::string("\x89PNG\r\n\x1a\n\0\0", 10) + std::string(300, '\xff');
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> put;  // puts something in the file's place
+    std::errc reason;                          // why it cannot be read
+    bool readable;
+    bool onlyWhereRightsBind;  // the superuser reads a file whatever its bits
+  };
+  const Case cases[] = {
+      {"a file without read rights",
+       [&](const fs::path& file) {
+         writeBytes(file, stored);
+         ::chmod(file.c_str(), 0200);
+       },
+       std::errc::permission_denied, false, true},
+      {"a named pipe", [](const fs::path& file) { ::mkfifo(file.c_str(), 0600); },
+       std::errc::not_supported, false, false},
+      {"a folder", [](const fs::path& file) { fs::create_directory(file); },
+       std::errc::is_a_directory, false, false},
+      {"bytes of another file", [&](const fs::path& file) { writeBytes(file, damaged); },
+       std::errc{}, true, false},
+  };
+  for (const auto& c : cases) {
+    ScratchFolder scratch;
+    const fs::path scores = scratch.path() / "qxrscore" / "qxks32b";
+    fs::create_directories(scores);
+    const fs::path file = scores / "ksbestTime.dat";
+    c.put(file);
+    if (c.onlyWhereRightsBind && ::access(file.c_str(), R_OK) == 0) {
+      continue;
+    }
+    const fs::file_type kind = fs::symlink_status(file).type();
+
+    GameState state = catalogueState();
+    ::testing::internal::CaptureStderr();
+    prepareScoresFolder(state, {scratch.path().string()});
+    readBestTimes(state);
+    state.bestTimes[3] = 12;
+    state.bestNames[3] = "ANNE            ";
+    const bool written = writeBestTimes(state);
+    const bool writtenAgain = writeBestTimes(state);
+    const std::string errors = ::testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(state.dataFolder, scores.string() + "/") << c.what;
+    EXPECT_EQ(state.bestTimesInMemoryOnly, !c.readable) << c.what;
+    EXPECT_EQ(written, c.readable) << c.what;
+    EXPECT_EQ(writtenAgain, c.readable) << c.what;
+    EXPECT_EQ(entryCount(scores), 1) << c.what;
+    if (c.readable) {
+      EXPECT_EQ(errors, "") << c.what;
+      EXPECT_EQ(readBytes(file).substr(3 * 25, 25), "\"00012ANNE            \"\r\n") << c.what;
+      continue;
+    }
+    EXPECT_EQ(fs::symlink_status(file).type(), kind) << c.what;
+    if (kind == fs::file_type::regular) {
+      ::chmod(file.c_str(), 0600);
+      EXPECT_EQ(readBytes(file), stored) << c.what;
+    }
+    // One line says why, however often the game tries to write.
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << c.what << ": " << errors;
+    EXPECT_NE(errors.find(file.string()), std::string::npos) << c.what << ": " << errors;
+    EXPECT_NE(errors.find(std::make_error_code(c.reason).message()), std::string::npos)
+        << c.what << ": " << errors;
+  }
 }
 
 TEST(BestTimes, UserDataFolderFollowsTheDesktopConvention) {

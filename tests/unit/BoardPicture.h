@@ -1,6 +1,7 @@
 // Boards drawn as text for the rules tests: ten strings of twenty characters, row 0 first.
-//   '.' empty   '#' a tile of no interest   '@' an obstacle   '1' '2' the two tiles of a pair
+//   '.' empty   '#' an obstacle   '+' a tile of no interest   '1' '2' the two tiles of a pair
 //   'a'..'z' tiles of faces 1..26
+// '.' and '#' are the marks every board drawn as text in the tests shares.
 #pragma once
 
 #include <cstddef>
@@ -9,6 +10,7 @@
 #include <string_view>
 
 #include "board/Board.h"
+#include "support/CellMarks.h"
 
 namespace kestrano::testing {
 
@@ -30,12 +32,10 @@ inline Picture drawBoard(std::initializer_list<std::string_view> rows) {
     for (int col = 0; col < kBoardColumns; ++col) {
       const char ch = line[static_cast<std::size_t>(col)];
       std::int32_t& cell = p.board(col, row);
-      if (ch == '.') {
-        cell = kEmpty;
-      } else if (ch == '#') {
+      if (const auto shared = sharedMarkCode(ch)) {
+        cell = *shared;
+      } else if (ch == '+') {
         cell = kFillerFace;
-      } else if (ch == '@') {
-        cell = kObstacleCode;
       } else if (ch == '1' || ch == '2') {
         cell = kPairFace;
         (ch == '1' ? p.first : p.second) = {col, row};

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "party/Certificates.h"
-#include "tests/unit/BoardPicture.h"
+#include "unit/BoardPicture.h"
 
 namespace kestrano {
 namespace {
@@ -16,9 +16,9 @@ using testing::drawBoard;
 // clang-format off
 const Board kSmall = drawBoard({
     "....................",
-    "........@@@@........",
+    "........####........",
     "........abba........",
-    "........@...........",
+    "........#...........",
     "....................",
     "....................",
     "....................",

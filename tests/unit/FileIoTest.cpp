@@ -3,11 +3,15 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
 #include <string>
+#include <system_error>
+#include <utility>
+#include <vector>
 
 #include "support/ScratchFolder.h"
 
@@ -72,6 +76,121 @@ TEST(FileIo, AFileNameWithoutFolderIsInTheCurrentFolder) {
   EXPECT_TRUE(written);
   EXPECT_EQ(readBytes(scratch.path() / "records.dat"), "here");
   EXPECT_EQ(entryCount(scratch.path()), 1);
+}
+
+// Sets the file-making mask for one test, so the bits a new file gets are known.
+class UmaskFor {
+ public:
+  explicit UmaskFor(mode_t mask) : saved_(::umask(mask)) {}
+  ~UmaskFor() { ::umask(saved_); }
+  UmaskFor(const UmaskFor&) = delete;
+  UmaskFor& operator=(const UmaskFor&) = delete;
+
+ private:
+  mode_t saved_;
+};
+
+mode_t permissionBits(const fs::path& file) {
+  struct stat info {};
+  EXPECT_EQ(::stat(file.c_str(), &info), 0) << file;
+  return info.st_mode & 07777;
+}
+
+TEST(FileIo, AReplacedFileKeepsItsPermissionBits) {
+  const UmaskFor mask(022);  // a new file would get 0644
+  for (const mode_t mode : {0600, 0640, 0604, 0660, 0400, 0755}) {
+    ScratchFolder scratch;
+    const fs::path file = scratch.path() / "records.dat";
+    writeBytes(file, "old");
+    ASSERT_EQ(::chmod(file.c_str(), mode), 0);
+    ASSERT_TRUE(writeFileAtomically(file.string(), "new")) << std::oct << mode;
+    EXPECT_EQ(readBytes(file), "new") << std::oct << mode;
+    EXPECT_EQ(permissionBits(file), mode) << std::oct << mode;
+    EXPECT_EQ(entryCount(scratch.path()), 1) << std::oct << mode;
+  }
+  ScratchFolder scratch;
+  const fs::path fresh = scratch.path() / "fresh.dat";
+  ASSERT_TRUE(writeFileAtomically(fresh.string(), "new"));
+  EXPECT_EQ(permissionBits(fresh), 0644u) << "a new file is made as the umask says";
+}
+
+TEST(FileIo, ALinkStaysALinkAndTheFileItLeadsToIsWritten) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<const char*, const char*>> links;  // link in the scratch folder, text
+    bool targetExists;
+  };
+  // "kept/records.dat" is the file every link finally leads to; "scores/records.dat" is written.
+  const Case cases[] = {
+      {"a relative link to another folder", {{"scores/records.dat", "../kept/records.dat"}}, true},
+      {"an absolute link", {{"scores/records.dat", "@/kept/records.dat"}}, true},
+      {"a chain of two links",
+       {{"scores/records.dat", "other.dat"}, {"scores/other.dat", "../kept/records.dat"}},
+       true},
+      {"a link that leads nowhere yet", {{"scores/records.dat", "../kept/records.dat"}}, false},
+  };
+  for (const auto& c : cases) {
+    ScratchFolder scratch;
+    fs::create_directory(scratch.path() / "scores");
+    fs::create_directory(scratch.path() / "kept");
+    const fs::path target = scratch.path() / "kept" / "records.dat";
+    if (c.targetExists) {
+      writeBytes(target, "old records");
+      ASSERT_EQ(::chmod(target.c_str(), 0600), 0);
+    }
+    for (const auto& [link, text] : c.links) {
+      // A leading '@' stands for the scratch folder, which is only known now.
+      fs::create_symlink(text[0] == '@' ? scratch.path().string() + (text + 1) : text,
+                         scratch.path() / link);
+    }
+
+    ASSERT_TRUE(writeFileAtomically((scratch.path() / "scores" / "records.dat").string(), "new"))
+        << c.what;
+    for (const auto& [link, text] : c.links) {
+      EXPECT_TRUE(fs::is_symlink(scratch.path() / link)) << c.what << ": " << link;
+    }
+    EXPECT_EQ(readBytes(target), "new") << c.what;
+    if (c.targetExists) {
+      EXPECT_EQ(permissionBits(target), 0600u) << c.what;
+    }
+    EXPECT_EQ(entryCount(scratch.path() / "kept"), 1) << c.what << ": no temporary file left";
+    EXPECT_EQ(entryCount(scratch.path() / "scores"), static_cast<int>(c.links.size())) << c.what;
+  }
+}
+
+TEST(FileIo, ALinkThatLeadsToItselfIsAFailure) {
+  ScratchFolder scratch;
+  const fs::path link = scratch.path() / "records.dat";
+  fs::create_symlink("records.dat", link);
+  EXPECT_FALSE(writeFileAtomically(link.string(), "new"));
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(fs::read_symlink(link), "records.dat");
+  EXPECT_EQ(entryCount(scratch.path()), 1);
+}
+
+TEST(FileIo, ReadingSaysWhyNothingCameBack) {
+  ScratchFolder scratch;
+  writeBytes(scratch.path() / "records.dat", std::string("a\0b", 3));
+  fs::create_directory(scratch.path() / "folder.dat");
+  ASSERT_EQ(::mkfifo((scratch.path() / "pipe.dat").c_str(), 0600), 0);
+  fs::create_symlink("gone.dat", scratch.path() / "nowhere.dat");
+  struct Case {
+    const char* name;
+    bool read;
+    bool missing;
+  };
+  const Case cases[] = {
+      {"records.dat", true, false}, {"gone.dat", false, true},  {"nowhere.dat", false, true},
+      {"folder.dat", false, false}, {"pipe.dat", false, false},
+  };
+  for (const auto& c : cases) {
+    std::error_code error;
+    const auto bytes = readWholeFile((scratch.path() / c.name).string(), error);
+    EXPECT_EQ(bytes.has_value(), c.read) << c.name;
+    EXPECT_EQ(static_cast<bool>(error), !c.read) << c.name;
+    EXPECT_EQ(error == std::errc::no_such_file_or_directory, c.missing) << c.name;
+  }
+  EXPECT_EQ(readWholeFile((scratch.path() / "records.dat").string()), std::string("a\0b", 3));
 }
 
 TEST(FileIo, NewEmptyFileRefusesATakenName) {

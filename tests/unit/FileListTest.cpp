@@ -2,6 +2,7 @@
 #include "platform/FileList.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -44,15 +45,37 @@ TEST(FileList, AMissingFolderGivesAnEmptyList) {
 }
 
 TEST(FileList, AnUnreadableFolderGivesAnEmptyList) {
-  ScratchFolder scratch;
-  writeBytes(scratch.path() / "a.sks", "");
-  fs::permissions(scratch.path(), fs::perms::none);
-  FileList list(scratch.folder(), "*.sks");
-  list.refresh();
-  if (list.count() != 0) {
-    GTEST_SKIP() << "permission bits do not stop this user's reads (superuser)";
+  struct Way {
+    const char* what;
+    void (*makeUnreadable)(const fs::path& folder);
+    bool onlyWhereRightsBind;  // the superuser lists a folder whatever its bits
+  };
+  const Way ways[] = {
+      {"no rights on the folder",
+       [](const fs::path& folder) { fs::permissions(folder, fs::perms::none); }, true},
+      {"a plain file standing in the folder's path",
+       [](const fs::path& folder) {
+         fs::rename(folder, folder.string() + "-moved");
+         writeBytes(folder, "not a folder");
+       },
+       false},
+  };
+  for (const auto& way : ways) {
+    ScratchFolder scratch;
+    const fs::path folder = scratch.path() / "scores";
+    fs::create_directory(folder);
+    writeBytes(folder / "a.sks", "");
+    FileList list(folder.string() + "/", "*.sks");
+    list.refresh();
+    ASSERT_EQ(list.count(), 1u) << way.what;
+
+    way.makeUnreadable(folder);
+    if (way.onlyWhereRightsBind && ::access(folder.c_str(), R_OK | X_OK) == 0) {
+      continue;
+    }
+    list.refresh();
+    EXPECT_TRUE(list.entries().empty()) << way.what;
   }
-  EXPECT_TRUE(list.entries().empty());
 }
 
 TEST(FileList, PatternsMatchLikeTheDesktopOnes) {

@@ -1,5 +1,5 @@
-// The event pump on simulated time: timer ticks, re-entry, modal showing, pointer capture and
-// the keyboard.
+// The event pump on simulated time: timer ticks, re-entry, modal showing, pointer capture, the
+// keyboard and the desktop's close request.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -321,6 +321,24 @@ TEST_F(PumpTest, ATooltipOfTheWindowBelowNeverShowsOverADialog) {
   };
   ws.showModal(dialog);
   EXPECT_EQ(greenOrOther, 0u);
+}
+
+TEST_F(PumpTest, TheDesktopsCloseRequestGoesToTheMainWindowsHandlerWhenItHasOne) {
+  std::vector<std::int64_t> requests;
+  std::string keys;
+  main.onKeyPress = [&](char c) { keys += c; };
+  main.onCloseRequest = [&] {
+    requests.push_back(ws.nowMs());
+    if (requests.size() == 2) ws.endProgram(3);
+  };
+  RawEvent quit;
+  quit.type = RawEvent::Type::Quit;
+  backend.at(1000, quit);
+  backend.type("x", 2000);
+  backend.at(3000, quit);
+  EXPECT_EQ(ws.run(), 3);
+  EXPECT_EQ(requests, (std::vector<std::int64_t>{1000, 3000}));
+  EXPECT_EQ(keys, "x") << "the game goes on after a request its handler turned down";
 }
 
 TEST_F(PumpTest, TheDesktopClosingTheProgramEndsTheIdleLoopAtOnce) {

@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 
+#include "support/FileSizeLimit.h"
 #include "support/ScratchFolder.h"
 
 namespace kestrano {
@@ -166,12 +167,15 @@ TEST(SavedParty, AReadOnlyFolderKeepsTheSavedParty) {
   ASSERT_TRUE(saveParty(state));
   const std::string before = readBytes(scratch.path() / "Lecture.sks");
   fs::permissions(scratch.path(), fs::perms::owner_read | fs::perms::owner_exec);
-  if (!testing::readOnlyFolderStopsWrites(scratch.path())) {
-    GTEST_SKIP() << "permission bits do not stop this user's writes (superuser)";
-  }
   state.partySolved[0] = true;
-  EXPECT_FALSE(saveParty(state));
+  // Under a file-size limit as well: the permission bits do not stop the superuser.
+  const auto run =
+      testing::runWithFileSizeLimit([&] { return saveParty(state) ? "saved" : "refused"; });
+  ASSERT_TRUE(run.finished);
+  EXPECT_EQ(run.result, "refused");
   EXPECT_EQ(readBytes(scratch.path() / "Lecture.sks"), before);
+  EXPECT_EQ(std::distance(fs::directory_iterator(scratch.path()), fs::directory_iterator()), 1)
+      << "no temporary file may be left beside the party";
 }
 
 TEST(SavedParty, ANewPartyFileReservesItsName) {

@@ -12,7 +12,7 @@ namespace kestrano::pictures {
 namespace {
 
 using namespace style;
-using dialogs::Rect;
+using Rect = geometry::Box;
 
 constexpr int kFrameThickness = 2;
 constexpr double kDiscRadius = 132;
@@ -156,14 +156,13 @@ void drawListeBest(cairo_t* cr, const Fonts& fonts, const dialogs::DialogLayout&
   for (const dialogs::ScrollButton& s : dialogs::kListeScrollButtons) {
     drawHalo(cr, dialogs::scrollButtonRect(s));
   }
-  for (int i = 0; i < d.buttonCount; ++i) drawHalo(cr, d.buttons[i].rect);
+  for (const dialogs::Button& b : d.buttons) drawHalo(cr, b.rect);
   for (const dialogs::ScrollButton& s : dialogs::kListeScrollButtons) drawScrollButton(cr, s);
-  for (int i = 0; i < d.textCount; ++i) {
-    const dialogs::Text& t = d.texts[i];
+  for (const dialogs::Text& t : d.texts) {
     Lettering title{fonts.sansBold(), 16, rgb(120, 104, 28)};
     drawTextBlock(cr, title, t.text, t.centreX, t.top, t.bottom);
   }
-  for (int i = 0; i < d.buttonCount; ++i) drawButton(cr, fonts, d.buttons[i]);
+  for (const dialogs::Button& b : d.buttons) drawButton(cr, fonts, b);
 }
 
 }  // namespace
@@ -178,8 +177,7 @@ std::unique_ptr<Picture> drawDialogFace(const Fonts& fonts, const dialogs::Dialo
   drawMarble(*picture);
   drawDisc(cr, d.width / 2.0, d.height / 2.0);
   if (d.emblem) drawEmblem(cr, fonts);
-  for (int i = 0; i < d.controlCount; ++i) {
-    const dialogs::Control& c = d.controls[i];
+  for (const dialogs::Control& c : d.controls) {
     // The warning label shows over the question only when a name is refused.
     if (c.kind == dialogs::ControlKind::Label) continue;
     if (c.kind == dialogs::ControlKind::DigitPlace) {
@@ -189,12 +187,11 @@ std::unique_ptr<Picture> drawDialogFace(const Fonts& fonts, const dialogs::Dialo
     drawField(cr, c.rect);
   }
   Lettering text{fonts.sansBold(), 17, kInk};
-  for (int i = 0; i < d.textCount; ++i) {
-    const dialogs::Text& t = d.texts[i];
+  for (const dialogs::Text& t : d.texts) {
     drawTextBlock(cr, text, t.text, t.centreX, t.top, t.bottom);
   }
-  for (int i = 0; i < d.buttonCount; ++i) drawHalo(cr, d.buttons[i].rect);
-  for (int i = 0; i < d.buttonCount; ++i) drawButton(cr, fonts, d.buttons[i]);
+  for (const dialogs::Button& b : d.buttons) drawHalo(cr, b.rect);
+  for (const dialogs::Button& b : d.buttons) drawButton(cr, fonts, b);
   return picture;
 }
 

@@ -1,0 +1,149 @@
+// Building a dialog from its entry in the dialog table.
+#include "dialogs/DialogWindow.h"
+
+#include <stdexcept>
+
+#include "game/AssetNames.h"
+#include "game/Game.h"
+#include "party/NameRules.h"
+#include "platform/CodePage.h"
+#include "platform/ImageFile.h"
+#include "sound/Sound.h"
+
+namespace kestrano::dialogs {
+namespace {
+
+const DialogLayout& layoutOf(std::string_view name) {
+  const DialogLayout* layout = findDialog(name);
+  if (layout == nullptr) {
+    throw std::logic_error("no dialog of that name in the dialog table");
+  }
+  return *layout;
+}
+
+platform::Rect toRect(const Box& b) {
+  return {b.x, b.y, b.w, b.h};
+}
+
+// The face picture beside the program, or a plain beige one of the same size when it is missing
+// or damaged, so the dialog still works.
+platform::Image loadFace(const std::string& appFolder, const DialogLayout& layout) {
+  const std::string path = appFolder + assets::kPictureFolder + layout.name + ".png";
+  if (auto face = platform::loadImageFile(path)) {
+    if (face->width() == layout.width && face->height() == layout.height) {
+      return *face;
+    }
+  }
+  return platform::Image(layout.width, layout.height, kTextBack);
+}
+
+}  // namespace
+
+platform::Font boldFont(int pixels) {
+  return {static_cast<float>(pixels) * 72.0f / 96.0f, true};
+}
+
+bool NameBox::takeTypedText(const std::string& utf8) {
+  std::string kept;
+  for (const char c : codepage::fromUtf8HeldOnly(utf8)) {
+    if (isNameCharacter(c)) {
+      kept += c;
+    }
+  }
+  return takeText(kept);
+}
+
+DialogWindow::DialogWindow(Game& game, std::string_view name, OpeningSound sound)
+    : game_(game),
+      layout_(layoutOf(name)),
+      window_(game.ws, layout_.name, layout_.width, layout_.height) {
+  window_.surface = loadFace(game.state.appFolder, layout_);
+
+  for (const Control& c : layout_.controls) {
+    const platform::Rect rect = toRect(c.rect);
+    platform::Element* built = nullptr;
+    switch (c.kind) {
+      case ControlKind::TextBox:
+        built =
+            &window_.add<NameBox>(rect, c.maxLength, boldFont(c.fontPixels), kTextInk, kTextBack);
+        break;
+      case ControlKind::Label: {
+        auto& label = window_.add<platform::Label>(rect, c.caption, boldFont(c.fontPixels),
+                                                   kTextInk, kTextBack);
+        label.hide();  // shown only to warn
+        built = &label;
+        break;
+      }
+      case ControlKind::ListBox:
+        built = &window_.add<platform::ListBox>(rect, boldFont(c.fontPixels), kTextInk, kTextBack);
+        break;
+      case ControlKind::Picture: {
+        // A picture area starts with what the face shows under it.
+        auto& area = window_.add<platform::PictureArea>(rect);
+        platform::copyRect(window_.surface, rect.x, rect.y, rect.w, rect.h, area.image, 0, 0);
+        built = &area;
+        break;
+      }
+      case ControlKind::DigitPlace: break;  // digits are drawn on the window's own surface
+    }
+    if (built != nullptr) {
+      elements_.emplace_back(c.name, built);
+    }
+  }
+
+  for (const Button& b : layout_.buttons) {
+    auto& area = window_.add<platform::ClickArea>(toRect(b.rect));
+    // The one-line handler of a choice: the answer into Tag, then hide. An area without a fixed
+    // answer only hides unless its dialog gives it a handler of its own.
+    const char* answer = b.answer;
+    area.onClick = [this, answer] {
+      if (answer != nullptr) {
+        window_.tag = answer;
+      }
+      hide();
+    };
+    elements_.emplace_back(b.name, &area);
+  }
+
+  if (sound == OpeningSound::AtLoad) {
+    playEffect(game_, assets::kEffectDialog);
+  }
+}
+
+template <class T>
+T& DialogWindow::element(std::string_view name) {
+  for (const auto& [elementName, e] : elements_) {
+    if (elementName == name) {
+      if (auto* typed = dynamic_cast<T*>(e)) {
+        return *typed;
+      }
+    }
+  }
+  throw std::logic_error("the dialog has no element of that name and kind");
+}
+
+platform::ClickArea& DialogWindow::clickArea(std::string_view name) {
+  return element<platform::ClickArea>(name);
+}
+
+platform::TextBox& DialogWindow::textBox(std::string_view name) {
+  return element<platform::TextBox>(name);
+}
+
+platform::ListBox& DialogWindow::listBox(std::string_view name) {
+  return element<platform::ListBox>(name);
+}
+
+platform::Label& DialogWindow::label(std::string_view name) {
+  return element<platform::Label>(name);
+}
+
+platform::PictureArea& DialogWindow::pictureArea(std::string_view name) {
+  return element<platform::PictureArea>(name);
+}
+
+void DialogWindow::showModal() {
+  game_.ws.showModal(window_);
+}
+
+}  // namespace kestrano::dialogs

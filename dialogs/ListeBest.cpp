@@ -1,0 +1,72 @@
+// The best-times list: its lines, its scrolling and its drawing.
+#include "dialogs/ListeBest.h"
+
+#include <algorithm>
+
+#include "dialogs/BestTimeTexts.h"
+#include "dialogs/Dialogs.h"
+#include "game/Game.h"
+#include "platform/CodePage.h"
+
+namespace kestrano::dialogs {
+
+ListeBest::ListeBest(Game& game)
+    : game_(game),
+      dialog_(game, "frmListeBest"),
+      pctListe_(dialog_.pictureArea("pctListe")),
+      pctFdScroll_(dialog_.pictureArea("pctFdScroll")) {
+  const GameState& state = game.state;
+  const int count = std::clamp(state.layoutCount, 0, kTableauSlots);
+  // One line per tableau of the catalogue; the slots after it stay empty and are never shown.
+  listLines_.assign(kTableauSlots, std::string());
+  for (int i = 0; i < count; ++i) {
+    listLines_[i] = listLine(i, state.bestTimes[i], state.bestNames[i]);
+  }
+  lastTopLine_ = std::max(count - kListeVisibleLines, 0);
+  printListe();
+
+  pctFdScroll_.onMouseUp = [this](const platform::MouseEvent& e) { pctFdScrollMouseUp(e.y); };
+  // A notch of the wheel moves the list by one line; away from the player scrolls up.
+  const auto wheel = [this](int notches) { scroll(-notches); };
+  pctListe_.onWheel = wheel;
+  pctFdScroll_.onWheel = wheel;
+}
+
+void ListeBest::pctFdScrollMouseUp(int y) {
+  int step = 0;  // the plain middle of the strip moves nothing, but still redraws
+  for (const ScrollButton& b : kListeScrollButtons) {
+    if (y >= b.top && y <= b.bottom) {
+      step = b.step;
+    }
+  }
+  scroll(step);
+}
+
+void ListeBest::scroll(int lines) {
+  topLine_ = std::clamp(topLine_ + lines, 0, lastTopLine_);
+  printListe();
+}
+
+void ListeBest::printListe() {
+  platform::Image& image = pctListe_.image;
+  const platform::Rect whole{0, 0, image.width(), image.height()};
+  image.fill(whole, kTextBack);
+  platform::TextRenderer& text = game_.ws.text();
+  const platform::Font font = boldFont(kBestListFontPixels);
+  for (int k = 0; k < kListeVisibleLines; ++k) {
+    const std::size_t i = static_cast<std::size_t>(topLine_ + k);
+    if (i >= listLines_.size() || listLines_[i].empty()) {
+      continue;
+    }
+    const platform::Image line = text.render(codepage::toUtf8(listLines_[i]), font, kTextInk);
+    platform::drawOver(line, image, 0, k * kListeLineHeight, whole);
+  }
+  pctListe_.invalidate();
+}
+
+void showListeBest(Game& game) {
+  ListeBest liste(game);
+  liste.showModal();
+}
+
+}  // namespace kestrano::dialogs

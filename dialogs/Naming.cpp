@@ -1,0 +1,89 @@
+// frmNom (the player's name for a new party), frmNomPartie (the name of a party saved for the
+// first time) and frmFile (the saved party to load).
+#include "dialogs/Naming.h"
+
+#include "dialogs/DialogWindow.h"
+#include "dialogs/Dialogs.h"
+#include "game/Game.h"
+#include "party/NameRules.h"
+#include "party/SavedParty.h"
+#include "platform/FileList.h"
+
+namespace kestrano::dialogs {
+
+bool isListedPartyFile(std::string_view fileName) {
+  const std::string name = partyNameFromFileName(fileName);
+  return isUsablePartyName(name) && partyFileName(name) == fileName;
+}
+
+std::string showNom(Game& game) {
+  DialogWindow dialog(game, "frmNom");
+  platform::TextBox& txtNom = dialog.textBox("txtNom");
+  txtNom.setText(game.state.playerName);  // the last player's name is offered again
+  dialog.clickArea("imgLoad").onClick = [&] {
+    dialog.window().tag = playerNameFromTyped(txtNom.text());
+    dialog.hide();
+  };
+  dialog.showModal();
+  return dialog.tag();
+}
+
+std::string showNomPartie(Game& game) {
+  DialogWindow dialog(game, "frmNomPartie");
+  platform::TextBox& txtNom = dialog.textBox("txtNom");
+  platform::Label& labAlert = dialog.label("labAlert");
+  txtNom.setText("");
+  FileList lstFNP(game.state.dataFolder, kPartyPattern);
+  lstFNP.refresh();
+
+  dialog.clickArea("imgLoad").onClick = [&] {
+    const PartyNameCheck check = checkPartyName(txtNom.text(), lstFNP.entries());
+    if (check.verdict == PartyNameVerdict::Empty) {
+      return;
+    }
+    // The empty file proves the name can be used and keeps it for this party; it is never made
+    // over a file that is already there.
+    if (check.verdict == PartyNameVerdict::Accepted &&
+        createPartyFile(game.state.dataFolder, check.name)) {
+      dialog.window().tag = check.name;
+      dialog.hide();
+      return;
+    }
+    labAlert.show();
+    dialog.window().refresh();
+    game.ws.sleepMs(kRefusedNameWarningMs);
+    labAlert.hide();
+    txtNom.setText("");
+  };
+  dialog.showModal();
+  return dialog.tag();
+}
+
+std::string showFile(Game& game) {
+  DialogWindow dialog(game, "frmFile");
+  FileList lstFile(game.state.dataFolder, kPartyPattern);
+  lstFile.refresh();
+  platform::ListBox& lstFichier = dialog.listBox("lstFichier");
+  for (const std::string& file : lstFile.entries()) {
+    if (isListedPartyFile(file)) {
+      lstFichier.addItem(partyNameFromFileName(file));
+    }
+  }
+
+  dialog.clickArea("imgOui").onClick = [&] {
+    const int line = lstFichier.selected();
+    if (line < 0) {
+      return;  // "Charger" with no party chosen does nothing
+    }
+    const std::string& name = lstFichier.items()[static_cast<std::size_t>(line)];
+    if (name.find_first_not_of(' ') == std::string::npos) {
+      return;
+    }
+    dialog.window().tag = name;
+    dialog.hide();
+  };
+  dialog.showModal();
+  return dialog.tag();
+}
+
+}  // namespace kestrano::dialogs

@@ -1,0 +1,758 @@
+// The twelve dialogs on the simulated desktop, shown through the calls the play loop makes:
+// their answers at the click rectangles, their keys, their countdowns, the best-time digits and
+// the best-times list as drawn, and the naming and choosing of saved parties with the files they
+// leave behind.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/Startup.h"
+#include "dialogs/BestTimeTexts.h"
+#include "dialogs/DialogLayout.h"
+#include "dialogs/DialogWindow.h"
+#include "dialogs/Dialogs.h"
+#include "dialogs/ListeBest.h"
+#include "game/AssetNames.h"
+#include "game/Game.h"
+#include "game/Geometry.h"
+#include "party/BestTimes.h"
+#include "platform/CodePage.h"
+#include "platform/ImageFile.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "support/ScratchFolder.h"
+
+namespace kestrano::dialogs {
+namespace {
+
+using platform::Image;
+using platform::Key;
+
+// The simulated desktop, also telling the test of each frame put on the screen and each effect.
+class WatchedBackend : public platform::HeadlessBackend {
+ public:
+  void present(const Image& frame, const platform::Rect& changed) override {
+    HeadlessBackend::present(frame, changed);
+    if (onPresent) onPresent(frame);
+  }
+  platform::AudioOutput& audio() override { return audio_; }
+
+  std::function<void(const Image&)> onPresent;
+  std::function<void()> onEffect;
+  std::vector<std::string> effects;
+
+ private:
+  class Audio : public platform::HeadlessAudio {
+   public:
+    explicit Audio(WatchedBackend& b) : b_(b) {}
+    void playEffect(const std::string& path) override {
+      HeadlessAudio::playEffect(path);
+      b_.effects.push_back(path);
+      if (b_.onEffect) b_.onEffect();
+    }
+
+   private:
+    WatchedBackend& b_;
+  };
+  Audio audio_{*this};
+};
+
+// A started game whose dialogs are answered by `script`: the action of a dialog's name runs each
+// time that dialog is shown.
+struct DialogGame {
+  DialogGame()
+      : ws(backend, std::string(KESTRANO_GAME_DIR) + "/fonts/"),
+        sound(backend),
+        random(1),
+        game(ws, sound, random, KESTRANO_GAME_DIR) {
+    formLoad(game, ScoresPaths{data.path().string()});
+    ws.showMain();
+    for (const DialogLayout& d : kDialogs) {
+      const std::string name = d.name;
+      backend.whenShown(name, [this, name] {
+        if (auto it = script.find(name); it != script.end() && it->second) it->second();
+      });
+    }
+  }
+
+  // Where pixel (x, y) of a dialog lies in the main window: dialogs are centred over it.
+  static int left(const char* dialog) {
+    return (geometry::kWindowWidth - findDialog(dialog)->width) / 2;
+  }
+  static int top(const char* dialog) {
+    return (geometry::kWindowHeight - findDialog(dialog)->height) / 2;
+  }
+  void clickOn(const char* dialog, int x, int y, std::int64_t delayMs = 0) {
+    backend.clickAt(left(dialog) + x, top(dialog) + y, platform::kLeftButton, ws.nowMs() + delayMs);
+  }
+  void clickOn(const char* dialog, const geometry::Box& r, std::int64_t delayMs = 0) {
+    clickOn(dialog, r.x + r.w / 2, r.y + r.h / 2, delayMs);
+  }
+  void key(Key k, std::int64_t delayMs = 0) { backend.key(k, ws.nowMs() + delayMs); }
+  void type(const std::string& utf8, std::int64_t delayMs = 0) {
+    backend.type(utf8, ws.nowMs() + delayMs);
+  }
+  int dialogSounds() const {
+    return static_cast<int>(std::count(backend.effects.begin(), backend.effects.end(),
+                                       game.state.appFolder + assets::kEffectDialog));
+  }
+  std::string file(const std::string& utf8Name) const { return game.state.dataFolder + utf8Name; }
+
+  testing::ScratchFolder data;
+  WatchedBackend backend;
+  platform::WindowSystem ws;
+  platform::SoundControl sound;
+  platform::Random random;
+  Game game;
+  std::map<std::string, std::function<void()>> script;
+};
+
+Image facePicture(const char* dialog) {
+  auto face =
+      platform::loadImageFile(std::string(KESTRANO_GAME_DIR) + "/pictures/" + dialog + ".png");
+  EXPECT_TRUE(face.has_value()) << dialog;
+  return face ? *face : Image();
+}
+
+const geometry::Box& buttonRect(const char* dialog, const char* area) {
+  return findButton(*findDialog(dialog), area)->rect;
+}
+
+const char* nameOf(ChoiceDialog which) {
+  switch (which) {
+    case ChoiceDialog::frmChoix: return "frmChoix";
+    case ChoiceDialog::frmQuit: return "frmQuit";
+    case ChoiceDialog::frmAbandon: return "frmAbandon";
+    case ChoiceDialog::frmPerdu: return "frmPerdu";
+    case ChoiceDialog::frmSauvePartie: return "frmSauvePartie";
+  }
+  return "";
+}
+
+// The elements of the dialog on the screen, for looking inside it while it is up.
+template <class T>
+T* elementOf(platform::WindowSystem& ws) {
+  for (const auto& e : ws.activeWindow()->root().children()) {
+    if (auto* found = dynamic_cast<T*>(e.get())) return found;
+  }
+  return nullptr;
+}
+
+TEST(Dialogs, EveryClickAreaAnswersFromEdgeToEdgeAndTheFaceBesideItDoesNothing) {
+  struct Case {
+    ChoiceDialog which;
+    geometry::Box area;  // as the game's inventory gives it
+    std::int32_t answer;
+  };
+  const Case cases[] = {
+      {ChoiceDialog::frmChoix, {80, 119, 160, 41}, 0},
+      {ChoiceDialog::frmChoix, {81, 170, 159, 40}, 1},
+      {ChoiceDialog::frmQuit, {60, 181, 81, 41}, 0},
+      {ChoiceDialog::frmQuit, {181, 178, 80, 43}, 1},
+      {ChoiceDialog::frmAbandon, {80, 120, 160, 40}, 0},
+      {ChoiceDialog::frmAbandon, {80, 170, 161, 40}, 2},
+      {ChoiceDialog::frmAbandon, {80, 220, 160, 40}, 1},
+      {ChoiceDialog::frmPerdu, {80, 169, 161, 40}, 2},
+      {ChoiceDialog::frmPerdu, {80, 218, 160, 40}, 1},
+      {ChoiceDialog::frmSauvePartie, {60, 181, 81, 41}, 0},
+      {ChoiceDialog::frmSauvePartie, {181, 178, 80, 43}, 1},
+  };
+  DialogGame g;
+  for (const Case& c : cases) {
+    const char* name = nameOf(c.which);
+    const geometry::Box r = c.area;
+    // The top-left and the bottom-right pixel of the area, each after a click just left of it.
+    for (const auto& [x, y] : {std::pair{r.x, r.y}, std::pair{r.x + r.w - 1, r.y + r.h - 1}}) {
+      SCOPED_TRACE(::testing::Message() << name << " at " << x << ", " << y);
+      g.script[name] = [&, x = x, y = y] {
+        g.clickOn(name, r.x - 1, r.y + r.h / 2);
+        g.clickOn(name, x, y, 500);
+      };
+      const std::int64_t start = g.ws.nowMs();
+      const int sounds = g.dialogSounds();
+      EXPECT_EQ(showChoice(g.game, c.which), c.answer);
+      EXPECT_EQ(g.ws.nowMs() - start, 500) << "answered by the second click, not the first";
+      EXPECT_EQ(g.dialogSounds(), sounds + 1);
+    }
+  }
+}
+
+TEST(Dialogs, AClickInTheGapBetweenOuiAndNonDoesNothing) {
+  DialogGame g;
+  g.script["frmQuit"] = [&] {
+    g.clickOn("frmQuit", 141, 200);
+    g.clickOn("frmQuit", 180, 200, 100);
+    g.clickOn("frmQuit", 160, 181, 200);
+    g.clickOn("frmQuit", 100, 200, 1000);
+  };
+  EXPECT_EQ(showChoice(g.game, ChoiceDialog::frmQuit), answer::kOui);
+  EXPECT_EQ(g.ws.nowMs(), 1000);
+}
+
+TEST(Dialogs, EachShowingIsAFreshDialogWithAnEmptyTagAndItsOwnSound) {
+  DialogGame g;
+  std::vector<std::string> tagsAtShow;
+  std::vector<const char*> answers = {"imgTrois", "imgNon"};
+  g.script["frmAbandon"] = [&] {
+    tagsAtShow.push_back(g.ws.activeWindow()->tag);
+    g.clickOn("frmAbandon", buttonRect("frmAbandon", answers[tagsAtShow.size() - 1]));
+  };
+  EXPECT_EQ(showChoice(g.game, ChoiceDialog::frmAbandon), answer::kRejouer);
+  EXPECT_EQ(g.ws.activeWindow(), &g.game.fdJong.window);
+  EXPECT_EQ(showChoice(g.game, ChoiceDialog::frmAbandon), answer::kAnnuler);
+  EXPECT_EQ(tagsAtShow, (std::vector<std::string>{"", ""}));
+  EXPECT_EQ(g.dialogSounds(), 2);
+  EXPECT_EQ(g.backend.shownDialogs, (std::vector<std::string>{"frmAbandon", "frmAbandon"}));
+}
+
+TEST(Dialogs, ADialogHiddenWithoutAnAnswerGivesTheCancellingOne) {
+  const std::pair<ChoiceDialog, std::int32_t> cases[] = {
+      {ChoiceDialog::frmChoix, answer::kNouvellePartie}, {ChoiceDialog::frmQuit, answer::kNon},
+      {ChoiceDialog::frmAbandon, answer::kAnnuler},      {ChoiceDialog::frmPerdu, answer::kAnnuler},
+      {ChoiceDialog::frmSauvePartie, answer::kNon},
+  };
+  DialogGame g;
+  for (const DialogLayout& d : kDialogs) {
+    g.script[d.name] = [&] { g.ws.activeWindow()->hide(); };
+  }
+  for (const auto& [which, cancelling] : cases) {
+    EXPECT_EQ(showChoice(g.game, which), cancelling) << nameOf(which);
+  }
+  g.game.state.playerName = "ANNE";
+  EXPECT_EQ(showNom(g.game), "");
+  EXPECT_EQ(showNomPartie(g.game), "");
+  EXPECT_EQ(showFile(g.game), "");
+}
+
+TEST(Dialogs, KeysAndFaceClicksAsTheInventorySays) {
+  struct Input {
+    const char* what;
+    std::function<void(DialogGame&, const char*)> queue;  // at 100 ms after the showing
+  };
+  const Input inputs[] = {
+      {"Enter", [](DialogGame& g, const char*) { g.key(Key::Enter, 100); }},
+      {"Escape", [](DialogGame& g, const char*) { g.key(Key::Escape, 100); }},
+      {"Backspace", [](DialogGame& g, const char*) { g.key(Key::Backspace, 100); }},
+      {"Space", [](DialogGame& g, const char*) { g.type(" ", 100); }},
+      {"a letter", [](DialogGame& g, const char*) { g.type("p", 100); }},
+      {"an arrow", [](DialogGame& g, const char*) { g.key(Key::Up, 100); }},
+      {"a function key", [](DialogGame& g, const char*) { g.key(Key::Other, 100); }},
+      {"a click on the face", [](DialogGame& g, const char* d) { g.clickOn(d, 8, 8, 100); }},
+  };
+  struct Dialog {
+    const char* name;
+    std::function<void(Game&)> show;
+    std::function<void(DialogGame&)> otherwise;  // what closes it when the input does not
+    std::int64_t otherwiseMs;
+    std::vector<std::string> closedBy;
+  };
+  const std::vector<std::string> characterKeys = {"Enter", "Escape", "Backspace", "Space",
+                                                  "a letter"};
+  std::vector<std::string> keysAndClick = characterKeys;
+  keysAndClick.push_back("a click on the face");
+  const Dialog dialogs[] = {
+      {"frmPause", showPause,
+       [](DialogGame& g) { g.clickOn("frmPause", buttonRect("frmPause", "imgOui"), 2000); }, 2000,
+       characterKeys},
+      {"frmFini", showFini, [](DialogGame&) {}, 7000, keysAndClick},
+      {"frmBest", showBest, [](DialogGame&) {}, 7000, keysAndClick},
+      {"frmPerdu",
+       [](Game& game) { showChoice(game, ChoiceDialog::frmPerdu); },
+       [](DialogGame& g) { g.clickOn("frmPerdu", buttonRect("frmPerdu", "imgNon"), 2000); },
+       2000,
+       {}},
+      {"frmQuit",
+       [](Game& game) { showChoice(game, ChoiceDialog::frmQuit); },
+       [](DialogGame& g) { g.clickOn("frmQuit", buttonRect("frmQuit", "imgNon"), 2000); },
+       2000,
+       {}},
+  };
+  DialogGame g;
+  for (const Dialog& d : dialogs) {
+    for (const Input& input : inputs) {
+      SCOPED_TRACE(::testing::Message() << d.name << ", " << input.what);
+      g.script[d.name] = [&] {
+        input.queue(g, d.name);
+        d.otherwise(g);
+      };
+      const bool closes =
+          std::find(d.closedBy.begin(), d.closedBy.end(), input.what) != d.closedBy.end();
+      const std::int64_t start = g.ws.nowMs();
+      d.show(g.game);
+      EXPECT_EQ(g.ws.nowMs() - start, closes ? 100 : d.otherwiseMs);
+      // Whatever was queued for the closed dialog is spent before the next one comes up.
+      g.ws.runUntil(g.ws.nowMs() + 3000);
+    }
+  }
+}
+
+TEST(Dialogs, TheNoticesCloseThemselvesAtTheSeventhTick) {
+  const std::pair<const char*, std::function<void(Game&)>> notices[] = {{"frmFini", showFini},
+                                                                        {"frmBest", showBest}};
+  DialogGame g;
+  for (const auto& [name, show] : notices) {
+    int shownAt6999 = -1;
+    platform::Timer probe(g.ws, 6999, [&] { shownAt6999 = g.ws.activeWindow()->name() == name; });
+    probe.start();
+    const std::int64_t start = g.ws.nowMs();
+    show(g.game);
+    EXPECT_EQ(g.ws.nowMs() - start, 7000) << name;
+    EXPECT_EQ(shownAt6999, 1) << name;
+  }
+  EXPECT_EQ(g.dialogSounds(), 2);
+}
+
+TEST(Dialogs, TheBestTimeNoticeDrawsItsDigitsFromTheSheetAfterItsFaceAndSound) {
+  struct Case {
+    std::int32_t seconds;
+    int digits[3];
+  };
+  const Case cases[] = {{47, {0, 4, 7}}, {125, {2, 0, 5}}, {600, {9, 5, 9}}};
+  const geometry::Box places[] = {kBestMinutes, kBestSecondsTens, kBestSecondsUnits};
+  const Image face = facePicture("frmBest");
+  const int x0 = DialogGame::left("frmBest");
+  const int y0 = DialogGame::top("frmBest");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.seconds);
+    DialogGame g;
+    g.game.state.currentTableau = 12;
+    g.game.state.bestTimes[12] = c.seconds;
+    const Image& sheet = g.game.pictures.sheet;
+    auto showsDigit = [&](const Image& frame, int place, int digit) {
+      return platform::samePixels(frame, x0 + places[place].x, y0 + places[place].y, sheet,
+                                  geometry::kDigitWidth * digit, geometry::kDigitStripTop,
+                                  geometry::kDigitWidth, geometry::kDigitHeight);
+    };
+    // When the sound starts, the face is already on the screen and no digit yet.
+    bool faceBeforeSound = false;
+    g.backend.onEffect = [&] {
+      const Image& frame = g.backend.lastFrame();
+      faceBeforeSound =
+          platform::samePixels(frame, x0, y0, face, 0, 0, face.width(), face.height());
+    };
+    std::optional<Image> lastFrame;
+    g.backend.onPresent = [&](const Image& frame) { lastFrame = frame; };
+    g.script["frmBest"] = [&] { g.key(Key::Escape, 500); };
+    showBest(g.game);
+    EXPECT_TRUE(faceBeforeSound);
+    ASSERT_TRUE(lastFrame.has_value());
+    for (int place = 0; place < 3; ++place) {
+      EXPECT_TRUE(showsDigit(*lastFrame, place, c.digits[place])) << "place " << place;
+    }
+    EXPECT_EQ(g.dialogSounds(), 1);
+  }
+}
+
+TEST(Dialogs, ADialogComesUpCentredOverTheMovedMainWindowWithItsFaceAtItsCorner) {
+  DialogGame g;
+  g.backend.moveWindowBy(137, -52);
+  std::optional<Image> shown;
+  g.backend.onPresent = [&](const Image& frame) { shown = frame; };
+  g.script["frmQuit"] = [&] { g.clickOn("frmQuit", buttonRect("frmQuit", "imgOui"), 100); };
+  EXPECT_EQ(showChoice(g.game, ChoiceDialog::frmQuit), answer::kOui);
+  ASSERT_TRUE(shown.has_value());
+  const Image face = facePicture("frmQuit");
+  EXPECT_EQ(DialogGame::left("frmQuit"), 240);
+  EXPECT_EQ(DialogGame::top("frmQuit"), 140);
+  EXPECT_TRUE(platform::samePixels(*shown, 240, 140, face, 0, 0, 320, 320));
+
+  g.script["frmListeBest"] = [&] {
+    g.clickOn("frmListeBest", buttonRect("frmListeBest", "Image1"), 100);
+  };
+  showListeBest(g.game);
+  const Image list = facePicture("frmListeBest");
+  EXPECT_TRUE(platform::samePixels(*shown, 190, 69, list, 0, 0, 420, kListeTitleHeight));
+  const geometry::Box strip = kListeScrollStrip;
+  EXPECT_TRUE(platform::samePixels(*shown, 190 + strip.x, 69 + strip.y, list, strip.x, strip.y,
+                                   strip.w, strip.h));
+}
+
+// The best-times list, with two records, scrolled by presses and releases on its strip.
+class ListeBestTest : public ::testing::Test {
+ protected:
+  ListeBestTest() {
+    g.game.state.bestTimes[7] = 125;
+    g.game.state.bestNames[7] = "MARIE           ";
+    g.game.state.bestTimes[30] = 61;
+    g.game.state.bestNames[30] = "PAUL            ";
+  }
+
+  // The list as it must read with `top` as its first line.
+  Image expectedView(int top) {
+    Image view(kListeList.w, kListeList.h, kTextBack);
+    const platform::Font font = boldFont(kBestListFontPixels);
+    for (int k = 0; k < kListeVisibleLines; ++k) {
+      const int i = top + k;
+      const std::string line = listLine(i, g.game.state.bestTimes[i], g.game.state.bestNames[i]);
+      platform::drawOver(g.ws.text().render(codepage::toUtf8(line), font, kTextInk), view, 0,
+                         k * kListeLineHeight, {0, 0, view.width(), view.height()});
+    }
+    return view;
+  }
+  bool showsView(ListeBest& liste, int top) {
+    const Image want = expectedView(top);
+    return platform::samePixels(liste.pctListe().image, 0, 0, want, 0, 0, want.width(),
+                                want.height());
+  }
+  // Presses and releases at these heights of the scroll strip, then the close box.
+  void onStrip(const std::vector<int>& ys) {
+    g.script["frmListeBest"] = [this, ys] {
+      for (int y : ys) g.clickOn("frmListeBest", kListeScrollStrip.x + 12, kListeScrollStrip.y + y);
+      g.clickOn("frmListeBest", buttonRect("frmListeBest", "Image1"));
+    };
+  }
+
+  DialogGame g;
+};
+
+// The refused-name warning stays three seconds.
+constexpr std::int64_t kWarningMs = 3000;
+
+constexpr int kPageUp = 10, kLineUp = 70, kMiddle = 200, kLineDown = 360, kPageDown = 420;
+
+TEST_F(ListeBestTest, TheStripMovesThenClampsAndRedrawsTheWholeView) {
+  struct Case {
+    std::vector<int> releases;
+    int top;
+  };
+  const std::vector<int> nine(9, kPageDown), seventeen(17, kPageDown), eighteen(18, kPageDown);
+  auto then = [](std::vector<int> v, std::initializer_list<int> more) {
+    v.insert(v.end(), more);
+    return v;
+  };
+  const Case cases[] = {
+      {{}, 0},
+      {{kPageDown}, 22},
+      {{kPageUp, kLineUp}, 0},
+      {{kLineDown}, 1},
+      {{kPageDown, kLineUp}, 21},
+      {{kPageDown, kMiddle}, 22},
+      {nine, 198},
+      {then(nine, {kPageDown}), 220},
+      {seventeen, 374},
+      {eighteen, 377},
+      {then(eighteen, {kLineDown, kPageDown}), 377},
+      {then(eighteen, {kPageUp}), 355},
+      // The strip's edges: 47 is still the page step, 48 the line step, 339 the plain strip.
+      {{kPageDown, 47}, 0},
+      {{kPageDown, 48}, 21},
+      {{339}, 0},
+      {{340}, 1},
+      {{435}, 22},
+  };
+  for (const Case& c : cases) {
+    ListeBest liste(g.game);
+    onStrip(c.releases);
+    liste.showModal();
+    EXPECT_EQ(liste.topLine(), c.top) << c.releases.size() << " releases";
+    EXPECT_TRUE(showsView(liste, c.top)) << c.top;
+  }
+}
+
+TEST_F(ListeBestTest, TheFirstPageShowsTableauxZeroToTwentyTwoWithTheirHolders) {
+  ListeBest liste(g.game);
+  EXPECT_EQ(liste.topLine(), 0);
+  EXPECT_TRUE(showsView(liste, 0));
+  EXPECT_FALSE(showsView(liste, 1));
+  // Line 7 is MARIE's, line 8 a bare number: the drawn rows differ from a list without records.
+  g.game.state.bestNames[7] = kNoHolder;
+  EXPECT_FALSE(showsView(liste, 0));
+}
+
+TEST_F(ListeBestTest, AReleaseOnThePlainStripRedrawsTheSameView) {
+  ListeBest liste(g.game);
+  liste.pctListe().image.fill({0, 0, 395, 437}, platform::rgb(0, 0, 0));
+  onStrip({kMiddle});
+  liste.showModal();
+  EXPECT_EQ(liste.topLine(), 0);
+  EXPECT_TRUE(showsView(liste, 0));
+}
+
+TEST_F(ListeBestTest, TheWheelScrollsOneLineANotchWithinTheSameBounds) {
+  struct Case {
+    std::vector<int> notches;  // positive: away from the player, up the list
+    int top;
+  };
+  const Case cases[] = {
+      {{-1}, 1}, {{-3}, 3}, {{1}, 0}, {{-1, -1, 1}, 1}, {{-500}, 377}, {{-500, 2}, 375},
+  };
+  for (const Case& c : cases) {
+    ListeBest liste(g.game);
+    g.script["frmListeBest"] = [&] {
+      const int x = DialogGame::left("frmListeBest");
+      const int y = DialogGame::top("frmListeBest");
+      for (int n : c.notches) g.backend.wheelAt(x + 200, y + 200, n);
+      g.clickOn("frmListeBest", buttonRect("frmListeBest", "Image1"));
+    };
+    liste.showModal();
+    EXPECT_EQ(liste.topLine(), c.top);
+    EXPECT_TRUE(showsView(liste, c.top)) << c.top;
+  }
+}
+
+TEST(NameDialogs, FrmNomOffersTheLastNameAndAnswersTheTypedOneTrimmedInCapitals) {
+  struct Case {
+    const char* previous;
+    std::vector<const char*> typed;  // texts typed in order; "\b" is a Backspace
+    std::string answer;              // in the code page of the files
+  };
+  const Case cases[] = {
+      {"ANNE", {}, "ANNE"},
+      {"ANNE", {"\b", "\b", "\b", "\b", "  zo\xC3\xA9 martin  "}, "ZO\xC9 MARTIN"},
+      {"", {"abcdefghijklmnopqrstu"}, "ABCDEFGHIJKLMNOP"},
+      {"", {"   "}, ""},
+      // Characters the code page cannot hold are not typed at all, nor are double quotes.
+      {"", {"Zo\xC3\xAB\xF0\x9F\x98\x80 \xCE\xA9\"\xE2\x82\xAC"}, "ZO\xCB \x80"},
+      {"", {"\xC5\x93il"}, "\x8CIL"},
+  };
+  for (const Case& c : cases) {
+    DialogGame g;
+    g.game.state.playerName = c.previous;
+    g.script["frmNom"] = [&] {
+      for (const char* t : c.typed) {
+        if (std::string(t) == "\b") {
+          g.key(Key::Backspace);
+        } else {
+          g.type(t);
+        }
+      }
+      g.clickOn("frmNom", buttonRect("frmNom", "imgLoad"));
+    };
+    EXPECT_EQ(showNom(g.game), c.answer) << c.previous;
+    EXPECT_EQ(g.dialogSounds(), 1);
+  }
+}
+
+TEST(NameDialogs, FrmNomPartieCreatesTheFileOfATrimmedNameAndRefusesTheOthers) {
+  struct Case {
+    const char* typed;           // UTF-8
+    const char* madeWhileShown;  // a file another program makes meanwhile, or nullptr
+    bool warned;
+    std::string answer;    // code page
+    const char* fileMade;  // UTF-8 name of the empty file made, or nullptr
+  };
+  const Case cases[] = {
+      {"  Ma partie  ", nullptr, false, "Ma partie", "Ma partie.sks"},
+      {"L\xC3\xA9"
+       "a",
+       nullptr, false,
+       "L\xE9"
+       "a",
+       "L\xC3\xA9"
+       "a.sks"},
+      {"anne", nullptr, true, "", nullptr},  // ANNE.sks exists: letter case does not count
+      {"Zo\xC3\xA9", "Zo\xC3\xA9.sks", true, "", nullptr},  // never made over a file
+      {"a/b", nullptr, true, "", nullptr},
+      {"..", nullptr, true, "", nullptr},
+      {"   ", nullptr, false, "", nullptr},  // nothing typed: Valider does nothing
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    DialogGame g;
+    testing::writeBytes(g.file("ANNE.sks"), "\"ANNE\"\r\n#TRUE#\r\n");
+    g.script["frmNomPartie"] = [&] {
+      if (c.madeWhileShown != nullptr) testing::writeBytes(g.file(c.madeWhileShown), "keep");
+      g.type(c.typed);
+      g.clickOn("frmNomPartie", buttonRect("frmNomPartie", "imgLoad"));
+      g.clickOn("frmNomPartie", buttonRect("frmNomPartie", "imgNon"), 5000);
+    };
+    const std::int64_t start = g.ws.nowMs();
+    const std::int64_t sleptBefore = g.backend.totalSleptMs;
+    EXPECT_EQ(showNomPartie(g.game), c.answer);
+    const bool answered = !c.answer.empty();
+    EXPECT_EQ(g.ws.nowMs() - start, answered ? 0 : 5000);
+    EXPECT_EQ(g.backend.totalSleptMs - sleptBefore, c.warned ? kWarningMs : 0);
+    if (c.fileMade != nullptr) {
+      EXPECT_TRUE(std::filesystem::exists(g.file(c.fileMade)));
+      EXPECT_EQ(std::filesystem::file_size(g.file(c.fileMade)), 0u);
+    }
+    EXPECT_EQ(testing::readBytes(g.file("ANNE.sks")), "\"ANNE\"\r\n#TRUE#\r\n");
+    EXPECT_FALSE(std::filesystem::exists(g.file("anne.sks")));
+    if (c.madeWhileShown != nullptr) {
+      EXPECT_EQ(testing::readBytes(g.file(c.madeWhileShown)), "keep");
+    }
+    // Only the files named above are there.
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(g.game.state.dataFolder)) {
+      files += entry.path().extension() == ".sks";
+    }
+    EXPECT_EQ(files, 1 + (c.fileMade != nullptr) + (c.madeWhileShown != nullptr));
+  }
+}
+
+TEST(NameDialogs, ARefusedNameShowsTheWarningForThreeSecondsThenEmptiesTheBox) {
+  DialogGame g;
+  testing::writeBytes(g.file("ANNE.sks"), "");
+  const geometry::Box alert = findControl(*findDialog("frmNomPartie"), "labAlert")->rect;
+  const Image face = facePicture("frmNomPartie");
+  const int x0 = DialogGame::left("frmNomPartie");
+  const int y0 = DialogGame::top("frmNomPartie");
+  std::vector<std::pair<std::int64_t, bool>> warningOnScreen;  // at each frame shown
+  g.backend.onPresent = [&](const Image& frame) {
+    if (g.ws.activeWindow()->name() != "frmNomPartie") return;
+    const bool faceThere = platform::samePixels(frame, x0 + alert.x, y0 + alert.y, face, alert.x,
+                                                alert.y, alert.w, alert.h);
+    warningOnScreen.emplace_back(g.ws.nowMs(), !faceThere);
+  };
+  g.script["frmNomPartie"] = [&] {
+    g.type("Anne");
+    g.clickOn("frmNomPartie", buttonRect("frmNomPartie", "imgLoad"));
+    g.type("Bernard", 4000);
+    g.clickOn("frmNomPartie", buttonRect("frmNomPartie", "imgLoad"), 4000);
+  };
+  const std::int64_t start = g.ws.nowMs();
+  const std::int64_t sleptBefore = g.backend.totalSleptMs;
+  // The box was emptied: the second name is not "AnneBernard".
+  EXPECT_EQ(showNomPartie(g.game), "Bernard");
+  EXPECT_EQ(g.ws.nowMs() - start, 4000);
+  EXPECT_EQ(g.backend.totalSleptMs - sleptBefore, kWarningMs);
+  bool shownAtClick = false, hiddenAfter = false, drawnDuringWait = false;
+  for (const auto& [time, warning] : warningOnScreen) {
+    shownAtClick |= time == start && warning;
+    hiddenAfter |= time >= start + kWarningMs && !warning;
+    drawnDuringWait |= time > start && time < start + kWarningMs;
+    if (time > start) {
+      EXPECT_FALSE(warning) << time;
+    }
+  }
+  EXPECT_TRUE(shownAtClick);
+  EXPECT_TRUE(hiddenAfter);
+  EXPECT_FALSE(drawnDuringWait);
+  EXPECT_TRUE(std::filesystem::exists(g.file("Bernard.sks")));
+  EXPECT_FALSE(std::filesystem::exists(g.file("Anne.sks")));
+}
+
+TEST(NameDialogs, FrmFileOffersOnlyPartiesThatLoadUnderTheirOwnName) {
+  DialogGame g;
+  for (const char* name : {"ANNE.sks", "Zo\xC3\xA9.sks", "Une partie bien trop longue.sks",
+                           "\xCE\xA9mega.sks", "notes.txt", "Bob.SKS"}) {
+    testing::writeBytes(g.file(name), "\"X\"\r\n");
+  }
+  std::vector<std::string> offered;
+  g.script["frmFile"] = [&] {
+    const platform::ListBox* list = elementOf<platform::ListBox>(g.ws);
+    ASSERT_NE(list, nullptr);
+    offered = list->items();
+    // "Charger" with nothing chosen does nothing; then the second line is chosen and loaded.
+    g.clickOn("frmFile", buttonRect("frmFile", "imgOui"));
+    const geometry::Box box = findControl(*findDialog("frmFile"), "lstFichier")->rect;
+    g.clickOn("frmFile", box.x + 20, box.y + list->rowHeight() * 3 / 2, 500);
+    g.clickOn("frmFile", buttonRect("frmFile", "imgOui"), 500);
+  };
+  EXPECT_EQ(showFile(g.game), "Zo\xE9");
+  EXPECT_EQ(g.ws.nowMs(), 500);
+  EXPECT_EQ(offered, (std::vector<std::string>{"ANNE", "Zo\xE9"}));
+  EXPECT_EQ(g.dialogSounds(), 1);
+}
+
+// Each of the twelve dialogs through the call the play loop makes, over a main window the player
+// has dragged away, answered at the inventory's rectangles or with a key.
+TEST(Dialogs, EveryDialogThroughItsEntryPointOverAMovedWindow) {
+  DialogGame g;
+  g.backend.moveWindowBy(-90, 45);
+  auto click = [&](const char* dialog, const char* area) {
+    g.script[dialog] = [&g, dialog, area] { g.clickOn(dialog, buttonRect(dialog, area), 250); };
+  };
+  auto number = [](std::int32_t n) { return std::to_string(n); };
+  click("frmChoix", "imgLoad");
+  click("frmQuit", "imgNon");
+  click("frmAbandon", "imgTrois");
+  click("frmPerdu", "imgTrois");
+  g.script["frmPause"] = [&] { g.key(Key::Escape, 250); };
+  g.script["frmFini"] = [&] { g.clickOn("frmFini", 300, 20, 250); };
+  g.script["frmListeBest"] = [&] {
+    g.clickOn("frmListeBest", kListeScrollStrip.x + 12, kListeScrollStrip.y + kPageDown, 100);
+    g.clickOn("frmListeBest", buttonRect("frmListeBest", "Image1"), 250);
+  };
+  click("frmSauvePartie", "imgOui");
+  g.script["frmNom"] = [&] {
+    g.key(Key::Backspace);
+    g.type(
+        "l\xC3\xA9"
+        "a",
+        100);
+    g.clickOn("frmNom", buttonRect("frmNom", "imgLoad"), 250);
+  };
+  g.script["frmNomPartie"] = [&] {
+    g.type(
+        "Partie de L\xC3\xA9"
+        "a",
+        100);
+    g.clickOn("frmNomPartie", buttonRect("frmNomPartie", "imgLoad"), 250);
+  };
+  g.script["frmFile"] = [&] {
+    const geometry::Box box = findControl(*findDialog("frmFile"), "lstFichier")->rect;
+    g.clickOn("frmFile", box.x + 20, box.y + 5, 100);
+    g.clickOn("frmFile", buttonRect("frmFile", "imgOui"), 250);
+  };
+  g.game.state.playerName = "X";
+
+  struct Step {
+    const char* dialog;
+    std::function<std::string()> show;
+    std::string answer;
+    std::int64_t lastsMs;
+  };
+  const Step steps[] = {
+      {"frmChoix", [&] { return number(showChoice(g.game, ChoiceDialog::frmChoix)); }, "1", 250},
+      {"frmQuit", [&] { return number(showChoice(g.game, ChoiceDialog::frmQuit)); }, "1", 250},
+      {"frmAbandon", [&] { return number(showChoice(g.game, ChoiceDialog::frmAbandon)); }, "2",
+       250},
+      {"frmPerdu", [&] { return number(showChoice(g.game, ChoiceDialog::frmPerdu)); }, "2", 250},
+      {"frmPause",
+       [&] {
+         showPause(g.game);
+         return std::string();
+       },
+       "", 250},
+      {"frmFini",
+       [&] {
+         showFini(g.game);
+         return std::string();
+       },
+       "", 250},
+      {"frmBest",
+       [&] {
+         showBest(g.game);
+         return std::string();
+       },
+       "", 7000},
+      {"frmListeBest",
+       [&] {
+         showListeBest(g.game);
+         return std::string();
+       },
+       "", 250},
+      {"frmSauvePartie", [&] { return number(showChoice(g.game, ChoiceDialog::frmSauvePartie)); },
+       "0", 250},
+      {"frmNom", [&] { return showNom(g.game); },
+       "L\xC9"
+       "A",
+       250},
+      {"frmNomPartie", [&] { return showNomPartie(g.game); },
+       "Partie de L\xE9"
+       "a",
+       250},
+      {"frmFile", [&] { return showFile(g.game); },
+       "Partie de L\xE9"
+       "a",
+       250},
+  };
+  std::vector<std::string> shown;
+  for (const Step& s : steps) {
+    const std::int64_t start = g.ws.nowMs();
+    EXPECT_EQ(s.show(), s.answer) << s.dialog;
+    EXPECT_EQ(g.ws.nowMs() - start, s.lastsMs) << s.dialog;
+    EXPECT_EQ(g.ws.activeWindow(), &g.game.fdJong.window) << s.dialog;
+    shown.push_back(s.dialog);
+  }
+  EXPECT_EQ(g.backend.shownDialogs, shown);
+  EXPECT_EQ(g.dialogSounds(), 12);
+}
+
+}  // namespace
+}  // namespace kestrano::dialogs
