@@ -200,13 +200,23 @@ bool SdlBackend::translate(const void* raw, RawEvent& out) {
       placeOnScreen(out);
       return out.button != 0;
     case SDL_MOUSEMOTION:
-      // With the desktop's own motions, SDL's are left out (but for those it makes from touches).
-      if (desktopPointer_ && e.motion.which != SDL_TOUCH_MOUSEID) {
-        return false;
-      }
       out.type = RawEvent::Type::MouseMove;
       out.x = e.motion.x;
       out.y = e.motion.y;
+      if (desktopPointer_ && e.motion.which != SDL_TOUCH_MOUSEID) {
+        // SDL's copy of a motion the desktop has just given itself, with its place on the
+        // screen, is left out. Many desktops give plain motions only through their input
+        // extension, which comes as SDL's motion alone: its place on the screen is the pointer's
+        // now (never the window's place plus window pixels, which shift as a drag moves it).
+        const bool copy =
+            desktopMotionPending_ && e.motion.x == desktopMotionX_ && e.motion.y == desktopMotionY_;
+        desktopMotionPending_ = false;
+        if (copy) {
+          return false;
+        }
+        SDL_GetGlobalMouseState(&out.screenX, &out.screenY);
+        return true;
+      }
       placeOnScreen(out);
       return true;
     case SDL_MOUSEWHEEL:
@@ -253,6 +263,9 @@ bool SdlBackend::desktopMotion(const SDL_Event& e, RawEvent& out) {
   switch (p.kind) {
     case DesktopPointer::Kind::Motion:
       screenPlacePending_ = false;
+      desktopMotionPending_ = true;
+      desktopMotionX_ = p.x;
+      desktopMotionY_ = p.y;
       out.type = RawEvent::Type::MouseMove;
       out.x = p.x;
       out.y = p.y;

@@ -75,6 +75,10 @@ class SdlBackend : public Backend {
   bool screenPlacePending_ = false;
   int screenX_ = 0;
   int screenY_ = 0;
+  // The window pixels of the desktop's last motion, whose copy from SDL is still to come.
+  bool desktopMotionPending_ = false;
+  int desktopMotionX_ = 0;
+  int desktopMotionY_ = 0;
   std::map<Cursor, SDL_Cursor*> cursors_;
   std::unique_ptr<SdlAudio> audio_;
 };

@@ -385,7 +385,8 @@ TEST_F(CommandTest, TheCloseButtonIsQuitterWithItsQuestion) {
 
 TEST_F(CommandTest, ACloseFromTheDesktopWritesTheBestTimesWithoutAQuestionAndEnds) {
   h.startPlaying();
-  playAndSelect();
+  dealAndResume(h.game, kFirstTableau);  // a tableau of the real catalogue
+  ASSERT_EQ(s().gameRunning, running::kPlaying);
   s().playerName = "ANNE";
   s().solvedSinceSave[5] = true;  // unsaved progress: still no offer, that is for "Quitter"
   s().bestTimes[5] = 42;
