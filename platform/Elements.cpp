@@ -8,6 +8,7 @@ namespace kestrano::platform {
 
 void Element::move(int x, int y) {
   if (x != rect_.x || y != rect_.y) {
+    invalidate();  // where it was
     rect_.x = x;
     rect_.y = y;
     invalidate();
@@ -16,6 +17,7 @@ void Element::move(int x, int y) {
 
 void Element::setSize(int w, int h) {
   if (w != rect_.w || h != rect_.h) {
+    invalidate();
     rect_.w = w;
     rect_.h = h;
     invalidate();
@@ -48,7 +50,7 @@ bool Element::takeTypedText(const std::string& utf8) {
 
 void Element::invalidate() const {
   if (window_ != nullptr) {
-    window_->system().invalidate();
+    window_->system().invalidate(frameRect());
   }
 }
 
@@ -87,10 +89,37 @@ void Element::paint(Image& frame, int ox, int oy, const Rect& clip) const {
 }
 
 void PictureArea::refresh() {
-  if (window() != nullptr) {
-    window()->system().invalidate();
-    window()->system().presentNow();
+  if (window() == nullptr) {
+    return;
   }
+  // Only the rows and columns that differ from the last refresh go to the screen: dealing a tile
+  // changes one cell of the playing area, and the rest need not be composed and shown again.
+  int top = image.height();
+  int bottom = -1;
+  int left = image.width();
+  int right = -1;
+  for (int y = 0; y < image.height(); ++y) {
+    const Pixel* now = image.row(y);
+    const Pixel* before = shown_.row(y);
+    if (std::equal(now, now + image.width(), before)) {
+      continue;
+    }
+    top = std::min(top, y);
+    bottom = y;
+    for (int x = 0; x < image.width(); ++x) {
+      if (now[x] != before[x]) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+    }
+  }
+  if (bottom >= 0) {
+    const Rect changed{left, top, right - left + 1, bottom - top + 1};
+    copyRect(image, changed.x, changed.y, changed.w, changed.h, shown_, changed.x, changed.y);
+    const Rect at = frameRect();
+    window()->system().invalidate({at.x + changed.x, at.y + changed.y, changed.w, changed.h});
+  }
+  window()->system().presentNow(true);
 }
 
 void PictureArea::paintSelf(Image& frame, int x, int y, const Rect& clip) const {

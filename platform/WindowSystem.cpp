@@ -121,7 +121,7 @@ int Window::top() const {
 void Window::hide() {
   if (visible_) {
     visible_ = false;
-    system_.invalidate();
+    system_.invalidate({left(), top(), width(), height()});
   }
 }
 
@@ -130,11 +130,14 @@ void Window::refresh() {
   system_.presentNow();
 }
 
-void Window::paint(Image& frame) const {
+void Window::paint(Image& frame, const Rect& area) const {
   const int x = left();
   const int y = top();
-  copyRect(surface, 0, 0, surface.width(), surface.height(), frame, x, y);
-  const Rect clip{x, y, surface.width(), surface.height()};
+  const Rect clip = intersect(area, {x, y, surface.width(), surface.height()});
+  if (clip.empty()) {
+    return;
+  }
+  copyRect(surface, clip.x - x, clip.y - y, clip.w, clip.h, frame, clip.x, clip.y);
   for (const auto& c : root_.children()) {
     c->paint(frame, x, y, clip);
   }
@@ -168,7 +171,7 @@ WindowSystem::~WindowSystem() = default;
 void WindowSystem::setMain(Window& window) {
   main_ = &window;
   frame_ = Image(window.width(), window.height());
-  dirty_ = true;
+  invalidate();
 }
 
 void WindowSystem::showMain() {
@@ -176,11 +179,11 @@ void WindowSystem::showMain() {
     return;
   }
   main_->visible_ = true;
-  dirty_ = true;
+  invalidate();
   presentNow();
   backend_.showWindow();
   // Some desktops drop what was drawn before the window was mapped: draw it once more.
-  dirty_ = true;
+  invalidate();
   presentNow();
 }
 
@@ -201,14 +204,14 @@ void WindowSystem::setGlobalCursor(Cursor cursor) {
   }
 }
 
-void WindowSystem::compose() {
-  frame_.fill({0, 0, frame_.width(), frame_.height()}, rgb(0, 0, 0));
+void WindowSystem::compose(const Rect& area) {
+  frame_.fill(area, rgb(0, 0, 0));
   if (main_ != nullptr && main_->visible_) {
-    main_->paint(frame_);
+    main_->paint(frame_, area);
   }
   for (Window* w : modal_) {
     if (w->visible_) {
-      w->paint(frame_);
+      w->paint(frame_, area);
     }
   }
   if (tooltipShown_ && hovered_ != nullptr && !hovered_->tooltip.empty()) {
@@ -220,20 +223,23 @@ void WindowSystem::compose() {
     if (y + h > frame_.height()) {
       y = pointerY_ - h - 4;
     }
-    const Rect box{x, y, w, h};
+    const Rect box = intersect(area, {x, y, w, h});
     frame_.fill(box, kTooltipInk);
-    frame_.fill({x + 1, y + 1, w - 2, h - 2}, kTooltipBack);
+    frame_.fill(intersect(box, {x + 1, y + 1, w - 2, h - 2}), kTooltipBack);
     drawOver(label, frame_, x + 4, y + 2, box);
   }
 }
 
-void WindowSystem::presentNow() {
-  if (!dirty_) {
+void WindowSystem::presentNow(bool evenUnchanged) {
+  const Rect area = intersect(dirty_, {0, 0, frame_.width(), frame_.height()});
+  dirty_ = {};
+  if (area.empty() && !evenUnchanged) {
     return;
   }
-  dirty_ = false;
-  compose();
-  backend_.present(frame_, {0, 0, frame_.width(), frame_.height()});
+  if (!area.empty()) {
+    compose(area);
+  }
+  backend_.present(frame_, area);
   // A dialog is active once its first picture is on the screen.
   for (Window* w : std::vector<Window*>(modal_)) {
     if (w->visible_ && !contains(activated_, w)) {
@@ -300,7 +306,7 @@ void WindowSystem::updateTooltip() {
   if (hovered_ != nullptr && !hovered_->tooltip.empty() && !tooltipShown_ &&
       backend_.nowMs() >= hoverSinceMs_ + kTooltipDelayMs) {
     tooltipShown_ = true;
-    dirty_ = true;
+    invalidate();
   }
 }
 
@@ -350,7 +356,7 @@ bool WindowSystem::nextEvent(RawEvent& event, int timeoutMs) {
 void WindowSystem::showModal(Window& dialog) {
   dialog.visible_ = true;
   modal_.push_back(&dialog);
-  dirty_ = true;
+  invalidate();
   // Whatever held the pointer or the keyboard in the window below lets it go until the dialog
   // is answered; the element under the pointer is now the dialog's.
   captured_ = nullptr;
@@ -375,7 +381,7 @@ void WindowSystem::showModal(Window& dialog) {
   hovered_ = nullptr;
   tooltipShown_ = false;
   updateHover(pointerX_, pointerY_);
-  dirty_ = true;
+  invalidate();
 }
 
 void WindowSystem::runUntil(std::int64_t deadlineMs) {
@@ -414,7 +420,7 @@ void WindowSystem::dispatch(const RawEvent& event) {
         main_->onResize(event.type == RawEvent::Type::Minimised);
       }
       break;
-    case RawEvent::Type::Exposed: dirty_ = true; break;
+    case RawEvent::Type::Exposed: invalidate(); break;
     case RawEvent::Type::Quit: closeRequested(); break;
   }
 }
@@ -451,7 +457,7 @@ void WindowSystem::updateHover(int x, int y) {
   }
   if (hit != hovered_) {
     if (tooltipShown_) {
-      dirty_ = true;
+      invalidate();
     }
     hovered_ = hit;
     hoverSinceMs_ = backend_.nowMs();
@@ -465,7 +471,7 @@ void WindowSystem::mouseEvent(const RawEvent& event) {
   updateHover(event.x, event.y);
   if (event.type == RawEvent::Type::MouseDown && tooltipShown_) {
     tooltipShown_ = false;
-    dirty_ = true;
+    invalidate();
   }
 
   // A captured element gets every move and the release, wherever the pointer is, as long as it

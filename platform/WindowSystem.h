@@ -112,14 +112,18 @@ class Element {
 // A picture area with a persistent image of its own (the playing area, the drop-down menus).
 class PictureArea : public Element {
  public:
-  explicit PictureArea(Rect rect) : Element(rect), image(rect.w, rect.h) {}
+  explicit PictureArea(Rect rect) : Element(rect), image(rect.w, rect.h), shown_(image) {}
   Image image;
-  // Shows the image now, as it stands.
+  // Shows the image now, as it stands: the part that changed since the last refresh.
   void refresh();
   bool catchesMouse() const override { return true; }
 
  protected:
   void paintSelf(Image& frame, int x, int y, const Rect& clip) const override;
+
+ private:
+  // The image as the last refresh found it, to tell what a drawing changed.
+  Image shown_;
 };
 
 // An image element: a picture stretched to the element's size, or shown at its natural size and
@@ -276,7 +280,7 @@ class Window {
  private:
   friend class WindowSystem;
   friend class Element;
-  void paint(Image& frame) const;
+  void paint(Image& frame, const Rect& area) const;
 
   WindowSystem& system_;
   std::string name_;
@@ -341,10 +345,13 @@ class WindowSystem {
   // element under the pointer.
   void setGlobalCursor(Cursor cursor);
 
-  // Something changed on screen; it is shown at the next pump or refresh.
-  void invalidate() { dirty_ = true; }
-  // Composes and shows the frame now.
-  void presentNow();
+  // Something changed on screen (everywhere, or in a rectangle of the frame); it is shown at the
+  // next pump or refresh. Only what changed is composed again and handed to the backend.
+  void invalidate() { dirty_ = {0, 0, frame_.width(), frame_.height()}; }
+  void invalidate(const Rect& area) { dirty_ = unite(dirty_, area); }
+  // Composes and shows what changed now. A refresh asks for a showing even when nothing changed
+  // (the backend is then told that nothing did).
+  void presentNow(bool evenUnchanged = false);
   const Image& frame() const { return frame_; }
 
   // The top window that takes input now: the last modal dialog shown, or the main window.
@@ -373,7 +380,7 @@ class WindowSystem {
   void keyEvent(const RawEvent& event);
   void textEvent(const RawEvent& event);
   void updateHover(int x, int y);
-  void compose();
+  void compose(const Rect& area);
   Element* focusedElement(Window& window);
 
   Backend& backend_;
@@ -383,7 +390,7 @@ class WindowSystem {
   std::vector<Window*> modal_;
   std::vector<Timer*> timers_;
   Image frame_;
-  bool dirty_ = true;
+  Rect dirty_{0, 0, 800, 600};  // what must be composed and shown again
   // The element that took the last press keeps the pointer until every button is up.
   Element* captured_ = nullptr;
   int capturedButton_ = 0;

@@ -57,8 +57,9 @@ bool HeadlessBackend::waitEvent(RawEvent& event, int timeoutMs) {
   return false;
 }
 
-void HeadlessBackend::present(const Image& frame, const Rect&) {
+void HeadlessBackend::present(const Image& frame, const Rect& changed) {
   frame_ = frame;
+  lastChanged = changed;
   ++presents;
 }
 

@@ -92,6 +92,7 @@ class HeadlessBackend : public Backend {
 
   const Image& lastFrame() const { return frame_; }
   int presents = 0;
+  Rect lastChanged;  // what the last present said had changed
   bool shown = false;
   bool minimised = false;
   int windowX = 0, windowY = 0;

@@ -323,6 +323,46 @@ TEST_F(PumpTest, ATooltipOfTheWindowBelowNeverShowsOverADialog) {
   EXPECT_EQ(greenOrOther, 0u);
 }
 
+TEST_F(PumpTest, OnlyWhatChangedIsComposedAgainAndShown) {
+  main.surface.fill({0, 0, 800, 600}, rgb(10, 20, 30));
+  PictureArea& area = main.add<PictureArea>(Rect{20, 40, 760, 520});
+  area.image.fill({0, 0, 760, 520}, rgb(200, 0, 0));
+  LineElement& line = main.add<LineElement>(700, 583, 700, 592, rgb(255, 0, 0));
+  area.refresh();
+  // Everything as a whole frame would show it.
+  auto matchesWholeFrame = [this] {
+    const Image shown = backend.lastFrame();
+    ws.invalidate();
+    ws.presentNow();
+    return shown.pixels() == backend.lastFrame().pixels();
+  };
+  EXPECT_TRUE(matchesWholeFrame());
+
+  // One cell drawn in the area: that cell alone goes to the screen.
+  area.image.fill({100, 120, 40, 60}, rgb(0, 200, 0));
+  area.refresh();
+  EXPECT_EQ(backend.lastChanged, (Rect{120, 160, 40, 60}));
+  EXPECT_EQ(backend.lastFrame().at(125, 165), rgb(0, 200, 0));
+  EXPECT_TRUE(matchesWholeFrame());
+  area.refresh();
+  EXPECT_TRUE(backend.lastChanged.empty()) << "nothing changed, nothing composed";
+
+  // A line moved: where it was and where it is now.
+  line.setLine(600, 583, 600, 592);
+  ws.presentNow();
+  EXPECT_EQ(backend.lastChanged, (Rect{600, 583, 101, 10}));
+  EXPECT_EQ(backend.lastFrame().at(700, 585), rgb(10, 20, 30));
+  EXPECT_EQ(backend.lastFrame().at(600, 585), rgb(255, 0, 0));
+  EXPECT_TRUE(matchesWholeFrame());
+
+  // A hidden area lets the window show through where it lay.
+  area.hide();
+  ws.presentNow();
+  EXPECT_EQ(backend.lastChanged, (Rect{20, 40, 760, 520}));
+  EXPECT_EQ(backend.lastFrame().at(125, 165), rgb(10, 20, 30));
+  EXPECT_TRUE(matchesWholeFrame());
+}
+
 TEST_F(PumpTest, TheDesktopsCloseRequestGoesToTheMainWindowsHandlerWhenItHasOne) {
   std::vector<std::int64_t> requests;
   std::string keys;
