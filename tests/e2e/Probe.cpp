@@ -21,6 +21,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "board/Rules.h"
 #include "game/Geometry.h"
@@ -151,6 +152,8 @@ int watchCommand(const ScreenArea& r, long quietMs, int leastChanges) {
   int changes = 0;
   Clock::time_point lastChange = Clock::now();
   for (;;) {
+    // A short rest between two reads leaves the processor to the program being watched.
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
     std::uint64_t hash = 0;
     if (!regionHash(display, r, hash)) {
       break;
