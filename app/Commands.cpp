@@ -48,7 +48,7 @@ void bringTableauBack(Game& game) {
   game.fdJong.minuterie.start();
 }
 
-// A dialog that leaves the tableau with no selection (the player may have looked away).
+// After the pause and the best-times list the tableau comes back with no tile selected.
 void dropSelection(Game& game) {
   resetPicks(game.state);
   game.fdJong.imgMark.hide();
