@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # The install as a player gets it: `cmake --install` into a scratch prefix lays out every file the
-# game and the desktop need, the data stays under 5 MB, and the installed program starts on a
-# virtual display, reads its data from the installed folder, writes its best-times file into the
-# player's data folder, changes nothing under the prefix, and ends when the desktop closes it.
-#   install.sh <build folder> <software-centre id>
+# game and the desktop need, the metadata agrees with the tree, the data stays under 5 MB, and
+# the installed program starts on a virtual display, reads its data from the installed folder,
+# writes its best-times file into the player's data folder, changes nothing under the prefix, and
+# ends when the desktop closes it.
+#   install.sh <build folder> <software-centre id> <ON when the build has the sanitizers>
 set -euo pipefail
 build=$1
 appstream_id=$2
+sanitized=$3
 max_bytes=5000000
 
 work=$(mktemp -d)
@@ -48,6 +50,10 @@ for file in "${expected[@]}"; do
   [ -f "$prefix/$file" ] && [ -s "$prefix/$file" ] || fail "the install has no $file"
 done
 
+# The software-centre metadata finds its desktop entry and its icon in the installed tree.
+appstreamcli validate-tree --no-net "$prefix" >"$work/appstream.log" 2>&1 ||
+  { cat "$work/appstream.log"; fail "the installed metadata does not match the installed tree"; }
+
 # The fonts are links that reach the system's copy.
 for font in LiberationSans-Bold.ttf LiberationSans-Regular.ttf; do
   [ -L "$data/fonts/$font" ] || fail "fonts/$font is not a link to the system's font"
@@ -68,7 +74,11 @@ done
 executables=$(cd "$prefix" && find . -type f -perm -u+x | sort)
 [ "$executables" = "./games/kestrano" ] || fail "installed executables: $executables"
 
-bytes=$(find "$prefix" -type f -printf '%s\n' | awk '{s += $1} END {print s + 0}')
+# The sanitizers' checks make the program several times larger than the one players get: in such
+# a build the data alone is measured.
+counted=(find "$prefix" -type f)
+[ "$sanitized" = ON ] && counted+=(! -path "$prefix/games/kestrano")
+bytes=$("${counted[@]}" -printf '%s\n' | awk '{s += $1} END {print s + 0}')
 [ "$bytes" -lt "$max_bytes" ] || fail "the installed game takes $bytes bytes, over $max_bytes"
 echo "installed: $bytes bytes"
 
