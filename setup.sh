@@ -14,12 +14,14 @@ jobs=$(nproc 2>/dev/null || echo 2)
 packages=(
   build-essential cmake ninja-build pkg-config git
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
-  libcairo2-dev fonts-liberation fonts-dejavu-core fonts-dejavu-extra
+  libcairo2-dev libvorbis-dev fonts-liberation fonts-dejavu-core fonts-dejavu-extra
   libgtest-dev libbenchmark-dev
   xdg-utils
 )
 if [ "$mode" = test ]; then
   packages+=(clang clang-format libclang-rt-14-dev xvfb xauth xdotool)
+  # The install's checks: the desktop's validators, the manual page, the Debian package.
+  packages+=(desktop-file-utils appstream man-db dpkg-dev file lintian)
 fi
 
 missing=()

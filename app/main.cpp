@@ -38,7 +38,8 @@ int main() {
   if (!instance.acquired()) {
     return 0;
   }
-  const std::string appFolder = platform::withTrailingSeparator(platform::programFolder());
+  const std::string appFolder =
+      platform::gameDataFolder(platform::programFolder(), assets::kPictureFolder);
   const std::string pictures = appFolder + assets::kPictureFolder;
   platform::SdlBackend::Options options;
   options.iconPath = pictures + assets::kIcon;

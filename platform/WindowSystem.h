@@ -273,8 +273,9 @@ class Window {
   std::function<void(const MouseEvent&)> onMouseDown;  // a press on no element
   std::function<void()> onActivate;                    // a dialog's first showing is on screen
   std::function<void(bool minimised)> onResize;        // the main window minimised or restored
-  // The desktop asks the program to end (the window's close, a termination signal). Without a
-  // handler the program ends at once; with one, the handler decides (the main window's only).
+  // The desktop asks the program to end (the window's close, a termination signal or hang-up).
+  // Only the main window's is asked. Without it the program ends at once; with it, the handler
+  // decides.
   std::function<void()> onCloseRequest;
 
  private:

@@ -1,4 +1,4 @@
-// The program's folder from /proc/self/exe.
+// The program's folder from /proc/self/exe, and the data folder found from it.
 #include "platform/ProgramFolder.h"
 
 #include <filesystem>
@@ -23,6 +23,22 @@ std::string withTrailingSeparator(std::string folder) {
     folder += '/';
   }
   return folder;
+}
+
+std::string gameDataFolder(const std::string& program, const std::string& marker) {
+  const std::string beside = withTrailingSeparator(program);
+  std::error_code ec;
+  if (std::filesystem::exists(beside + marker, ec)) {
+    return beside;
+  }
+  // The program's folder comes from the kernel with every link resolved, so dropping ".." by
+  // the letters leads where the file system would.
+  const std::string installed = withTrailingSeparator(
+      (std::filesystem::path(beside) / kInstalledDataFromProgram).lexically_normal().string());
+  if (std::filesystem::exists(installed + marker, ec)) {
+    return installed;
+  }
+  return beside;
 }
 
 }  // namespace kestrano::platform

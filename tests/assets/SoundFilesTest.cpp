@@ -1,5 +1,6 @@
-// Checks of the nine generated sound files: each decodes, lasts as long as its use allows, never
-// clips, sits at the loudness of its kind, and each piece of music loops without a click.
+// Checks of the nine generated sound files, on the signal decoded from their Ogg Vorbis: each
+// decodes, lasts as long as its use allows, never clips, sits at the loudness of its kind, and
+// each piece of music loops without a click.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -19,7 +20,7 @@ constexpr double kLoudnessWindow = 0.1;    // effects are judged on their loudes
 constexpr double kSeamStepMargin = 1.5;    // a seam may be this much steeper than steep steps
 constexpr double kSeamWindow = 0.05;       // level continuity is judged on 50 ms windows
 constexpr double kSeamLevelFloorDb = 3.0;  // level changes below this are never heard as a jump
-constexpr double kMusicMaxBytes = 8.0 * 1024 * 1024;
+constexpr double kMusicMaxBytes = 512.0 * 1024;  // the whole game installs in under 5 MB
 
 const char* const kMusic[] = {assets::kMusicTableau1, assets::kMusicTableau0,
                               assets::kMusicTableau2};
@@ -36,7 +37,7 @@ const Wave& load(const char* name) {
   static std::map<std::string, Wave> cache;
   auto found = cache.find(name);
   if (found == cache.end()) {
-    found = cache.emplace(name, readWave(pathOf(name)).value_or(Wave{})).first;
+    found = cache.emplace(name, readOggVorbis(pathOf(name)).value_or(Wave{})).first;
   }
   return found->second;
 }
@@ -53,7 +54,7 @@ double rmsOfDifference(const Wave& a, const Wave& b, std::size_t frames) {
   return std::sqrt(diff / std::max(ref, 1e-12));
 }
 
-TEST(SoundFiles, EveryFileIsSixteenBitPcmThatDecodes) {
+TEST(SoundFiles, EveryFileIsOggVorbisThatDecodes) {
   for (const char* name : kMusic) {
     const Wave& w = load(name);
     ASSERT_GT(w.frames(), 0u) << name;

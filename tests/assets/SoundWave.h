@@ -1,6 +1,9 @@
-// A small reader of 16-bit PCM RIFF/WAVE files and the measures the sound checks rely on:
+// Readers of the sound files the game's mixer plays, Ogg Vorbis (as the game ships them, decoded
+// with libvorbisfile) and 16-bit PCM RIFF/WAVE, and the measures the sound checks rely on:
 // level, loudness and the continuity of a loop where its end meets its start.
 #pragma once
+
+#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <cmath>
@@ -74,6 +77,37 @@ inline std::optional<Wave> readWave(const std::string& path) {
   file.seekg(0);
   file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   return parseWave(bytes);
+}
+
+// Decodes a whole Ogg Vorbis file; nothing when it is missing, is not Ogg Vorbis or is damaged
+// anywhere along the way.
+inline std::optional<Wave> readOggVorbis(const std::string& path) {
+  OggVorbis_File file;
+  if (ov_fopen(path.c_str(), &file) != 0) return std::nullopt;
+  const vorbis_info* info = ov_info(&file, -1);
+  Wave wave;
+  wave.rate = static_cast<int>(info->rate);
+  wave.channels.assign(static_cast<std::size_t>(info->channels), {});
+  constexpr int kFramesPerRead = 4096;
+  for (;;) {
+    float** pcm = nullptr;
+    int section = 0;
+    const long frames = ov_read_float(&file, &pcm, kFramesPerRead, &section);
+    if (frames == 0) break;
+    if (frames < 0 || section != 0) {  // a hole in the data, or a second stream chained on
+      ov_clear(&file);
+      return std::nullopt;
+    }
+    for (std::size_t c = 0; c < wave.channels.size(); ++c) {
+      wave.channels[c].insert(wave.channels[c].end(), pcm[c], pcm[c] + frames);
+    }
+  }
+  // A stream whose pages were damaged may decode short without a word: its length as the last
+  // page states it must match what came out.
+  const bool whole = ov_pcm_total(&file, -1) == static_cast<ogg_int64_t>(wave.frames());
+  ov_clear(&file);
+  if (!whole || wave.frames() == 0) return std::nullopt;
+  return wave;
 }
 
 inline double toDb(double amplitude) {

@@ -1,11 +1,14 @@
-// The sound checks themselves: the WAVE reader on hand-made files, and the loop-seam measures on
-// small signals with and without the faults they exist to catch.
+// The sound checks themselves: the WAVE reader on hand-made files, the Ogg Vorbis reader on files
+// made by the game's own encoder, and the loop-seam measures on small signals with and without the
+// faults they exist to catch, before and after encoding.
 #include <gtest/gtest.h>
 
 #include <numbers>
 #include <string>
 
 #include "assets/SoundWave.h"
+#include "support/ScratchFolder.h"
+#include "tools/sounds/OggVorbis.h"
 
 namespace kestrano::soundcheck {
 namespace {
@@ -106,6 +109,108 @@ TEST(SoundSeam, AnEndThatFadesOutJumpsInLevel) {
   // The sample step alone does not see it: both ends are near zero.
   const SeamStep step = seamStep(w.channels[0]);
   EXPECT_LE(step.seam, 1.5 * step.ordinary);
+}
+
+// The sine of `sine` as a track of the synthesiser, on the left channel and, at half the level and
+// the opposite sign, on the right.
+sounds::Track sineTrack(double periods, double seconds) {
+  const Wave w = sine(periods, seconds, 0);
+  sounds::Track track(w.rate, seconds, true);
+  for (std::size_t i = 0; i < track.size(); ++i) {
+    track.left[i] = static_cast<float>(w.channels[0][i]);
+    track.right[i] = static_cast<float>(-0.5 * w.channels[0][i]);
+  }
+  return track;
+}
+
+// Level of the difference between the decoded and the original samples against the original's,
+// in dB: how far below the sound the encoder's noise lies.
+double noiseDb(const std::vector<double>& decoded, const std::vector<float>& original) {
+  double noise = 0;
+  double signal = 0;
+  for (std::size_t i = 0; i < original.size(); ++i) {
+    noise += (decoded[i] - original[i]) * (decoded[i] - original[i]);
+    signal += static_cast<double>(original[i]) * original[i];
+  }
+  return 10.0 * std::log10(std::max(noise, 1e-20) / signal);
+}
+
+// Encodes a track with the game's encoder and decodes it again.
+Wave encodeAndDecode(const sounds::Track& track, int channels) {
+  testing::ScratchFolder dir;
+  const std::string path = dir.folder() + "sound.dat";
+  EXPECT_TRUE(sounds::writeOggVorbis(track, channels, path));
+  return readOggVorbis(path).value_or(Wave{});
+}
+
+TEST(SoundOgg, DecodesToTheSameRateChannelsAndSampleCountCloseToTheOriginal) {
+  const sounds::Track track = sineTrack(441, 1.0);
+  const Wave stereo = encodeAndDecode(track, 2);
+  EXPECT_EQ(stereo.rate, track.rate);
+  ASSERT_EQ(stereo.channels.size(), 2u);
+  ASSERT_EQ(stereo.frames(), track.size());
+  EXPECT_LT(noiseDb(stereo.channels[0], track.left), -20.0);
+  EXPECT_LT(noiseDb(stereo.channels[1], track.right), -20.0);
+
+  // Mixed down to one channel: the mean of the two, a quarter of the left's level here.
+  const Wave mono = encodeAndDecode(track, 1);
+  ASSERT_EQ(mono.channels.size(), 1u);
+  ASSERT_EQ(mono.frames(), track.size());
+  std::vector<float> mixed(track.size());
+  for (std::size_t i = 0; i < track.size(); ++i) {
+    mixed[i] = 0.5f * (track.left[i] + track.right[i]);
+  }
+  EXPECT_LT(noiseDb(mono.channels[0], mixed), -20.0);
+}
+
+TEST(SoundOgg, TheSeamMeasuresSeeTheSameLoopsAfterEncoding) {
+  // Music is judged on its decoded signal: encoding must neither add a click to a clean loop nor
+  // hide the click of a loop cut mid-wave.
+  const Wave clean = encodeAndDecode(sineTrack(4 * 441, 4.0), 2);
+  ASSERT_GT(clean.frames(), 0u);
+  for (const auto& channel : clean.channels) {
+    const SeamStep step = seamStep(channel);
+    EXPECT_LE(step.seam, 1.5 * step.ordinary);
+  }
+  const SeamLevel level = seamLevel(clean, 0.05);
+  EXPECT_LE(level.seam, std::max(level.ordinary, 3.0));
+
+  const Wave cut = encodeAndDecode(sineTrack(4 * 441 + 0.25, 4.0), 2);
+  ASSERT_GT(cut.frames(), 0u);
+  const SeamStep step = seamStep(cut.channels[0]);
+  EXPECT_GT(step.seam, 1.5 * step.ordinary);
+}
+
+TEST(SoundOgg, RefusesWhatIsNotAWholeOggVorbisStream) {
+  testing::ScratchFolder dir;
+  const std::string good = dir.folder() + "good.dat";
+  ASSERT_TRUE(sounds::writeOggVorbis(sineTrack(4 * 441, 4.0), 2, good));
+  const std::string bytes = testing::readBytes(good);
+  // Bytes overwritten within the sound, past the headers.
+  constexpr std::size_t kDamage = 300;
+  const std::size_t damageAt = bytes.size() * 6 / 10;
+  const struct {
+    const char* what;
+    std::string bytes;
+  } cases[] = {
+      {"an empty file", ""},
+      {"a WAVE file", riff(format(1, 1, 8000, 16) + chunk("data", samples({1, 2})))},
+      {"only the first page", bytes.substr(0, 58)},
+      {"a stream damaged in the middle",
+       bytes.substr(0, damageAt) + std::string(kDamage, '\x55') + bytes.substr(damageAt + kDamage)},
+  };
+  for (const auto& c : cases) {
+    const std::string path = dir.folder() + "sound.dat";
+    testing::writeBytes(path, c.bytes);
+    EXPECT_FALSE(readOggVorbis(path).has_value()) << c.what;
+  }
+  EXPECT_FALSE(readOggVorbis(dir.folder() + "missing.dat").has_value());
+  EXPECT_TRUE(readOggVorbis(good).has_value());
+}
+
+TEST(SoundOgg, TheEncoderReportsAFileItCannotWrite) {
+  testing::ScratchFolder dir;
+  EXPECT_FALSE(sounds::writeOggVorbis(sineTrack(441, 0.1), 2, dir.folder() + "no/such/folder.dat"));
 }
 
 }  // namespace

@@ -20,6 +20,9 @@ std::unique_ptr<Picture> drawHintSymbols();
 std::unique_ptr<Picture> drawBall();
 std::unique_ptr<Picture> drawMark();
 std::unique_ptr<Picture> drawIcon();
+// The window icon's drawing on a kIconSize square of the context's units: scaled, it gives the
+// desktop's icons at every size from the same shapes.
+void paintIcon(cairo_t* cr);
 std::unique_ptr<Picture> drawHandPointer();
 
 struct NamedPicture {
@@ -33,5 +36,10 @@ std::vector<NamedPicture> drawAllPictures(const Fonts& fonts);
 // One picture showing all the others, each with its file name, for looking them over.
 std::unique_ptr<Picture> drawContactSheet(const Fonts& fonts,
                                           const std::vector<NamedPicture>& pictures);
+
+// The desktop's icons of the game in the hicolor theme's layout under `folder`: a PNG at each
+// usual size in NxN/apps/ and a scalable SVG in scalable/apps/. Returns false when a file cannot
+// be written.
+bool writeDesktopIcons(const std::string& folder, const std::string& name);
 
 }  // namespace kestrano::pictures

@@ -71,13 +71,16 @@ std::unique_ptr<Picture> drawMark() {
   return picture;
 }
 
-std::unique_ptr<Picture> drawIcon() {
-  auto picture = std::make_unique<Picture>(kIconSize, kIconSize);
-  cairo_t* cr = picture->cr();
+void paintIcon(cairo_t* cr) {
   setColour(cr, kWoodDark);
   roundedRect(cr, 0, 0, kIconSize, kIconSize, 6);
   cairo_fill(cr);
   drawYinYang(cr, kIconSize / 2.0, kIconSize / 2.0, 13, kWoodDark, kGold, rgb(0, 0, 0));
+}
+
+std::unique_ptr<Picture> drawIcon() {
+  auto picture = std::make_unique<Picture>(kIconSize, kIconSize);
+  paintIcon(picture->cr());
   return picture;
 }
 

@@ -1,8 +1,7 @@
-// A stereo sound being built: sample storage, circular mixing for music loops, and WAV output.
+// A stereo sound being built: sample storage and circular mixing for music loops.
 #pragma once
 
 #include <cstddef>
-#include <string>
 #include <vector>
 
 namespace kestrano::sounds {
@@ -36,9 +35,5 @@ void startBefore(Track& track, double seconds);
 
 // Scales the track by a factor.
 void scale(Track& track, double factor);
-
-// Writes a RIFF/WAVE file of 16-bit PCM samples, stereo or mixed down to mono. Returns false
-// when the file cannot be written.
-bool writeWave(const Track& track, int channels, const std::string& path);
 
 }  // namespace kestrano::sounds

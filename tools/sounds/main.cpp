@@ -1,4 +1,5 @@
-// Writes the game's nine sound files into the folder given on the command line.
+// Writes the game's nine sound files, Ogg Vorbis under their ".dat" names, into the folder given
+// on the command line.
 #include <cstdio>
 #include <exception>
 #include <functional>
@@ -6,6 +7,7 @@
 
 #include "Effects.h"
 #include "Master.h"
+#include "OggVorbis.h"
 #include "Pieces.h"
 #include "Score.h"
 #include "game/AssetNames.h"
@@ -42,7 +44,7 @@ int main(int argc, char** argv) {
   try {
     for (const SoundFile& f : files) {
       const sounds::Track track = f.make();
-      if (!sounds::writeWave(track, f.channels, folder + f.name)) {
+      if (!sounds::writeOggVorbis(track, f.channels, folder + f.name)) {
         std::fprintf(stderr, "cannot write %s%s\n", folder.c_str(), f.name);
         return 1;
       }
