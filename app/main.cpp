@@ -2,6 +2,7 @@
 // then the event loop until the player quits or the desktop closes the window.
 #include <cstdio>
 
+#include "app/CommandLine.h"
 #include "app/Startup.h"
 #include "app/WindowDrag.h"
 #include "game/AssetNames.h"
@@ -11,8 +12,12 @@
 #include "platform/SingleInstance.h"
 #include "platform/sdl/SdlBackend.h"
 
-int main() {
+int main(int argc, char** argv) {
   using namespace kestrano;
+  const CommandLine commandLine = readCommandLine(argc, argv);
+  if (commandLine.exitCode) {
+    return *commandLine.exitCode;
+  }
   // A second copy ends at once, showing, reading and writing nothing.
   const platform::SingleInstance instance(platform::SingleInstance::defaultLockPath());
   if (!instance.acquired()) {
@@ -25,6 +30,7 @@ int main() {
   options.handPointerPath = pictures + assets::kHandPointer;
   options.handHotX = assets::kHandHotX;
   options.handHotY = assets::kHandHotY;
+  options.scale = commandLine.scale;
   platform::SdlBackend backend(options);
   if (!backend.ok()) {
     std::fprintf(stderr, "Kestrano: no display is available.\n");
