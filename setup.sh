@@ -20,6 +20,8 @@ packages=(
 )
 if [ "$mode" = test ]; then
   packages+=(clang clang-format libclang-rt-14-dev xvfb xauth xdotool)
+  # The window's scale is checked on screenshots of the real program.
+  packages+=(imagemagick)
 fi
 
 missing=()

@@ -212,7 +212,6 @@ bool SdlBackend::translate(const void* raw, RawEvent& out) {
       out.x = e.button.x;
       out.y = e.button.y;
       placeOnScreen(out);
-      toGamePixels(out);
       return out.button != 0;
     case SDL_MOUSEMOTION:
       // With the desktop's own motions, SDL's are left out (but for those it makes from touches).
@@ -223,7 +222,6 @@ bool SdlBackend::translate(const void* raw, RawEvent& out) {
       out.x = e.motion.x;
       out.y = e.motion.y;
       placeOnScreen(out);
-      toGamePixels(out);
       return true;
     case SDL_MOUSEWHEEL:
       out.type = RawEvent::Type::Wheel;
@@ -266,8 +264,11 @@ void SdlBackend::placeOnScreen(RawEvent& out) {
 }
 
 void SdlBackend::toGamePixels(RawEvent& out) const {
-  out.x = gamePixel(out.x, scale_);
-  out.y = gamePixel(out.y, scale_);
+  if (out.type == RawEvent::Type::MouseDown || out.type == RawEvent::Type::MouseUp ||
+      out.type == RawEvent::Type::MouseMove) {
+    out.x = gamePixel(out.x, scale_);
+    out.y = gamePixel(out.y, scale_);
+  }
 }
 
 bool SdlBackend::desktopMotion(const SDL_Event& e, RawEvent& out) {
@@ -276,8 +277,8 @@ bool SdlBackend::desktopMotion(const SDL_Event& e, RawEvent& out) {
     case DesktopPointer::Kind::Motion:
       screenPlacePending_ = false;
       out.type = RawEvent::Type::MouseMove;
-      out.x = gamePixel(p.x, scale_);
-      out.y = gamePixel(p.y, scale_);
+      out.x = p.x;
+      out.y = p.y;
       out.screenX = p.screenX;
       out.screenY = p.screenY;
       return true;
@@ -308,10 +309,10 @@ bool SdlBackend::waitEvent(RawEvent& event, int timeoutMs) {
       return false;
     }
     event = RawEvent{};
-    if (desktopPointer_ && desktopMotion(e, event)) {
-      return true;
-    }
-    if (translate(&e, event)) {
+    // Both give the pointer's place in window pixels (the screen's place is worked out from
+    // them); the game gets its own pixels.
+    if ((desktopPointer_ && desktopMotion(e, event)) || translate(&e, event)) {
+      toGamePixels(event);
       return true;
     }
   }

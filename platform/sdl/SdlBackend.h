@@ -75,7 +75,7 @@ class SdlBackend : public Backend {
  private:
   bool translate(const void* sdlEvent, RawEvent& out);
   void placeOnScreen(RawEvent& out);
-  // The event's place in the window, in window pixels, turned into the game's pixels.
+  // A pointer event's place in the window, in window pixels, turned into the game's pixels.
   void toGamePixels(RawEvent& out) const;
   // A motion straight from the desktop's own event; a button's place is kept for SDL's event.
   bool desktopMotion(const SDL_Event& e, RawEvent& out);

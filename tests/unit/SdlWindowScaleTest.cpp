@@ -1,6 +1,6 @@
 // The desktop backend at a scale, on SDL's in-memory display (its dummy driver): the window's
 // size, what reaches the window's surface when a frame or a changed part of it is presented, and
-// pointer places given back in game pixels.
+// pointer places given back in game pixels (the wheel's notches left alone).
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -155,6 +155,11 @@ TEST(SdlWindowScale, PointerPlacesComeBackInGamePixels) {
     SDL_Event e = c.event;
     ASSERT_EQ(SDL_PushEvent(&e), 1);
   }
+  // A turn of the wheel counts notches, not pixels: one notch stays one.
+  SDL_Event wheel{};
+  wheel.type = SDL_MOUSEWHEEL;
+  wheel.wheel.y = 1;
+  ASSERT_EQ(SDL_PushEvent(&wheel), 1);
   for (const Case& c : cases) {
     RawEvent got;
     ASSERT_TRUE(backend.waitEvent(got, 0));
@@ -165,6 +170,10 @@ TEST(SdlWindowScale, PointerPlacesComeBackInGamePixels) {
     EXPECT_EQ(got.screenX, windowX + c.windowPixelX);
     EXPECT_EQ(got.screenY, windowY + c.windowPixelY);
   }
+  RawEvent got;
+  ASSERT_TRUE(backend.waitEvent(got, 0));
+  EXPECT_EQ(got.type, RawEvent::Type::Wheel);
+  EXPECT_EQ(got.y, 1);
 }
 
 }  // namespace
