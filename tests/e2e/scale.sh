@@ -37,7 +37,8 @@ for _ in $(seq 100); do
   [ -s "$work/display" ] && break
   sleep 0.05
 done
-export DISPLAY=:$(cat "$work/display")
+display=$(cat "$work/display")
+export DISPLAY=:$display
 unset SDL_VIDEODRIVER
 export SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR=$work/run XDG_DATA_HOME=$work/data
 mkdir -p "$XDG_RUNTIME_DIR"
@@ -120,9 +121,9 @@ drag() {
     xdotool mousemove --sync $((x + $1 + $3 * i / 5)) $((y + $2 + $4 * i / 5))
   done
   [ "$5" = yes ] || sleep 0.3
-  expect_place $to_x $to_y "pressed at $1, $2, the button still down"
+  expect_place "$to_x" "$to_y" "pressed at $1, $2, the button still down"
   xdotool mouseup 1
-  expect_place $to_x $to_y "pressed at $1, $2, after the release"
+  expect_place "$to_x" "$to_y" "pressed at $1, $2, after the release"
 }
 drag 417 21 40 30 no
 drag 1508 21 40 30 no
