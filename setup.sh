@@ -22,6 +22,8 @@ if [ "$mode" = test ]; then
   packages+=(clang clang-format libclang-rt-14-dev xvfb xauth xdotool)
   # The install's checks: the desktop's validators, the manual page, the Debian package.
   packages+=(desktop-file-utils appstream man-db dpkg-dev file lintian)
+  # The window's scale is checked on screenshots of the real program.
+  packages+=(imagemagick)
 fi
 
 missing=()

@@ -10,10 +10,17 @@ namespace kestrano {
 void wireWindowDrag(Game& game) {
   MainWindow& w = game.fdJong;
   platform::Backend& backend = game.ws.backend();
-  w.imgMove.onMouseDown = [&w](const platform::MouseEvent& e) {
+  w.imgMove.onMouseDown = [&w, &backend](const platform::MouseEvent& e) {
     w.grabX = e.x;
     w.grabY = e.y;
     w.dragging = true;
+    // Measured on the screen, the grab point holds whatever size a game pixel has there, and the
+    // exact screen pixel grabbed inside it.
+    int windowX = 0;
+    int windowY = 0;
+    backend.windowPosition(windowX, windowY);
+    w.grabOnScreenX = e.screenX - windowX;
+    w.grabOnScreenY = e.screenY - windowY;
   };
   w.imgMove.onMouseMove = [&w, &backend](const platform::MouseEvent& e) {
     // A move with no button held is the pointer passing by: a release that never came (the
@@ -21,10 +28,8 @@ void wireWindowDrag(Game& game) {
     if (!w.dragging || e.button == 0) {
       return;
     }
-    // The grab point lies at imgMove's place plus (grabX, grabY) in the window; the window goes
-    // where that point is under the pointer.
-    const platform::Rect strip = w.imgMove.frameRect();
-    backend.moveWindowTo(e.screenX - strip.x - w.grabX, e.screenY - strip.y - w.grabY);
+    // The window goes where the grab point is under the pointer.
+    backend.moveWindowTo(e.screenX - w.grabOnScreenX, e.screenY - w.grabOnScreenY);
   };
   w.imgMove.onMouseUp = [&w](const platform::MouseEvent&) { w.dragging = false; };
 }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/CommandLine.h"
 #include "app/PlayLoop.h"
 #include "app/Startup.h"
 #include "game/AssetNames.h"
@@ -31,8 +32,12 @@ std::uint64_t randomSeed() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   using namespace kestrano;
+  const CommandLine commandLine = readCommandLine(argc, argv);
+  if (commandLine.exitCode) {
+    return *commandLine.exitCode;
+  }
   // A second copy ends at once, showing, reading and writing nothing.
   const platform::SingleInstance instance(platform::SingleInstance::defaultLockPath());
   if (!instance.acquired()) {
@@ -46,6 +51,7 @@ int main() {
   options.handPointerPath = pictures + assets::kHandPointer;
   options.handHotX = assets::kHandHotX;
   options.handHotY = assets::kHandHotY;
+  options.scale = commandLine.scale;
   platform::SdlBackend backend(options);
   if (!backend.ok()) {
     std::fprintf(stderr, "Kestrano: no display is available.\n");

@@ -41,6 +41,10 @@ class MainWindow {
   std::int32_t grabX = 0;
   std::int32_t grabY = 0;
   bool dragging = false;
+  // The same grab point on the screen, from the window's corner: the game's pixels times the
+  // window's scale, plus the part of a game pixel the pointer was on.
+  int grabOnScreenX = 0;
+  int grabOnScreenY = 0;
 
   // Playing area, with the selection mark and the path balls inside it.
   platform::PictureArea& pctEcran;

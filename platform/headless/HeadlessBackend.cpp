@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "platform/WindowScale.h"
+
 namespace kestrano::platform {
 
 void HeadlessBackend::sleepMs(int ms) {
@@ -21,12 +23,12 @@ void HeadlessBackend::placeEvent(RawEvent& event, Place how) const {
   }
   switch (how) {
     case Place::Window:
-      event.screenX = windowX + event.x;
-      event.screenY = windowY + event.y;
+      event.screenX = windowX + event.x * scale;
+      event.screenY = windowY + event.y * scale;
       break;
     case Place::Screen:
-      event.x = event.screenX - windowX;
-      event.y = event.screenY - windowY;
+      event.x = gamePixel(event.screenX - windowX, scale);
+      event.y = gamePixel(event.screenY - windowY, scale);
       break;
     case Place::AsGiven: break;
   }
@@ -119,6 +121,13 @@ void HeadlessBackend::clickAt(int x, int y, int button, std::int64_t timeMs) {
 
 void HeadlessBackend::moveOnScreen(int screenX, int screenY, std::int64_t timeMs) {
   RawEvent e = mouse(RawEvent::Type::MouseMove, 0, 0, 0);
+  e.screenX = screenX;
+  e.screenY = screenY;
+  at(timeMs < 0 ? now_ : timeMs, std::move(e), Place::Screen);
+}
+
+void HeadlessBackend::pressOnScreen(int screenX, int screenY, int button, std::int64_t timeMs) {
+  RawEvent e = mouse(RawEvent::Type::MouseDown, 0, 0, button);
   e.screenX = screenX;
   e.screenY = screenY;
   at(timeMs < 0 ? now_ : timeMs, std::move(e), Place::Screen);

@@ -5,8 +5,9 @@
 // A script says what the player does and when: at a given time ("at 2000 ms, press here"), or
 // when a dialog is shown ("when frmQuit is shown, click Oui").
 //
-// The window lies at (windowX, windowY) of a screen; a pointer event has a place in the window
-// and one on the screen, and the script gives either (see Place).
+// The window lies at (windowX, windowY) of a screen, each game pixel shown as scale x scale
+// screen pixels; a pointer event has a place in the window (in game pixels) and one on the screen,
+// and the script gives either (see Place).
 #pragma once
 
 #include <deque>
@@ -76,8 +77,9 @@ class HeadlessBackend : public Backend {
   void pressAt(int x, int y, int button = kLeftButton, std::int64_t timeMs = -1);
   void releaseAt(int x, int y, int button = kLeftButton, std::int64_t timeMs = -1);
   void clickAt(int x, int y, int button = kLeftButton, std::int64_t timeMs = -1);
-  // The pointer moves to (screenX, screenY) of the screen (or is released there).
+  // The pointer moves to (screenX, screenY) of the screen (or is pressed or released there).
   void moveOnScreen(int screenX, int screenY, std::int64_t timeMs = -1);
+  void pressOnScreen(int screenX, int screenY, int button = kLeftButton, std::int64_t timeMs = -1);
   void releaseOnScreen(int screenX, int screenY, int button = kLeftButton,
                        std::int64_t timeMs = -1);
   void type(const std::string& utf8, std::int64_t timeMs = -1);
@@ -96,6 +98,7 @@ class HeadlessBackend : public Backend {
   bool shown = false;
   bool minimised = false;
   int windowX = 0, windowY = 0;
+  int scale = 1;
   Cursor cursor = Cursor::Arrow;
   std::vector<std::string> opened;
   std::vector<std::string> shownDialogs;

@@ -6,9 +6,11 @@
 #include <signal.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/DocumentOpener.h"
 #include "platform/ImageFile.h"
+#include "platform/WindowScale.h"
 #include "platform/sdl/DesktopPointer.h"
 #include "platform/sdl/SurfaceImage.h"
 
@@ -53,6 +55,16 @@ void endOnHangUpUnlessIgnored() {
     action.sa_flags = SA_RESTART;
     sigaction(SIGHUP, &action, nullptr);
   }
+}
+
+// The scale at which a width x height frame fits the usable area of the display the window opens
+// on (the first: the window is centred there).
+int displayScale(int width, int height) {
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
+    return kMinScale;
+  }
+  return chosenScale(usable.w, usable.h, width, height);
 }
 
 }  // namespace
@@ -139,9 +151,10 @@ SdlBackend::SdlBackend(const Options& options) {
   endOnHangUpUnlessIgnored();
   desktopPointer_ = enableDesktopPointerEvents();
   audio_ = std::make_unique<SdlAudio>();
-  window_ =
-      SDL_CreateWindow(options.caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                       options.width, options.height, SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
+  scale_ = options.scale > 0 ? options.scale : displayScale(options.width, options.height);
+  window_ = SDL_CreateWindow(options.caption.c_str(), SDL_WINDOWPOS_CENTERED,
+                             SDL_WINDOWPOS_CENTERED, options.width * scale_,
+                             options.height * scale_, SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
   if (window_ == nullptr) {
     return;
   }
@@ -155,9 +168,10 @@ SdlBackend::SdlBackend(const Options& options) {
   cursors_[Cursor::FourWayArrow] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_SIZEALL);
   cursors_[Cursor::Hourglass] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
   SDL_Cursor* hand = nullptr;
+  // The hand is one of the game's pictures: it grows with the window, like the tiles it points at.
   if (auto picture = loadImageFile(options.handPointerPath)) {
-    if (SDL_Surface* s = surfaceFromImage(*picture)) {
-      hand = SDL_CreateColorCursor(s, options.handHotX, options.handHotY);
+    if (SDL_Surface* s = surfaceFromImage(scaledImage(*picture, scale_))) {
+      hand = SDL_CreateColorCursor(s, options.handHotX * scale_, options.handHotY * scale_);
       SDL_FreeSurface(s);
     }
   }
@@ -250,12 +264,21 @@ void SdlBackend::placeOnScreen(RawEvent& out) {
     out.screenY = screenY_;
     return;
   }
-  // Without the desktop's own place: the window's place now plus the event's window pixels.
+  // Without the desktop's own place: the window's place now plus the event's window pixels (not
+  // yet turned into game pixels).
   int x = 0;
   int y = 0;
   windowPosition(x, y);
   out.screenX = x + out.x;
   out.screenY = y + out.y;
+}
+
+void SdlBackend::toGamePixels(RawEvent& out) const {
+  if (out.type == RawEvent::Type::MouseDown || out.type == RawEvent::Type::MouseUp ||
+      out.type == RawEvent::Type::MouseMove) {
+    out.x = gamePixel(out.x, scale_);
+    out.y = gamePixel(out.y, scale_);
+  }
 }
 
 bool SdlBackend::desktopMotion(const SDL_Event& e, RawEvent& out) {
@@ -299,36 +322,53 @@ bool SdlBackend::waitEvent(RawEvent& event, int timeoutMs) {
       return false;
     }
     event = RawEvent{};
-    if (desktopPointer_ && desktopMotion(e, event)) {
-      return true;
-    }
-    if (translate(&e, event)) {
+    // Both give the pointer's place in window pixels (the screen's place is worked out from
+    // them); the game gets its own pixels.
+    if ((desktopPointer_ && desktopMotion(e, event)) || translate(&e, event)) {
+      toGamePixels(event);
       return true;
     }
   }
 }
 
 void SdlBackend::present(const Image& frame, const Rect& changed) {
-  // The frame is already composed: it only has to be copied into the window's own surface.
+  // The frame is already composed: it only has to be copied into the window's own surface, each
+  // game pixel widened to a square of scale x scale window pixels (no smoothing: the pictures'
+  // edges stay sharp). Only the changed part is copied.
   SDL_Surface* surface = window_ != nullptr ? SDL_GetWindowSurface(window_) : nullptr;
   if (surface == nullptr) {
     return;
   }
-  const Rect r = intersect(
-      changed, {0, 0, std::min(frame.width(), surface->w), std::min(frame.height(), surface->h)});
+  const Rect r = intersect(changed, {0, 0, std::min(frame.width(), surface->w / scale_),
+                                     std::min(frame.height(), surface->h / scale_)});
   if (r.empty()) {
     return;
   }
+  const Rect area = windowRect(r, scale_);
+  const Pixel* source = frame.row(r.y) + r.x;
+  int sourcePitch = frame.width() * static_cast<int>(sizeof(Pixel));
+  if (scale_ > 1) {
+    widened_.resize(static_cast<std::size_t>(area.w) * area.h);
+    for (int y = 0; y < r.h; ++y) {
+      Pixel* first = widened_.data() + static_cast<std::ptrdiff_t>(y) * scale_ * area.w;
+      widenRow(frame.row(r.y + y) + r.x, r.w, scale_, first);
+      for (int copy = 1; copy < scale_; ++copy) {
+        std::memcpy(first + static_cast<std::ptrdiff_t>(copy) * area.w, first,
+                    static_cast<std::size_t>(area.w) * sizeof(Pixel));
+      }
+    }
+    source = widened_.data();
+    sourcePitch = area.w * static_cast<int>(sizeof(Pixel));
+  }
   SDL_LockSurface(surface);
-  SDL_ConvertPixels(r.w, r.h, SDL_PIXELFORMAT_ARGB8888, frame.row(r.y) + r.x,
-                    frame.width() * static_cast<int>(sizeof(Pixel)), surface->format->format,
-                    static_cast<Uint8*>(surface->pixels) +
-                        static_cast<std::ptrdiff_t>(r.y) * surface->pitch +
-                        r.x * surface->format->BytesPerPixel,
-                    surface->pitch);
+  SDL_ConvertPixels(
+      area.w, area.h, SDL_PIXELFORMAT_ARGB8888, source, sourcePitch, surface->format->format,
+      static_cast<Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(area.y) * surface->pitch +
+          area.x * surface->format->BytesPerPixel,
+      surface->pitch);
   SDL_UnlockSurface(surface);
-  const SDL_Rect area{r.x, r.y, r.w, r.h};
-  SDL_UpdateWindowSurfaceRects(window_, &area, 1);
+  const SDL_Rect sdlArea{area.x, area.y, area.w, area.h};
+  SDL_UpdateWindowSurfaceRects(window_, &sdlArea, 1);
 }
 
 void SdlBackend::showWindow() {

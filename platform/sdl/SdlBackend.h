@@ -1,10 +1,13 @@
 // The real desktop through SDL2: one borderless window, the composed frame copied into the
-// window's surface, input events, the pointer shapes, and sound through SDL2_mixer.
+// window's surface (each game pixel as a square of window pixels when the window is scaled), input
+// events with their places turned back into game pixels, the pointer shapes, and sound through
+// SDL2_mixer.
 #pragma once
 
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Backend.h"
 
@@ -42,12 +45,18 @@ class SdlBackend : public Backend {
     std::string handPointerPath;  // 32 x 32 picture, hot spot at handHotX, handHotY
     int handHotX = 0;
     int handHotY = 0;
+    // Window pixels per game pixel, from kMinScale to kMaxScale; 0: chosen from the usable area
+    // of the display (see chosenScale).
+    int scale = 0;
   };
 
   // Opens the window (hidden until showWindow). ok() is false when no video device exists.
   explicit SdlBackend(const Options& options);
   ~SdlBackend() override;
   bool ok() const { return window_ != nullptr; }
+  int scale() const { return scale_; }
+  // The window itself, for checks of what reaches the screen.
+  SDL_Window* sdlWindow() const { return window_; }
 
   std::int64_t nowMs() override;
   void sleepMs(int ms) override;
@@ -66,9 +75,14 @@ class SdlBackend : public Backend {
  private:
   bool translate(const void* sdlEvent, RawEvent& out);
   void placeOnScreen(RawEvent& out);
+  // A pointer event's place in the window, in window pixels, turned into the game's pixels.
+  void toGamePixels(RawEvent& out) const;
   // A motion straight from the desktop's own event; a button's place is kept for SDL's event.
   bool desktopMotion(const SDL_Event& e, RawEvent& out);
   SDL_Window* window_ = nullptr;
+  int scale_ = 1;
+  // The changed part of the frame widened to the window's scale, before it goes to the window.
+  std::vector<Pixel> widened_;
   // Whether the desktop's own pointer events come (see DesktopPointer.h), and the place on the
   // screen of the press or release SDL is about to give.
   bool desktopPointer_ = false;

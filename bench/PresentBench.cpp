@@ -1,0 +1,58 @@
+// How long putting a frame on the screen takes at each scale: the whole 800 x 600 frame, and one
+// tile's worth of change. Under a display (a real one, or Xvfb) this includes the desktop's own
+// copy of the window's pixels; without one SDL's in-memory display is used, which measures the
+// widening and the copy into the window's surface alone.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+#include "platform/Image.h"
+#include "platform/sdl/SdlBackend.h"
+
+namespace kestrano::platform {
+namespace {
+
+constexpr int kTileWidth = 40;
+constexpr int kTileHeight = 60;
+
+Image patterned() {
+  Image frame(800, 600);
+  for (int y = 0; y < frame.height(); ++y) {
+    for (int x = 0; x < frame.width(); ++x) {
+      frame.set(x, y, rgb(x % 256, y % 256, (x + y) % 256));
+    }
+  }
+  return frame;
+}
+
+void presentAtScale(benchmark::State& state, const Rect& changed) {
+  if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
+    ::setenv("SDL_VIDEODRIVER", "dummy", 0);
+  }
+  ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+  SdlBackend::Options options;
+  options.scale = static_cast<int>(state.range(0));
+  SdlBackend backend(options);
+  if (!backend.ok()) {
+    state.SkipWithError("no display");
+    return;
+  }
+  backend.showWindow();
+  const Image frame = patterned();
+  for (auto _ : state) {
+    backend.present(frame, changed);
+  }
+}
+
+void BM_PresentWholeFrame(benchmark::State& state) {
+  presentAtScale(state, {0, 0, 800, 600});
+}
+BENCHMARK(BM_PresentWholeFrame)->DenseRange(1, 3)->Unit(benchmark::kMillisecond);
+
+void BM_PresentOneTile(benchmark::State& state) {
+  presentAtScale(state, {380, 270, kTileWidth, kTileHeight});
+}
+BENCHMARK(BM_PresentOneTile)->DenseRange(1, 3)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace kestrano::platform

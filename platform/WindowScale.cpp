@@ -1,0 +1,34 @@
+// Choosing the window's scale and widening pictures to it, pixel by pixel, so the game's sharp
+// edges stay sharp.
+#include "platform/WindowScale.h"
+
+#include <algorithm>
+
+namespace kestrano::platform {
+
+int chosenScale(int usableWidth, int usableHeight, int frameWidth, int frameHeight) {
+  for (int scale = kMaxChosenScale; scale > kMinScale; --scale) {
+    if (usableWidth >= frameWidth * scale && usableHeight >= frameHeight * scale) {
+      return scale;
+    }
+  }
+  return kMinScale;
+}
+
+void widenRow(const Pixel* source, int count, int scale, Pixel* out) {
+  for (int i = 0; i < count; ++i) {
+    out = std::fill_n(out, scale, source[i]);
+  }
+}
+
+Image scaledImage(const Image& picture, int scale) {
+  Image out(picture.width() * scale, picture.height() * scale);
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int copy = 0; copy < scale; ++copy) {
+      widenRow(picture.row(y), picture.width(), scale, out.row(y * scale + copy));
+    }
+  }
+  return out;
+}
+
+}  // namespace kestrano::platform

@@ -1,0 +1,136 @@
+#!/usr/bin/env bash
+# The window's scale, with the real program:
+#  1. A scale it cannot take, or a word it does not know, is refused before any window opens: a
+#     message on standard error and code 2. --help prints the usage with code 0.
+#  2. On a 2000 x 1500 virtual display the window opens at 1600 x 1200 by itself, and at
+#     800 x 600 with --scale 1.
+#  3. At 2x, the window shows the 1x picture with every pixel doubled.
+#  4. At 2x, a press lands on the game pixel whose square holds it: the title strip's drag area
+#     starts and ends at the exact screen pixels its game pixels give, and a drag from a screen
+#     pixel inside a game pixel keeps that very point under the pointer, twice in a row.
+set -euo pipefail
+game=$1
+work=$(mktemp -d)
+pid=
+xvfb=
+trap 'kill -9 $pid $xvfb 2>/dev/null || true; wait 2>/dev/null; rm -rf "$work"' EXIT
+
+for refused in "--scale 0" "--scale 9" "--scale x" "--scale" "--scale=" "--size 2"; do
+  code=0
+  # shellcheck disable=SC2086  # each case is several words
+  "$game" $refused >"$work/out" 2>"$work/err" || code=$?
+  [ "$code" -eq 2 ] || { echo "\"$refused\" ended with code $code, not 2"; exit 1; }
+  [ -s "$work/err" ] || { echo "\"$refused\" said nothing on standard error"; exit 1; }
+  [ ! -s "$work/out" ] || { echo "\"$refused\" wrote on standard output"; exit 1; }
+done
+"$game" --help >"$work/out" 2>"$work/err" || { echo "--help did not end with code 0"; exit 1; }
+grep -q -- "--scale N" "$work/out" || { echo "the usage does not name --scale"; exit 1; }
+
+for tool in Xvfb xdotool import convert compare; do
+  command -v $tool >/dev/null || { echo "$tool is not installed: skipped"; exit 77; }
+done
+
+# -displayfd picks a free display and writes its number once the server is ready.
+Xvfb -displayfd 3 -screen 0 2000x1500x24 3>"$work/display" >/dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  sleep 0.05
+done
+display=$(cat "$work/display")
+export DISPLAY=:$display
+unset SDL_VIDEODRIVER
+export SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR=$work/run XDG_DATA_HOME=$work/data
+mkdir -p "$XDG_RUNTIME_DIR"
+
+window=
+geometry() { xdotool getwindowgeometry --shell "$window" | awk -F= '{v[$1]=$2} END{print v["X"], v["Y"], v["WIDTH"], v["HEIGHT"]}'; }
+start() {
+  "$game" "$@" &
+  pid=$!
+  window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Kestrano$' | head -n 1) ||
+    { echo "the game's window did not appear ($*)"; exit 1; }
+}
+stop() {
+  kill -TERM $pid
+  wait $pid || { echo "the game ended with an error ($*)"; exit 1; }
+  pid=
+}
+differing() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
+# The window's picture as the screen shows it, once it holds still (at most four seconds).
+shot() {
+  local x y w h
+  read -r x y w h < <(geometry)
+  import -window root -crop "${w}x${h}+${x}+${y}" +repage "$work/last.ppm"
+  for _ in $(seq 20); do
+    sleep 0.2
+    import -window root -crop "${w}x${h}+${x}+${y}" +repage "$1"
+    [ "$(differing "$1" "$work/last.ppm")" = 0 ] && return 0
+    mv "$1" "$work/last.ppm"
+  done
+  echo "the window's picture does not hold still"
+  exit 1
+}
+
+# 1x: the picture at rest, for the 2x window to match.
+start --scale 1
+read -r _ _ w h < <(geometry)
+[ "$w $h" = "800 600" ] || { echo "with --scale 1 the window is $w x $h"; exit 1; }
+xdotool mousemove --sync 1 1
+shot "$work/rest1.ppm"
+stop --scale 1
+
+# 2x, chosen by the game itself on this screen.
+start
+read -r x0 y0 w h < <(geometry)
+[ "$w $h" = "1600 1200" ] || { echo "on a 2000 x 1500 screen the window is $w x $h"; exit 1; }
+xdotool mousemove --sync 1 1
+shot "$work/rest2.ppm"
+convert "$work/rest1.ppm" -sample 200% "$work/rest1x2.ppm"
+unlike=$(differing "$work/rest1x2.ppm" "$work/rest2.ppm")
+[ "$unlike" = 0 ] || { echo "at 2x, $unlike pixels are not the 1x ones doubled"; exit 1; }
+
+# Presses on the title strip. Its drag area is game pixels (209, 1) to (753, 22), so screen
+# pixels (418, 2) to (1507, 45) of the window; one screen pixel farther out is not in it.
+place() { read -r px py _ _ < <(geometry); echo "$px $py"; }
+expect_place() {
+  local now
+  for _ in $(seq 40); do
+    now=$(place)
+    [ "$now" = "$1 $2" ] && return 0
+    sleep 0.05
+  done
+  echo "the window is at $now, not at $1 $2 ($3)"
+  exit 1
+}
+# drag <grab x> <grab y> <by x> <by y> <moves: yes|no>, from the window's place now
+drag() {
+  local x y to_x to_y
+  read -r x y < <(place)
+  to_x=$x
+  to_y=$y
+  if [ "$5" = yes ]; then
+    to_x=$((x + $3))
+    to_y=$((y + $4))
+  fi
+  xdotool mousemove --sync $((x + $1)) $((y + $2))
+  sleep 0.1
+  xdotool mousedown 1
+  sleep 0.1
+  for i in 1 2 3 4 5; do
+    xdotool mousemove --sync $((x + $1 + $3 * i / 5)) $((y + $2 + $4 * i / 5))
+  done
+  [ "$5" = yes ] || sleep 0.3
+  expect_place "$to_x" "$to_y" "pressed at $1, $2, the button still down"
+  xdotool mouseup 1
+  expect_place "$to_x" "$to_y" "pressed at $1, $2, after the release"
+}
+drag 417 21 40 30 no
+drag 1508 21 40 30 no
+drag 600 1 40 30 no
+drag 600 46 40 30 no
+drag 418 2 75 43 yes
+drag 1507 45 -60 31 yes
+expect_place $((x0 + 15)) $((y0 + 74)) "after two drags at 2x"
+stop
+echo "scale test passed"

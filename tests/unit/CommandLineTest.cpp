@@ -1,0 +1,78 @@
+// The command line: the scale in both spellings, the usage text, and every refusal with its
+// message and exit code.
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace kestrano {
+namespace {
+
+TEST(CommandLine, ReadsTheScaleOrRefusesWithAMessage) {
+  struct Case {
+    std::vector<std::string> arguments;
+    int scale;         // when the game goes on
+    int exitCode;      // -1: the game goes on
+    const char* says;  // part of the message; "" when there is none
+  };
+  const Case cases[] = {
+      {{}, 0, -1, ""},
+      {{"--scale", "2"}, 2, -1, ""},
+      {{"--scale=3"}, 3, -1, ""},
+      {{"--scale", "1"}, 1, -1, ""},
+      {{"--scale", "8"}, 8, -1, ""},
+      {{"--scale", "2", "--scale=4"}, 4, -1, ""},
+      {{"--scale", "0"}, 0, 2, "--scale takes a whole number from 1 to 8, not \"0\""},
+      {{"--scale", "9"}, 0, 2, "not \"9\""},
+      {{"--scale", "x"}, 0, 2, "not \"x\""},
+      {{"--scale", "-2"}, 0, 2, "not \"-2\""},
+      {{"--scale", "+2"}, 0, 2, "not \"+2\""},
+      {{"--scale", "2.0"}, 0, 2, "not \"2.0\""},
+      {{"--scale", " 2"}, 0, 2, "not \" 2\""},
+      {{"--scale", "99999999999999999999"}, 0, 2, "not \"99999999999999999999\""},
+      {{"--scale="}, 0, 2, "not \"\""},
+      {{"--scale"}, 0, 2, "--scale needs a whole number from 1 to 8"},
+      {{"--scalex=2"}, 0, 2, "unknown argument \"--scalex=2\""},
+      {{"--fullscreen"}, 0, 2, "unknown argument \"--fullscreen\""},
+      {{"2"}, 0, 2, "unknown argument \"2\""},
+      {{"--scale", "2", "--frobnicate"}, 0, 2, "unknown argument \"--frobnicate\""},
+      {{"--help"}, 0, 0, "--scale N"},
+      {{"-h"}, 0, 0, "Usage: kestrano"},
+      {{"--scale", "2", "--help"}, 0, 0, "Usage: kestrano"},
+  };
+  for (const Case& c : cases) {
+    std::string shown;
+    for (const std::string& a : c.arguments) {
+      shown += "[" + a + "] ";
+    }
+    SCOPED_TRACE(shown);
+    const CommandLine line = parseCommandLine(c.arguments);
+    if (c.exitCode < 0) {
+      EXPECT_FALSE(line.exitCode.has_value());
+      EXPECT_EQ(line.scale, c.scale);
+      EXPECT_EQ(line.message, "");
+    } else {
+      ASSERT_TRUE(line.exitCode.has_value());
+      EXPECT_EQ(*line.exitCode, c.exitCode);
+      EXPECT_NE(line.message.find(c.says), std::string::npos) << line.message;
+      EXPECT_EQ(line.message.back(), '\n');
+    }
+  }
+}
+
+TEST(CommandLine, RefusalsPointToTheUsageAndTheUsageNamesEveryOption) {
+  for (const char* bad : {"--scale=0", "--wide"}) {
+    const std::string refusal = parseCommandLine({bad}).message;
+    EXPECT_EQ(refusal.rfind("Kestrano: ", 0), 0u) << refusal;
+    EXPECT_NE(refusal.find("kestrano --help"), std::string::npos) << refusal;
+  }
+  const std::string usage = parseCommandLine({"--help"}).message;
+  for (const char* option : {"--scale N", "--help"}) {
+    EXPECT_NE(usage.find(option), std::string::npos) << option;
+  }
+}
+
+}  // namespace
+}  // namespace kestrano

@@ -1,0 +1,180 @@
+// The desktop backend at a scale, on SDL's in-memory display (its dummy driver): the window's
+// size, what reaches the window's surface when a frame or a changed part of it is presented, and
+// pointer places given back in game pixels (the wheel's notches left alone).
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/WindowScale.h"
+#include "platform/sdl/SdlBackend.h"
+#include "platform/sdl/SurfaceImage.h"
+#include "support/ScopedVariable.h"
+
+namespace kestrano::platform {
+namespace {
+
+constexpr Pixel kColourBits = 0x00FFFFFFu;  // the window's surface keeps no alpha
+
+struct InMemoryDisplay {
+  testing::ScopedVariable video{"SDL_VIDEODRIVER", "dummy"};
+  testing::ScopedVariable audio{"SDL_AUDIODRIVER", "dummy"};
+};
+
+SdlBackend::Options atScale(int scale) {
+  SdlBackend::Options options;
+  options.scale = scale;
+  return options;
+}
+
+// A frame whose pixels all differ from their neighbours, so a shifted or stretched copy shows.
+Image patterned() {
+  Image frame(800, 600);
+  for (int y = 0; y < 600; ++y) {
+    for (int x = 0; x < 800; ++x) {
+      frame.set(x, y, rgb(x % 256, y % 256, (x / 256) * 16 + y / 256 + 7 * ((x + y) % 2)));
+    }
+  }
+  return frame;
+}
+
+Image windowPicture(const SdlBackend& backend) {
+  return imageFromSurface(SDL_GetWindowSurface(backend.sdlWindow()));
+}
+
+// How many window pixels differ from the frame's pixel that covers them.
+int pixelsUnlike(const Image& window, const Image& frame, int scale) {
+  int unlike = 0;
+  for (int y = 0; y < window.height(); ++y) {
+    for (int x = 0; x < window.width(); ++x) {
+      if (((window.at(x, y) ^ frame.at(x / scale, y / scale)) & kColourBits) != 0) {
+        ++unlike;
+      }
+    }
+  }
+  return unlike;
+}
+
+TEST(SdlWindowScale, TheWindowIsTheFrameTimesTheScale) {
+  InMemoryDisplay display;
+  struct Case {
+    int asked, scale;
+  };
+  // The in-memory display is 1024 x 768: no room for 2x, so the chosen scale is 1.
+  const Case cases[] = {{0, 1}, {1, 1}, {2, 2}, {3, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.asked);
+    SdlBackend backend(atScale(c.asked));
+    if (!backend.ok()) {
+      GTEST_SKIP() << "SDL has no in-memory display";
+    }
+    EXPECT_EQ(backend.scale(), c.scale);
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSize(backend.sdlWindow(), &w, &h);
+    EXPECT_EQ(w, 800 * c.scale);
+    EXPECT_EQ(h, 600 * c.scale);
+  }
+}
+
+TEST(SdlWindowScale, EachGamePixelIsASquareAndOnlyTheChangedPartIsCopied) {
+  InMemoryDisplay display;
+  for (int scale : {1, 2, 3}) {
+    SCOPED_TRACE(scale);
+    SdlBackend backend(atScale(scale));
+    if (!backend.ok()) {
+      GTEST_SKIP() << "SDL has no in-memory display";
+    }
+    Image frame = patterned();
+    backend.present(frame, {0, 0, 800, 600});
+    const Image first = windowPicture(backend);
+    ASSERT_EQ(first.width(), 800 * scale);
+    ASSERT_EQ(first.height(), 600 * scale);
+    EXPECT_EQ(pixelsUnlike(first, frame, scale), 0);
+
+    // Everything changes, but only a small part is said to: that part alone reaches the window,
+    // at its place times the scale.
+    const Image before = frame;
+    const Rect changed{10, 20, 30, 40};
+    frame.fill({0, 0, 800, 600}, rgb(250, 250, 250));
+    backend.present(frame, changed);
+    Image expected = before;
+    copyRect(frame, changed.x, changed.y, changed.w, changed.h, expected, changed.x, changed.y);
+    EXPECT_EQ(pixelsUnlike(windowPicture(backend), expected, scale), 0);
+
+    // A changed part reaching past the frame's edge is cut at it.
+    frame.fill({0, 0, 800, 600}, rgb(5, 6, 7));
+    backend.present(frame, {790, 590, 50, 50});
+    copyRect(frame, 790, 590, 10, 10, expected, 790, 590);
+    EXPECT_EQ(pixelsUnlike(windowPicture(backend), expected, scale), 0);
+  }
+}
+
+SDL_Event button(Uint32 type, int x, int y) {
+  SDL_Event e{};
+  e.type = type;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.x = x;
+  e.button.y = y;
+  return e;
+}
+
+SDL_Event motion(int x, int y) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEMOTION;
+  e.motion.x = x;
+  e.motion.y = y;
+  return e;
+}
+
+TEST(SdlWindowScale, PointerPlacesComeBackInGamePixels) {
+  InMemoryDisplay display;
+  SdlBackend backend(atScale(2));
+  if (!backend.ok()) {
+    GTEST_SKIP() << "SDL has no in-memory display";
+  }
+  int windowX = 0;
+  int windowY = 0;
+  backend.windowPosition(windowX, windowY);
+  struct Case {
+    SDL_Event event;
+    RawEvent::Type type;
+    int x, y;  // in game pixels
+    int windowPixelX, windowPixelY;
+  };
+  // The "Jeu" button's middle, the window's last pixel, and a release left of the window.
+  const Case cases[] = {
+      {button(SDL_MOUSEBUTTONDOWN, 101, 25), RawEvent::Type::MouseDown, 50, 12, 101, 25},
+      {motion(1599, 1199), RawEvent::Type::MouseMove, 799, 599, 1599, 1199},
+      {button(SDL_MOUSEBUTTONUP, -3, 0), RawEvent::Type::MouseUp, -2, 0, -3, 0},
+  };
+  // Only these events: whatever opening the window queued is dropped.
+  SDL_PumpEvents();
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  for (const Case& c : cases) {
+    SDL_Event e = c.event;
+    ASSERT_EQ(SDL_PushEvent(&e), 1);
+  }
+  // A turn of the wheel counts notches, not pixels: one notch stays one.
+  SDL_Event wheel{};
+  wheel.type = SDL_MOUSEWHEEL;
+  wheel.wheel.y = 1;
+  ASSERT_EQ(SDL_PushEvent(&wheel), 1);
+  for (const Case& c : cases) {
+    RawEvent got;
+    ASSERT_TRUE(backend.waitEvent(got, 0));
+    EXPECT_EQ(got.type, c.type);
+    EXPECT_EQ(got.x, c.x);
+    EXPECT_EQ(got.y, c.y);
+    // The screen keeps its own pixels: the window's place plus the window pixels.
+    EXPECT_EQ(got.screenX, windowX + c.windowPixelX);
+    EXPECT_EQ(got.screenY, windowY + c.windowPixelY);
+  }
+  RawEvent got;
+  ASSERT_TRUE(backend.waitEvent(got, 0));
+  EXPECT_EQ(got.type, RawEvent::Type::Wheel);
+  EXPECT_EQ(got.y, 1);
+}
+
+}  // namespace
+}  // namespace kestrano::platform
