@@ -561,8 +561,9 @@ class Bot {
       if (ball != nullptr && ball->visible() && w.pctEcran.visible()) fail("a path ball is left");
     }
     const Cell first = selection();
-    if ((first != kNoCell) != w.imgMark.visible())
-      fail("the selection mark does not match the pick");
+    // A party given up keeps its last pick in memory, but no mark is shown without a tableau.
+    const bool picked = first != kNoCell && s.gameRunning == running::kPlaying;
+    if (picked != w.imgMark.visible()) fail("the selection mark does not match the pick");
     if (w.imgMark.visible() && s.gameRunning == running::kPlaying) {
       if (w.imgMark.rect().x != cellAreaX(first.col) ||
           w.imgMark.rect().y != cellAreaY(first.row)) {
