@@ -34,8 +34,12 @@ struct HeadlessGame {
 
   // The same, with the play loop's handlers on the main window's elements and its clock, as the
   // program runs.
-  void startPlaying() {
-    formLoad(game, ScoresPaths{data.path().string()});
+  void startPlaying() { startPlayingIn(data.path()); }
+
+  // The same on a data folder that outlives this game, as the program started again finds the
+  // files its previous run left.
+  void startPlayingIn(const std::filesystem::path& dataHome) {
+    formLoad(game, ScoresPaths{dataHome.string()});
     wirePlayLoop(game);
     ws.showMain();
   }
