@@ -9,30 +9,9 @@ set -euo pipefail
 game=$1
 probe=$2
 certificates=$3
-if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
-  echo "SKIP: the end-to-end test needs Xvfb and xdotool"
-  exit 77
-fi
-work=$(mktemp -d)
-pid=
-xvfb=
-trap 'kill -9 $pid $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
-fail() {
-  echo "FAIL: $*"
-  exit 1
-}
-
-Xvfb -displayfd 3 -screen 0 1024x768x24 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-disown $xvfb
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.05
-done
-[ -s "$work/display" ] || fail "no virtual display"
-export DISPLAY=:$(cat "$work/display") SDL_AUDIODRIVER=dummy
-export XDG_RUNTIME_DIR=$work/run XDG_DATA_HOME=$work/data
-mkdir -p "$XDG_RUNTIME_DIR"
+source "$(dirname "$0")/lib.sh"
+e2e_require Xvfb xdotool
+e2e_display
 scores=$XDG_DATA_HOME/qxrscore/qxks32b
 
 # A seed whose first two tableaux are small, and the first one's clearing order in window pixels.
@@ -42,56 +21,10 @@ first=$(awk '$1 == "first" {print $2}' <<<"$plan")
 mapfile -t pairs < <(awk '$1 == "pair" {print $2, $3, $4, $5}' <<<"$plan")
 echo "seed $seed: first tableau $first, ${#pairs[@]} pairs"
 
-# waitfor SECONDS COMMAND...: runs COMMAND every 0.1 s until it succeeds or the time is up.
-waitfor() {
-  local end=$((SECONDS + $1))
-  shift
-  until "$@"; do
-    [ "$SECONDS" -lt "$end" ] || return 1
-    sleep 0.1
-  done
-}
-
 KESTRANO_SEED=$seed "$game" &
 pid=$!
-win=
-findwindow() {
-  win=$(xdotool search --onlyvisible --name '^Kestrano$' 2>/dev/null | head -n 1)
-  [ -n "$win" ]
-}
 waitfor 10 findwindow || fail "no window"
 
-hash() { "$probe" hash "$win" "$@"; }
-# A region's look once it has stopped changing (two equal reads 0.15 s apart).
-settled() {
-  local a b
-  a=$(hash "$@")
-  sleep 0.15
-  b=$(hash "$@")
-  [ "$a" = "$b" ] && echo "$a"
-}
-click() {
-  xdotool mousemove --window "$win" "$1" "$2"
-  sleep 0.1
-  xdotool click 1
-}
-# menu BUTTON_X ROW_Y: opens a menu, moves onto a row (which highlights it) and clicks it.
-menu() {
-  click "$1" 12
-  sleep 0.2
-  xdotool mousemove --window "$win" 96 "$2"
-  sleep 0.2
-  xdotool click 1
-}
-# The centred dialog: its place over the window, and waiting until it shows something else
-# than the looks given (the tableau, the bare background, the previous dialog).
-dialog=(240 140 320 320)
-dialogshown() {
-  local now
-  now=$(settled "${dialog[@]}") || return 1
-  for seen in "$@"; do [ "$now" = "$seen" ] && return 1; done
-  shown=$now
-}
 cellbare() {  # cellbare X Y BACKGROUND: the cell around (X, Y) shows its background again
   [ "$(hash $(($1 - 20)) $(($2 - 30)) 40 60)" = "$3" ]
 }

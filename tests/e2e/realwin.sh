@@ -1,0 +1,198 @@
+#!/usr/bin/env bash
+# Every menu command, a dialog of each kind and the window's own buttons, on the real program
+# under a real window manager (openbox on a virtual X display), driven by synthetic clicks and
+# keys and checked on the screen, the window manager's state and a stand-in document opener:
+#  "Aide" and the catalogue panel hand their pages to the opener; "Meilleurs temps" scrolls and
+#  closes; "Jouer" asks a name (typed) and deals; a tile is selected; "Pause" is left with a key;
+#  "Abandon" is answered "Annuler", then "Rejouer", then "Abandonner"; the window is minimised,
+#  restored by the window manager and takes input again; it is dragged by its title strip; the
+#  close button's question is answered "Non", then "Oui", and the program ends with code 0.
+# Every wait polls the screen, the window or the process with a time limit.
+# Usage: realwin.sh GAME PROBE CERTIFICATES
+#        (skipped, exit 77, without Xvfb, xdotool, xprop, xwininfo, openbox or imagemagick)
+set -euo pipefail
+game=$1
+probe=$2
+certificates=$3
+source "$(dirname "$0")/lib.sh"
+e2e_require Xvfb xdotool xprop xwininfo openbox import
+e2e_display
+
+# The window manager, with a scratch configuration; it is ready once it names itself on the root.
+XDG_CONFIG_HOME=$work/config openbox --sm-disable >/dev/null 2>&1 &
+e2e_cleanup_extra=$!
+disown "$e2e_cleanup_extra"
+wmready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+waitfor 10 wmready || fail "the window manager did not start"
+
+# The desktop's opener: a stand-in first on the path that writes down what it was handed.
+opened=$work/opened
+mkdir -p "$work/bin"
+printf '#!/bin/sh\nprintf "%%s\\n" "$@" >>"%s"\n' "$opened" >"$work/bin/xdg-open"
+chmod +x "$work/bin/xdg-open"
+export PATH=$work/bin:$PATH
+
+# A seed whose first tableaux are small, so that every deal is short, and where its pairs lie.
+seed=$("$probe" seed 0 24)
+plan=$("$probe" plan "$seed" "$certificates")
+read -r x1 y1 _ < <(awk '$1 == "pair" {print $2, $3; exit}' <<<"$plan")
+echo "seed $seed; a tile of the first tableau at $x1,$y1"
+
+KESTRANO_SEED=$seed "$game" &
+pid=$!
+waitfor 10 findwindow || fail "no window"
+
+# The window's places, in window pixels.
+jeuX=50
+proposX=150
+rowJouer=36
+rowPause=60
+rowAbandon=84
+rowMeilleursTemps=110
+aideRow=36
+catalogue=(212 70)
+number=(28 578 48 20)
+board=(20 40 760 520)
+menus=(0 24 324 125)
+minimise=(768 10)
+closeButton=(788 10)
+titleGrab=(400 10)
+# Dialog buttons: the 320 by 320 dialogs sit at (240, 140), the best-times list at (190, 69).
+valider=(400 380)
+abandonner=(400 280)
+rejouer=(400 330)
+annuler=(400 380)
+oui=(340 341)
+non=(461 339)
+liste=(190 69 420 461)
+listeLines=(190 93 395 437)
+listeLineDown=(598 457)
+listeClose=(597 80)
+
+waitfor 5 settled 0 0 800 600 >/dev/null || fail "the window never settled"
+bare=$(hash "${dialog[@]}")
+restingBoard=$(hash "${board[@]}")
+restingMenus=$(hash "${menus[@]}")
+number0=$(hash "${number[@]}")
+looks() { [ "$(hash "${@:2}")" = "$1" ]; }
+differs() { [ "$(hash "${@:2}")" != "$1" ]; }
+
+# "Aide" and the catalogue panel: each page is handed to the opener, nothing else happens.
+openedline() { [ -f "$opened" ] && [ "$(wc -l <"$opened")" -ge "$1" ]; }
+menu $proposX $aideRow
+waitfor 5 openedline 1 || fail "\"Aide\" handed nothing to the opener"
+[[ $(sed -n 1p "$opened") == */aidekestrano/aide.htm ]] ||
+  fail "\"Aide\" handed $(sed -n 1p "$opened"), expected the help page aidekestrano/aide.htm"
+click $proposX 12
+sleep 0.2
+xdotool mousemove --window "$win" "${catalogue[@]}"
+sleep 0.2
+xdotool click 1
+waitfor 5 openedline 2 || fail "the catalogue panel handed nothing to the opener"
+[[ $(sed -n 2p "$opened") == */catalogue.htm ]] ||
+  fail "the catalogue panel handed $(sed -n 2p "$opened"), expected catalogue.htm"
+waitfor 5 looks "$restingMenus" "${menus[@]}" || fail "the menu stayed open after the catalogue"
+
+# "Meilleurs temps": the list shows, a line down scrolls it, the cross closes it.
+restingListe=$(hash "${liste[@]}")
+menu $jeuX $rowMeilleursTemps
+listeshown() { settled "${liste[@]}" >/dev/null && differs "$restingListe" "${liste[@]}"; }
+waitfor 5 listeshown || fail "the best-times list did not show"
+lines=$(hash "${listeLines[@]}")
+click "${listeLineDown[@]}"
+waitfor 5 differs "$lines" "${listeLines[@]}" || fail "the best-times list did not scroll"
+click "${listeClose[@]}"
+waitfor 5 looks "$restingListe" "${liste[@]}" || fail "the best-times list did not close"
+
+# "Jouer": the naming dialog takes a typed name, then the tableau is dealt (its number shows).
+menu $jeuX $rowJouer
+waitfor 5 dialogshown "$bare" || fail "the naming dialog did not show"
+xdotool type --delay 50 anne
+named=$(hash "${dialog[@]}")
+[ "$named" != "$shown" ] || fail "the typed name did not show in the naming dialog"
+click "${valider[@]}"
+waitfor 15 differs "$number0" "${number[@]}" || fail "the first tableau was not dealt"
+dealt=$(settled "${board[@]}") || fail "the dealt tableau did not settle"
+[ "$dealt" != "$restingBoard" ] || fail "the tableau was dealt but the board is empty"
+playing=$(hash "${dialog[@]}")
+
+# A tile selected shows its mark; "Pause" hides the board and a key brings it back, unselected.
+cell=($((x1 - 20)) $((y1 - 30)) 40 60)
+tile=$(hash "${cell[@]}")
+click "$x1" "$y1"
+waitfor 5 differs "$tile" "${cell[@]}" || fail "the tile at $x1,$y1 showed no selection"
+menu $jeuX $rowPause
+waitfor 5 dialogshown "$playing" "$bare" || fail "the pause notice did not show"
+xdotool key Return
+waitfor 5 looks "$dealt" "${board[@]}" || fail "the tableau did not come back, unselected, after the pause"
+
+# "Abandon": "Annuler" brings the tableau back, "Rejouer" deals it again, "Abandonner" ends it.
+abandonshown() {
+  waitfor 5 dialogshown "$playing" "$bare" || fail "the giving-up question did not show ($1)"
+}
+menu $jeuX $rowAbandon
+abandonshown "to cancel"
+question=$shown
+click "${annuler[@]}"
+waitfor 5 looks "$dealt" "${board[@]}" || fail "\"Annuler\" did not bring the tableau back"
+menu $jeuX $rowAbandon
+abandonshown "to deal again"
+click "${rejouer[@]}"
+redealt() { differs "$question" "${dialog[@]}" && looks "$dealt" "${board[@]}"; }
+waitfor 15 redealt || fail "\"Rejouer\" did not deal the tableau again"
+menu $jeuX $rowAbandon
+abandonshown "to give up"
+click "${abandonner[@]}"
+waitfor 5 looks "$number0" "${number[@]}" || fail "after \"Abandonner\" the tableau number stayed"
+waitfor 5 looks "$restingBoard" "${board[@]}" || fail "after \"Abandonner\" the board is not bare"
+
+# Minimise: the window manager hides the window; restored by it, the window takes input again.
+hidden() {
+  xprop -id "$win" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_HIDDEN ||
+    xwininfo -id "$win" | grep -q 'Map State: IsUnMapped'
+}
+click "${minimise[@]}"
+waitfor 5 hidden || fail "the minimise button left the window shown: $(xwininfo -id "$win" | grep 'Map State')"
+xdotool windowactivate "$win" 2>/dev/null || xdotool windowmap "$win"
+viewable() { xwininfo -id "$win" | grep -q 'Map State: IsViewable' && ! hidden; }
+waitfor 5 viewable || fail "the window manager did not restore the window"
+waitfor 5 settled 0 0 800 600 >/dev/null || fail "the restored window did not settle"
+click $jeuX 12
+waitfor 5 differs "$restingMenus" "${menus[@]}" || fail "the restored window did not open \"Jeu\""
+click 600 400
+waitfor 5 looks "$restingMenus" "${menus[@]}" || fail "a press elsewhere did not close \"Jeu\""
+
+# A drag by the title strip moves the window, under the window manager, by the pointer's motion.
+place() {
+  xdotool getwindowgeometry --shell "$win" | awk -F= '$1=="X"{x=$2} $1=="Y"{y=$2} END{print x, y}'
+}
+read -r wx wy < <(place)
+gx=$((wx + titleGrab[0]))
+gy=$((wy + titleGrab[1]))
+xdotool mousemove --sync $gx $gy
+sleep 0.2
+xdotool mousedown 1
+for i in $(seq 10); do
+  xdotool mousemove --sync $((gx + 6 * i)) $((gy + 4 * i))
+done
+sleep 0.1
+xdotool mouseup 1
+movedby() { [ "$(place)" = "$((wx + 60)) $((wy + 40))" ]; }
+waitfor 5 movedby || fail "the dragged window is at $(place), expected $((wx + 60)) $((wy + 40))"
+
+# The close button asks "Quitter"'s question: "Non" keeps the program, "Oui" ends it.
+click "${closeButton[@]}"
+waitfor 5 dialogshown "$bare" || fail "the close button asked nothing"
+click "${non[@]}"
+waitfor 5 looks "$bare" "${dialog[@]}" || fail "\"Non\" did not close the question"
+kill -0 "$pid" 2>/dev/null || fail "the program ended on \"Non\""
+click "${closeButton[@]}"
+waitfor 5 dialogshown "$bare" || fail "the close button asked nothing the second time"
+click "${oui[@]}"
+ended() { ! kill -0 "$pid" 2>/dev/null; }
+waitfor 10 ended || fail "the program did not end on \"Oui\""
+code=0
+wait "$pid" || code=$?
+pid=
+[ "$code" -eq 0 ] || fail "exit code $code"
+echo "real-window suite passed"
