@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Takes a picture of the real program in play (a tableau dealt, a tile selected) on a virtual X
 # display and writes it to docs/screenshot-play.png. The party is dealt with a fixed seed, so the
-# picture is the same at every run.
+# picture shows the same tableau and tile at every run (only the clock's bar may differ).
 # Usage: scripts/screenshot-play.sh [BUILD_FOLDER]   (needs Xvfb, xdotool and imagemagick)
 set -euo pipefail
 cd "$(dirname "$0")/.."
