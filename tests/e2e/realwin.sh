@@ -88,6 +88,8 @@ sleep 0.2
 xdotool mousemove --window "$win" "${catalogue[@]}"
 sleep 0.2
 xdotool click 1
+# The pointer leaves the panel, or its tooltip would come up over the place the menu was.
+xdotool mousemove --window "$win" 600 400
 waitfor 5 openedline 2 || fail "the catalogue panel handed nothing to the opener"
 [[ $(sed -n 2p "$opened") == */catalogue.htm ]] ||
   fail "the catalogue panel handed $(sed -n 2p "$opened"), expected catalogue.htm"
