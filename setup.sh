@@ -19,7 +19,7 @@ packages=(
   xdg-utils
 )
 if [ "$mode" = test ]; then
-  packages+=(clang clang-format libclang-rt-14-dev xvfb xauth xdotool openbox)
+  packages+=(clang clang-format libclang-rt-14-dev xvfb xauth xdotool openbox x11-utils)
   # The install's checks: the desktop's validators, the manual page, the Debian package.
   packages+=(desktop-file-utils appstream man-db dpkg-dev file lintian)
   # The window's scale is checked on screenshots of the real program.
