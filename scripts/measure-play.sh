@@ -7,46 +7,26 @@
 # Usage: scripts/measure-play.sh [build folder]   (needs Xvfb and xdotool; the build folder holds
 #        kestrano and kestrano_e2e_probe)
 set -euo pipefail
+source "$(dirname "$0")/../tests/e2e/lib.sh"
 cd "$(dirname "$0")/.."
 build=${1:-build/release}
 game=$build/kestrano
 probe=$build/kestrano_e2e_probe
-work=$(mktemp -d)
-pid=
-xvfb=
-trap 'kill $pid $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
-Xvfb -displayfd 3 -screen 0 1024x768x24 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.05
-done
-export DISPLAY=:$(cat "$work/display") SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
-export XDG_RUNTIME_DIR=$work/run XDG_DATA_HOME=$work/data
-mkdir -p "$XDG_RUNTIME_DIR"
+# The sound stays the caller's choice, silent unless told.
+audio=${SDL_AUDIODRIVER:-dummy}
+e2e_display
+export SDL_AUDIODRIVER=$audio
 
 seed=$("$probe" seed 144 144)
 KESTRANO_SEED=$seed "$game" &
 pid=$!
-win=$(xdotool search --sync --onlyvisible --name '^Kestrano$' | head -n 1)
+waitfor 10 findwindow || fail "the game's window did not appear"
 sleep 1
-click() {
-  xdotool mousemove --window "$win" "$1" "$2"
-  sleep 0.1
-  xdotool click 1
-}
-dialog_at_rest=$("$probe" hash "$win" 240 140 320 320)
+dialog_at_rest=$(hash "${dialog[@]}")
 
 # "Jeu", "Jouer", and the name dialog.
-click 50 12
-sleep 0.2
-xdotool mousemove --window "$win" 96 36
-sleep 0.2
-xdotool click 1
-for _ in $(seq 50); do
-  [ "$("$probe" hash "$win" 240 140 320 320)" != "$dialog_at_rest" ] && break
-  sleep 0.1
-done
+menu 50 36
+waitfor 5 dialogshown "$dialog_at_rest" || true
 sleep 0.3
 xdotool type --delay 30 mesure
 
@@ -70,14 +50,7 @@ awk -v span="$span" -v changes="$changes" 'BEGIN {
 
 # The tableau is in play and its clock runs: nothing else happens for 10 s.
 sleep 2
-hz=$(getconf CLK_TCK)
-before=$(awk '{print $14 + $15}' "/proc/$pid/stat")
-sleep 10
-after=$(awk '{print $14 + $15}' "/proc/$pid/stat")
-echo "processor time during play, clock running, no input, over 10 s: $((after - before)) ticks of 1/$hz s ($(awk -v t=$((after - before)) -v hz="$hz" 'BEGIN{printf "%.2f", 100 * t / hz / 10}') % of one core)"
-for task in /proc/$pid/task/*; do
-  echo "  thread $(cat "$task/comm"): $(awk '{print $14 + $15}' "$task/stat") ticks since start"
-done
+e2e_cpu_use "processor time during play, clock running, no input,"
 kill -TERM $pid
 wait $pid || true
 pid=

@@ -8,40 +8,12 @@ game=$1
 for tool in Xvfb xdotool; do
   command -v $tool >/dev/null || { echo "$tool is not installed: skipped"; exit 77; }
 done
-work=$(mktemp -d)
-pid=
-xvfb=
-trap 'kill -9 $pid $xvfb 2>/dev/null || true; wait 2>/dev/null; rm -rf "$work"' EXIT
-
-# -displayfd picks a free display and writes its number once the server is ready.
-Xvfb -displayfd 3 -screen 0 1024x768x24 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.05
-done
-export DISPLAY=:$(cat "$work/display")
-unset SDL_VIDEODRIVER
-export SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR=$work/run XDG_DATA_HOME=$work/data
-mkdir -p "$XDG_RUNTIME_DIR"
+source "$(dirname "$0")/lib.sh"
+e2e_display
 
 "$game" &
 pid=$!
-window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Kestrano$' | head -n 1) ||
-  { echo "the game's window did not appear"; exit 1; }
-
-place() { xdotool getwindowgeometry --shell "$window" | awk -F= '$1=="X"{x=$2} $1=="Y"{y=$2} END{print x, y}'; }
-# Waits (at most two seconds) for the window to reach "$1 $2"; says where it is otherwise.
-expect_place() {
-  local now
-  for _ in $(seq 40); do
-    now=$(place)
-    [ "$now" = "$1 $2" ] && return 0
-    sleep 0.05
-  done
-  echo "the window is at $now, not at $1 $2 ($3)"
-  exit 1
-}
+waitfor 10 findwindow || { echo "the game's window did not appear"; exit 1; }
 
 read -r x0 y0 < <(place)
 # The grab point: 400, 10 in the window, inside the title strip's drag area.
@@ -71,16 +43,6 @@ xdotool mousemove --sync $((gx + 170)) $((gy + 100))
 sleep 0.3
 expect_place $((x0 + 150)) $((y0 + 100)) "after a move with no button down"
 
-kill -HUP $pid
-for _ in $(seq 40); do
-  kill -0 $pid 2>/dev/null || break
-  sleep 0.05
-done
-if kill -0 $pid 2>/dev/null; then
-  echo "the game did not end on a hang-up"
-  exit 1
-fi
-code=0
-wait $pid || code=$?
+e2e_stop HUP || { echo "the game did not end on a hang-up"; exit 1; }
 [ "$code" -eq 0 ] || { echo "exit code $code after a hang-up"; exit 1; }
 echo "drag test passed"

@@ -2,10 +2,15 @@
 # display: the display with scratch data folders, polling waits, the game's window, region
 # checksums read through the probe, clicks and menus. Sourced, never run.
 #   e2e_require TOOL...      skips the script (exit 77) when a tool is missing
-#   e2e_display              starts Xvfb in a scratch folder $work and points DISPLAY, the data
-#                            folder and the runtime folder there; everything ends on exit
+#   e2e_display [WxH]        starts Xvfb (a 1024x768 screen unless told) and points DISPLAY, the
+#                            data folder and the runtime folder at the scratch folder $work;
+#                            everything ends on exit
+#   e2e_folders              only the silent sound and the scratch data and runtime folders
 #   waitfor SECONDS CMD...   runs CMD every 0.1 s until it succeeds or the time is up
 #   findwindow               sets $win to the game's visible window
+#   place, expect_place X Y WHY   the window's place on the screen; waits for it to reach X Y
+#   e2e_stop SIGNAL          sends SIGNAL to the game and waits two seconds for it to end
+#   e2e_cpu_use LABEL        the game's processor time over ten seconds, and its threads'
 #   hash X Y W H             a checksum of the window's pixels there (needs $probe)
 #   settled X Y W H          the region's checksum once two reads 0.15 s apart agree
 #   click X Y, menu BUTTON_X ROW_Y, dialogshown LOOK...
@@ -24,6 +29,8 @@ e2e_cleanup_extra=
 e2e_cleanup() {
   # shellcheck disable=SC2086  # the ids are words on purpose; empty ones vanish
   kill -9 $pid $e2e_cleanup_extra $xvfb 2>/dev/null || true
+  # The game is gone before its data folder is removed, so it cannot write there meanwhile.
+  [ -z "$pid" ] || wait "$pid" 2>/dev/null || true
   rm -rf "$work"
 }
 trap e2e_cleanup EXIT
@@ -42,9 +49,14 @@ fail() {
   exit 1
 }
 
+e2e_folders() {
+  export SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR=$work/run XDG_DATA_HOME=$work/data
+  mkdir -p "$XDG_RUNTIME_DIR"
+}
+
 e2e_display() {
   # -displayfd picks a free display and writes its number once the server is ready.
-  Xvfb -displayfd 3 -screen 0 1024x768x24 3>"$work/display" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" 3>"$work/display" >/dev/null 2>&1 &
   xvfb=$!
   disown $xvfb
   for _ in $(seq 100); do
@@ -53,9 +65,8 @@ e2e_display() {
   done
   [ -s "$work/display" ] || fail "no virtual display"
   unset SDL_VIDEODRIVER
-  export DISPLAY=:$(cat "$work/display") SDL_AUDIODRIVER=dummy
-  export XDG_RUNTIME_DIR=$work/run XDG_DATA_HOME=$work/data
-  mkdir -p "$XDG_RUNTIME_DIR"
+  export DISPLAY=:$(cat "$work/display")
+  e2e_folders
 }
 
 waitfor() {
@@ -71,6 +82,52 @@ win=
 findwindow() {
   win=$(xdotool search --onlyvisible --name '^Kestrano$' 2>/dev/null | head -n 1)
   [ -n "$win" ]
+}
+
+# The window's top left corner on the screen, "X Y".
+place() {
+  xdotool getwindowgeometry --shell "$win" | awk -F= '$1=="X"{x=$2} $1=="Y"{y=$2} END{print x, y}'
+}
+# Waits (at most two seconds) for the window to reach "$1 $2"; says where it is otherwise.
+expect_place() {
+  local now
+  for _ in $(seq 40); do
+    now=$(place)
+    [ "$now" = "$1 $2" ] && return 0
+    sleep 0.05
+  done
+  echo "the window is at $now, not at $1 $2 ($3)"
+  exit 1
+}
+
+# Ends the game as the desktop does, with a signal, and gives it two seconds; then $code holds
+# its exit code. Returns 1, the game left running, when it is still there.
+code=
+# shellcheck disable=SC2034  # the scripts read $code
+e2e_stop() {
+  kill -"$1" "$pid"
+  for _ in $(seq 40); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  kill -0 "$pid" 2>/dev/null && return 1
+  code=0
+  wait "$pid" || code=$?
+  pid=
+}
+
+# The processor time the game uses over the next ten seconds, in clock ticks and as a share of
+# one core, then each thread's own total since the game started.
+e2e_cpu_use() {
+  local hz before after task
+  hz=$(getconf CLK_TCK)
+  before=$(awk '{print $14 + $15}' "/proc/$pid/stat")
+  sleep 10
+  after=$(awk '{print $14 + $15}' "/proc/$pid/stat")
+  echo "$1 over 10 s: $((after - before)) ticks of 1/$hz s ($(awk -v t=$((after - before)) -v hz="$hz" 'BEGIN{printf "%.2f", 100 * t / hz / 10}') % of one core)"
+  for task in /proc/$pid/task/*; do
+    echo "  thread $(cat "$task/comm"): $(awk '{print $14 + $15}' "$task/stat") ticks since start"
+  done
 }
 
 hash() { "$probe" hash "$win" "$@"; }

@@ -165,9 +165,6 @@ click 600 400
 waitfor 5 looks "$restingMenus" "${menus[@]}" || fail "a press elsewhere did not close \"Jeu\""
 
 # A drag by the title strip moves the window, under the window manager, by the pointer's motion.
-place() {
-  xdotool getwindowgeometry --shell "$win" | awk -F= '$1=="X"{x=$2} $1=="Y"{y=$2} END{print x, y}'
-}
 read -r wx wy < <(place)
 gx=$((wx + titleGrab[0]))
 gy=$((wy + titleGrab[1]))

@@ -10,10 +10,7 @@
 #     pixel inside a game pixel keeps that very point under the pointer, twice in a row.
 set -euo pipefail
 game=$1
-work=$(mktemp -d)
-pid=
-xvfb=
-trap 'kill -9 $pid $xvfb 2>/dev/null || true; wait 2>/dev/null; rm -rf "$work"' EXIT
+source "$(dirname "$0")/lib.sh"
 
 for refused in "--scale 0" "--scale 9" "--scale x" "--scale" "--scale=" "--size 2"; do
   code=0
@@ -30,26 +27,13 @@ for tool in Xvfb xdotool import convert compare; do
   command -v $tool >/dev/null || { echo "$tool is not installed: skipped"; exit 77; }
 done
 
-# -displayfd picks a free display and writes its number once the server is ready.
-Xvfb -displayfd 3 -screen 0 2000x1500x24 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.05
-done
-display=$(cat "$work/display")
-export DISPLAY=:$display
-unset SDL_VIDEODRIVER
-export SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR=$work/run XDG_DATA_HOME=$work/data
-mkdir -p "$XDG_RUNTIME_DIR"
+e2e_display 2000x1500
 
-window=
-geometry() { xdotool getwindowgeometry --shell "$window" | awk -F= '{v[$1]=$2} END{print v["X"], v["Y"], v["WIDTH"], v["HEIGHT"]}'; }
+geometry() { xdotool getwindowgeometry --shell "$win" | awk -F= '{v[$1]=$2} END{print v["X"], v["Y"], v["WIDTH"], v["HEIGHT"]}'; }
 start() {
   "$game" "$@" &
   pid=$!
-  window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Kestrano$' | head -n 1) ||
-    { echo "the game's window did not appear ($*)"; exit 1; }
+  waitfor 10 findwindow || { echo "the game's window did not appear ($*)"; exit 1; }
 }
 stop() {
   kill -TERM $pid
@@ -92,17 +76,6 @@ unlike=$(differing "$work/rest1x2.ppm" "$work/rest2.ppm")
 
 # Presses on the title strip. Its drag area is game pixels (209, 1) to (753, 22), so screen
 # pixels (418, 2) to (1507, 45) of the window; one screen pixel farther out is not in it.
-place() { read -r px py _ _ < <(geometry); echo "$px $py"; }
-expect_place() {
-  local now
-  for _ in $(seq 40); do
-    now=$(place)
-    [ "$now" = "$1 $2" ] && return 0
-    sleep 0.05
-  done
-  echo "the window is at $now, not at $1 $2 ($3)"
-  exit 1
-}
 # drag <grab x> <grab y> <by x> <by y> <moves: yes|no>, from the window's place now
 drag() {
   local x y to_x to_y

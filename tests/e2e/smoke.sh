@@ -6,35 +6,18 @@
 #  3. Closing it as the desktop does (SIGTERM becomes a quit request) ends it at once, with code 0.
 set -euo pipefail
 game=$1
-work=$(mktemp -d)
-pid=
-xvfb=
-trap 'kill -9 $pid $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
-export SDL_AUDIODRIVER=dummy
+source "$(dirname "$0")/lib.sh"
 if command -v Xvfb >/dev/null; then
-  # -displayfd picks a free display and writes its number once the server is ready.
-  Xvfb -displayfd 3 -screen 0 1024x768x24 3>"$work/display" >/dev/null 2>&1 &
-  xvfb=$!
-  for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.05
-  done
-  export DISPLAY=:$(cat "$work/display")
-  unset SDL_VIDEODRIVER
+  e2e_display
 else
   export SDL_VIDEODRIVER=dummy
+  e2e_folders
 fi
-export XDG_RUNTIME_DIR=$work/run XDG_DATA_HOME=$work/data
-mkdir -p "$XDG_RUNTIME_DIR"
 scores=$XDG_DATA_HOME/qxrscore/qxks32b/ksbestTime.dat
 
 "$game" &
 pid=$!
-for _ in $(seq 100); do
-  [ -f "$scores" ] && break
-  sleep 0.05
-done
-[ -f "$scores" ] || { echo "the game made no best-times file"; exit 1; }
+waitfor 5 test -f "$scores" || { echo "the game made no best-times file"; exit 1; }
 size=$(stat -c %s "$scores")
 [ "$size" -eq 10000 ] || { echo "best-times file is $size bytes, not 10000"; exit 1; }
 sleep 0.5
@@ -56,16 +39,6 @@ XDG_DATA_HOME=$work/other timeout 5 "$game"
 [ ! -e "$work/other" ] || { echo "the second copy wrote files"; exit 1; }
 kill -0 $pid || { echo "the first copy ended"; exit 1; }
 
-kill -TERM $pid
-for _ in $(seq 40); do
-  kill -0 $pid 2>/dev/null || break
-  sleep 0.05
-done
-if kill -0 $pid 2>/dev/null; then
-  echo "the game did not end when the desktop closed it"
-  exit 1
-fi
-code=0
-wait $pid || code=$?
+e2e_stop TERM || { echo "the game did not end when the desktop closed it"; exit 1; }
 [ "$code" -eq 0 ] || { echo "exit code $code"; exit 1; }
 echo "smoke test passed"

@@ -11,10 +11,8 @@ appstream_id=$2
 sanitized=$3
 max_bytes=5000000
 
-work=$(mktemp -d)
-pid=
-xvfb=
-trap 'kill -9 $pid $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
+source "$(dirname "$0")/../e2e/lib.sh"
+# Plain messages, with no picture of the screen: most checks here are of files.
 fail() {
   echo "$*"
   exit 1
@@ -86,28 +84,13 @@ echo "installed: $bytes bytes"
 snapshot() { (cd "$prefix" && find . -printf '%p %s %T@ %m\n' | sort); }
 snapshot >"$work/before"
 
-export SDL_AUDIODRIVER=dummy
-Xvfb -displayfd 3 -screen 0 1024x768x24 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.05
-done
-[ -s "$work/display" ] || fail "no virtual display"
-export DISPLAY=:$(cat "$work/display")
-unset SDL_VIDEODRIVER
-export XDG_RUNTIME_DIR=$work/run XDG_DATA_HOME=$work/data
-mkdir -p "$XDG_RUNTIME_DIR"
+e2e_display
 scores=$XDG_DATA_HOME/qxrscore/qxks32b/ksbestTime.dat
 
 # Started from elsewhere, as the desktop's menu starts it.
 (cd / && exec "$prefix/games/kestrano") &
 pid=$!
-for _ in $(seq 100); do
-  [ -f "$scores" ] && break
-  sleep 0.05
-done
-[ -f "$scores" ] || fail "the installed game made no best-times file"
+waitfor 5 test -f "$scores" || fail "the installed game made no best-times file"
 sleep 0.5
 kill -0 $pid || fail "the installed game did not stay up"
 
@@ -123,15 +106,7 @@ for _ in $(seq 40); do
 done
 [ -n "$found" ] || fail "the installed game is not playing $music"
 
-kill -TERM $pid
-for _ in $(seq 40); do
-  kill -0 $pid 2>/dev/null || break
-  sleep 0.05
-done
-kill -0 $pid 2>/dev/null && fail "the installed game did not end when the desktop closed it"
-code=0
-wait $pid || code=$?
-pid=
+e2e_stop TERM || fail "the installed game did not end when the desktop closed it"
 [ "$code" -eq 0 ] || fail "the installed game ended with code $code"
 
 snapshot >"$work/after"
