@@ -9,7 +9,7 @@
 #   waitfor SECONDS CMD...   runs CMD every 0.1 s until it succeeds or the time is up
 #   findwindow               sets $win to the game's visible window
 #   place, expect_place X Y WHY   the window's place on the screen; waits for it to reach X Y
-#   e2e_stop SIGNAL          sends SIGNAL to the game and waits two seconds for it to end
+#   e2e_stop SIGNAL          sends SIGNAL to the game and waits five seconds for it to end
 #   e2e_cpu_use LABEL        the game's processor time over ten seconds, and its threads'
 #   hash X Y W H             a checksum of the window's pixels there (needs $probe)
 #   settled X Y W H          the region's checksum once two reads 0.15 s apart agree
@@ -88,10 +88,11 @@ findwindow() {
 place() {
   xdotool getwindowgeometry --shell "$win" | awk -F= '$1=="X"{x=$2} $1=="Y"{y=$2} END{print x, y}'
 }
-# Waits (at most two seconds) for the window to reach "$1 $2"; says where it is otherwise.
+# Waits (at most five seconds: a sanitizer build on a busy machine is slow) for the window to
+# reach "$1 $2"; says where it is otherwise.
 expect_place() {
   local now
-  for _ in $(seq 40); do
+  for _ in $(seq 100); do
     now=$(place)
     [ "$now" = "$1 $2" ] && return 0
     sleep 0.05
@@ -106,7 +107,7 @@ code=
 # shellcheck disable=SC2034  # the scripts read $code
 e2e_stop() {
   kill -"$1" "$pid"
-  for _ in $(seq 40); do
+  for _ in $(seq 100); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.05
   done
