@@ -5,9 +5,9 @@
 
 #include <algorithm>
 
-#include "PlayScreen.h"
 #include "app/Clock.h"
 #include "game/AssetNames.h"
+#include "scenario/PlayScreen.h"
 
 namespace kestrano {
 namespace {

@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "PlayScreen.h"
 #include "app/Clock.h"
 #include "board/Rules.h"
 #include "game/AssetNames.h"
+#include "scenario/PlayScreen.h"
 
 namespace kestrano {
 namespace {

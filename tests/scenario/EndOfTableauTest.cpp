@@ -3,8 +3,8 @@
 // party ending in the victory and the offer to save.
 #include <gtest/gtest.h>
 
-#include "PlayScreen.h"
 #include "game/AssetNames.h"
+#include "scenario/PlayScreen.h"
 
 namespace kestrano {
 namespace {

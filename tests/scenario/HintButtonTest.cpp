@@ -2,8 +2,8 @@
 // the end of the tableau when the hint took the last pair.
 #include <gtest/gtest.h>
 
-#include "PlayScreen.h"
 #include "game/AssetNames.h"
+#include "scenario/PlayScreen.h"
 
 namespace kestrano {
 namespace {

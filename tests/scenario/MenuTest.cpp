@@ -3,8 +3,8 @@
 // catalogue rows, the pointers and tooltips, minimising and restoring.
 #include <gtest/gtest.h>
 
-#include "PlayScreen.h"
 #include "game/AssetNames.h"
+#include "scenario/PlayScreen.h"
 
 namespace kestrano {
 namespace {

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "PlayScreen.h"
+#include "scenario/PlayScreen.h"
 
 namespace kestrano {
 namespace {

@@ -2,9 +2,9 @@
 // the release that removes a pair, and the presses that must change nothing.
 #include <gtest/gtest.h>
 
-#include "PlayScreen.h"
 #include "app/Picking.h"
 #include "game/AssetNames.h"
+#include "scenario/PlayScreen.h"
 
 namespace kestrano {
 namespace {
