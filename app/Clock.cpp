@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "app/Menus.h"
 #include "app/Play.h"
 #include "board/Rules.h"
 #include "dialogs/Dialogs.h"
@@ -39,6 +40,7 @@ void timeOut(Game& game) {
   showTableauNumber(game, 0);
   setClockBar(game, kClockBarMaxWidth);
   s.gameRunning = running::kNoTableau;
+  jeuMenuFollowsState(game);
 
   const std::int32_t answer = dialogs::showChoice(game, dialogs::ChoiceDialog::frmPerdu);
   if (answer == dialogs::answer::kRejouer) {

@@ -2,18 +2,21 @@
 #include "app/Commands.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "app/Clock.h"
 #include "app/Menus.h"
 #include "app/Play.h"
 #include "board/Rules.h"
 #include "dialogs/Dialogs.h"
+#include "dialogs/Naming.h"
 #include "game/AssetNames.h"
 #include "game/Game.h"
 #include "game/Geometry.h"
 #include "party/BestTimes.h"
 #include "party/Progression.h"
 #include "party/SavedParty.h"
+#include "platform/CodePage.h"
 #include "sound/Help.h"
 #include "sound/Sound.h"
 
@@ -54,12 +57,26 @@ void dropSelection(Game& game) {
   game.fdJong.imgMark.hide();
 }
 
+// Saves the party; a save that fails says why on standard error, since the player would
+// otherwise believe it done.
+bool savePartySaying(GameState& s) {
+  std::error_code error;
+  if (saveParty(s, error)) {
+    return true;
+  }
+  std::fprintf(stderr, "kestrano: the party \"%s\" could not be saved in %s: %s\n",
+               codepage::toUtf8(s.partyName).c_str(), s.dataFolder.c_str(),
+               error.message().c_str());
+  return false;
+}
+
 void jouer(Game& game) {
   GameState& s = game.state;
   MainWindow& w = game.fdJong;
   w.minuterie.stop();
-  // Loading is offered only when saved parties existed when the program started.
-  const std::int32_t choice = w.lstFl.count() >= 1
+  // Loading is offered only when saved parties existed when the program started, counted as
+  // "Charger partie" lists them: a file whose name is no party name would leave its list empty.
+  const std::int32_t choice = dialogs::listedPartyCount(w.lstFl.entries()) >= 1
                                   ? dialogs::showChoice(game, ChoiceDialog::frmChoix)
                                   : answer::kNouvellePartie;
   w.window.setEnabled(false);
@@ -170,16 +187,18 @@ void offerToSaveParty(Game& game) {
   GameState& s = game.state;
   if (!s.partyName.empty()) {
     if (progressSinceSave(s) &&
-        dialogs::showChoice(game, ChoiceDialog::frmSauvePartie) == answer::kOui) {
-      saveParty(s);
+        dialogs::showChoice(game, ChoiceDialog::frmSauvePartie) == answer::kOui &&
+        !savePartySaying(s)) {
+      return;  // the progress is still unsaved: the offer comes again
     }
     clearSolvedSinceSave(s);
   } else if (!s.playerName.empty() && progressSinceSave(s)) {
     const std::string name = dialogs::showNomPartie(game);
     if (!name.empty()) {
       s.partyName = name;
-      saveParty(s);
-      clearSolvedSinceSave(s);
+      if (savePartySaying(s)) {
+        clearSolvedSinceSave(s);
+      }
     }
   }
 }

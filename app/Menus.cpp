@@ -68,6 +68,17 @@ MenuState highlighted(const Game& game, int row) {
   }
 }
 
+// The menu's picture at rest for the state the game is in, its rows greyed or not.
+void showJeuMenuAtRest(Game& game) {
+  MainWindow& w = game.fdJong;
+  if (playing(game)) {
+    copyState(w.pctMnuJeu, jeuPlay(game, kJeuPlayNone));
+  } else {
+    copyState(w.pctMnuJeu, jeuIdle(game, kJeuIdleNone));
+  }
+  enableJeuRows(game);
+}
+
 }  // namespace
 
 bool commandEnabled(const GameState& state, std::int32_t menuCommand) {
@@ -90,12 +101,7 @@ void menuAction(Game& game, MenuActionKind action) {
   }
   switch (action) {
     case MenuActionKind::OpenJeu:
-      if (playing(game)) {
-        copyState(w.pctMnuJeu, jeuPlay(game, kJeuPlayNone));
-      } else {
-        copyState(w.pctMnuJeu, jeuIdle(game, kJeuIdleNone));
-      }
-      enableJeuRows(game);
+      showJeuMenuAtRest(game);
       w.pctMnuJeu.show();
       s.menuCommand = command::kMenuOpen;
       break;
@@ -131,7 +137,23 @@ void highlightMenuItem(Game& game, int row) {
   menu.refresh();
 }
 
+void jeuMenuFollowsState(Game& game) {
+  MainWindow& w = game.fdJong;
+  if (!w.pctMnuJeu.visible()) {
+    return;
+  }
+  // No row stays highlighted: the row under the pointer may mean another command now.
+  showJeuMenuAtRest(game);
+  game.state.menuCommand = command::kMenuOpen;
+  w.pctMnuJeu.refresh();
+}
+
 void ssMnuJeuClick(Game& game) {
+  // The row acts only if the menu offers it now: a tableau may have ended, or begun, since the
+  // menu was opened.
+  if (!commandEnabled(game.state, game.state.menuCommand)) {
+    return;
+  }
   if (game.state.inputLock) {
     // A menu left open when the hint button was pressed can still be used during the hint's
     // animation, but a command run now (a new deal, a dialog) would act on a board whose pair is
@@ -145,7 +167,12 @@ void ssMnuJeuClick(Game& game) {
 
 void formResize(Game& game, bool minimised) {
   const std::int32_t state = game.state.gameRunning;
-  if (!minimised && state == running::kPlaying) {
+  // Only a tableau the player can play gets its clock back. While a dialog is open or a deal
+  // runs (the window disabled) the clock was stopped by the code that showed the dialog or
+  // deals, and that code starts it again; started here, the time could run out inside it.
+  const bool tableauInFront =
+      game.ws.activeWindow() == &game.fdJong.window && game.fdJong.window.enabled();
+  if (!minimised && state == running::kPlaying && tableauInFront) {
     game.fdJong.minuterie.start();
   }
   if (minimised) {

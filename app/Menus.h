@@ -32,8 +32,13 @@ void menuAction(Game& game, MenuActionKind action);
 // becomes the one a click runs.
 void highlightMenuItem(Game& game, int row);
 
-// A click on a menu row runs the command of the last highlighted row.
+// A click on a menu row runs the command of the last highlighted row, if the menu offers it as
+// things stand now; otherwise the menu stays open, as for a greyed row.
 void ssMnuJeuClick(Game& game);
+
+// A tableau came into play or left it: a "Jeu" menu left open shows the rows of the new state,
+// greyed or not, with none highlighted.
+void jeuMenuFollowsState(Game& game);
 
 // The window was minimised (by its button or by the desktop) or restored.
 void formResize(Game& game, bool minimised);

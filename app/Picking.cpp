@@ -2,6 +2,7 @@
 #include "app/Picking.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "app/Clock.h"
 #include "app/Commands.h"
@@ -14,6 +15,7 @@
 #include "game/AssetNames.h"
 #include "game/Game.h"
 #include "game/Geometry.h"
+#include "party/BestTimes.h"
 #include "party/Progression.h"
 #include "sound/Sound.h"
 
@@ -42,6 +44,13 @@ std::string holderName(const std::string& playerName) {
   return name;
 }
 
+void writeBestTimesSaying(const GameState& s) {
+  if (!writeBestTimes(s) && !s.bestTimesInMemoryOnly) {
+    std::fprintf(stderr, "kestrano: the new record could not be written to %s%s yet\n",
+                 s.dataFolder.c_str(), s.bestTimesFile.c_str());
+  }
+}
+
 void endOfTableau(Game& game) {
   GameState& s = game.state;
   MainWindow& w = game.fdJong;
@@ -56,6 +65,9 @@ void endOfTableau(Game& game) {
   if (elapsed < s.bestTimes[s.currentTableau] && !s.playerName.empty()) {
     s.bestTimes[s.currentTableau] = elapsed;
     s.bestNames[s.currentTableau] = holderName(s.playerName);
+    // The record reaches the disk now: a crash, a power cut or a killed game later in the run
+    // must not take it away. The quit writes the file again all the same.
+    writeBestTimesSaying(s);
     dialogs::showBest(game);
   }
 
@@ -63,6 +75,7 @@ void endOfTableau(Game& game) {
     s.inputLock = false;
     s.currentTableau = 0;
     s.gameRunning = running::kNoTableau;
+    jeuMenuFollowsState(game);
     showVictory(game);
     offerToSaveParty(game);
     w.window.setEnabled(true);

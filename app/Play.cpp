@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/Clock.h"
+#include "app/Menus.h"
 #include "board/Deal.h"
 #include "board/Rules.h"
 #include "game/Game.h"
@@ -20,6 +21,7 @@ void dealAndResume(Game& game, const DealPlan& plan) {
   w.minuterie.stop();
   if (plan.announce) {
     s.gameRunning = running::kPlaying;
+    jeuMenuFollowsState(game);
     game.ws.doEvents();
     game.ws.setGlobalCursor(platform::Cursor::Hourglass);
   }
@@ -48,6 +50,7 @@ void dealAndResume(Game& game, const DealPlan& plan) {
   resetPicks(s);
   w.imgMark.hide();
   s.gameRunning = running::kPlaying;
+  jeuMenuFollowsState(game);
   w.window.setEnabled(true);
   w.minuterie.start();
   if (plan.releaseLock) {

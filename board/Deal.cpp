@@ -5,6 +5,7 @@
 #include "game/AssetNames.h"
 #include "game/Game.h"
 #include "game/Geometry.h"
+#include "platform/Pacer.h"
 #include "sound/Sound.h"
 
 namespace kestrano {
@@ -64,6 +65,8 @@ void dealTableau(Game& game) {
   game.fdJong.pctEcran.show();
 
   int occupied = 0;
+  // Tile i turns up at the pass's start plus i pauses, however long drawing it took.
+  platform::Pacer pace(game.ws);
   for (int k = 0; k < kRecordSize; ++k) {
     const Cell cell = recordCell(k);
     s.board.at(cell) = record[k];
@@ -74,7 +77,7 @@ void dealTableau(Game& game) {
     ++occupied;
     drawCell(game, record[k], cell);
     game.fdJong.pctEcran.refresh();
-    game.ws.sleepMs(kDealPauseMs);
+    pace.pause(kDealPauseMs);
   }
 
   playEffect(game, assets::kEffectDealt);

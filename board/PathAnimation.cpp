@@ -5,6 +5,7 @@
 
 #include "game/Game.h"
 #include "game/Geometry.h"
+#include "platform/Pacer.h"
 
 namespace kestrano {
 
@@ -18,7 +19,8 @@ constexpr int sign(int v) {
 
 class Trail {
  public:
-  Trail(Game& game, Cell start) : game_(game), p_(start) {}
+  // Every ball appears and goes on deadlines counted from the trail's start.
+  Trail(Game& game, Cell start) : game_(game), p_(start), pace_(game.ws) {}
 
   // One leg is straight: its step is taken once, from where the trail stands.
   void runLeg(Cell target) {
@@ -32,7 +34,7 @@ class Trail {
       ball.show();
       game_.ws.doEvents();
       ++shown_;
-      game_.ws.sleepMs(kBallPauseMs);
+      pace_.pause(kBallPauseMs);
     }
   }
 
@@ -43,7 +45,7 @@ class Trail {
     for (int j = 0; j <= shown_; ++j) {
       game_.fdJong.imgBille[static_cast<std::size_t>(j)]->hide();
       game_.ws.doEvents();
-      game_.ws.sleepMs(kBallClearPauseMs);
+      pace_.pause(kBallClearPauseMs);
     }
   }
 
@@ -51,6 +53,7 @@ class Trail {
   Game& game_;
   Cell p_;
   int shown_ = 0;
+  platform::Pacer pace_;
 };
 
 }  // namespace

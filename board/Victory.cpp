@@ -5,6 +5,7 @@
 #include "game/AssetNames.h"
 #include "game/Game.h"
 #include "game/Geometry.h"
+#include "platform/Pacer.h"
 #include "sound/Sound.h"
 
 namespace kestrano {
@@ -45,6 +46,9 @@ void showVictory(Game& game) {
                        kCellHeight, area.image, letterLeft(k), kVictoryLetterTop);
   }
   area.refresh();
+  // The flips and the settling letters keep their pace from here, whatever the drawing and the
+  // sound calls between them take.
+  platform::Pacer pace(game.ws);
   playEffect(game, assets::kEffectVictory);
 
   for (int pass = 0; pass < kVictoryPasses; ++pass) {
@@ -52,7 +56,7 @@ void showVictory(Game& game) {
       const int face = static_cast<int>(2.0 * game.random.next());  // 0 upright, 1 upside down
       drawLetter(game, k, face == 0 ? uprightSheetY() : upsideDownSheetY());
       area.refresh();
-      game.ws.sleepMs(kVictoryFlipPauseMs);
+      pace.pause(kVictoryFlipPauseMs);
     }
   }
   playEffect(game, assets::kEffectVictory);
@@ -60,7 +64,7 @@ void showVictory(Game& game) {
   for (int k = 0; k < kVictoryLetterCount; ++k) {
     drawLetter(game, k, uprightSheetY());
     area.refresh();
-    game.ws.sleepMs(kVictorySettlePauseMs);
+    pace.pause(kVictorySettlePauseMs);
   }
   playEffect(game, assets::kEffectVictory);
 

@@ -2,6 +2,8 @@
 // first time) and frmFile (the saved party to load).
 #include "dialogs/Naming.h"
 
+#include <algorithm>
+
 #include "dialogs/DialogWindow.h"
 #include "dialogs/Dialogs.h"
 #include "game/Game.h"
@@ -14,6 +16,10 @@ namespace kestrano::dialogs {
 bool isListedPartyFile(std::string_view fileName) {
   const std::string name = partyNameFromFileName(fileName);
   return isUsablePartyName(name) && partyFileName(name) == fileName;
+}
+
+int listedPartyCount(const std::vector<std::string>& files) {
+  return static_cast<int>(std::count_if(files.begin(), files.end(), isListedPartyFile));
 }
 
 std::string showNom(Game& game) {

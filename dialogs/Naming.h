@@ -1,7 +1,9 @@
 // The naming and choosing dialogs of saved parties, beside what they decide on their own.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace kestrano::dialogs {
 
@@ -13,5 +15,8 @@ inline constexpr int kRefusedNameWarningMs = 3000;
 // the code page cannot hold, would load as another party and save under another name, so the
 // player's progress would be lost.
 bool isListedPartyFile(std::string_view fileName);
+
+// How many of these party files frmFile would list.
+int listedPartyCount(const std::vector<std::string>& files);
 
 }  // namespace kestrano::dialogs

@@ -84,6 +84,9 @@ struct GameState {
 
   std::string playerName;  // single-byte code page; may be empty
   std::string partyName;   // empty for a party never saved or loaded
+  // The party file that stood but could not be read, or was damaged, when it was loaded: the
+  // party went on as an empty one, and the file is kept aside before a save first replaces it.
+  std::string damagedPartyFile;
 
   GameState() {
     bestTimes.fill(kNoRecordTime);

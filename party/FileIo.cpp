@@ -214,4 +214,37 @@ bool createNewEmptyFile(const std::string& path) {
   return ::close(fd) == 0;
 }
 
+std::optional<std::string> keepFileAside(const std::string& path, std::string_view ending,
+                                         std::error_code& error) {
+  constexpr int kMostNumbers = 1000;
+  for (int number = 1; number <= kMostNumbers; ++number) {
+    std::string aside = path + std::string(ending);
+    if (number > 1) {
+      aside += '.' + std::to_string(number);
+    }
+    // A second name for the same file never takes a name that stands already; the file itself
+    // keeps its place until a new one is renamed over it.
+    if (::link(path.c_str(), aside.c_str()) == 0) {
+      error.clear();
+      return aside;
+    }
+    if (errno == EEXIST) {
+      continue;
+    }
+    // A folder whose file system has no second names: the file moves to the free name instead.
+    struct stat info {};
+    if (::lstat(aside.c_str(), &info) == 0) {
+      continue;
+    }
+    if (::rename(path.c_str(), aside.c_str()) == 0) {
+      error.clear();
+      return aside;
+    }
+    error = lastError();
+    return std::nullopt;
+  }
+  error = std::make_error_code(std::errc::file_exists);
+  return std::nullopt;
+}
+
 }  // namespace kestrano

@@ -29,4 +29,10 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes, std::e
 // Creates an empty file that did not exist before; false if the name is taken or cannot be made.
 bool createNewEmptyFile(const std::string& path);
 
+// Keeps the file at `path` under the first free name of `path` + `ending`, then with ".2", ".3"
+// and so on added: the path keeps leading to it until it is replaced. Returns the name it is
+// kept under, or nothing (and why) when it could not be kept.
+std::optional<std::string> keepFileAside(const std::string& path, std::string_view ending,
+                                         std::error_code& error);
+
 }  // namespace kestrano

@@ -2,6 +2,7 @@
 #include "party/SavedParty.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <optional>
 
 #include "party/FileIo.h"
@@ -30,23 +31,53 @@ std::string partyFilePath(const std::string& dataFolder, std::string_view partyN
   return dataFolder + partyFileName(partyName);
 }
 
-bool saveParty(const GameState& state) {
+bool saveParty(GameState& state, std::error_code& error) {
   if (!isUsablePartyName(state.partyName)) {
+    error = std::make_error_code(std::errc::invalid_argument);
     return false;
   }
-  return writeFileAtomically(partyFilePath(state.dataFolder, state.partyName), formatParty(state));
+  const std::string path = partyFilePath(state.dataFolder, state.partyName);
+  if (!state.damagedPartyFile.empty() && state.damagedPartyFile == path) {
+    const auto kept = keepFileAside(path, kDamagedEnding, error);
+    if (!kept && error != std::errc::no_such_file_or_directory) {
+      return false;
+    }
+    if (kept) {
+      std::fprintf(stderr, "kestrano: the damaged party file %s is kept as %s\n", path.c_str(),
+                   kept->c_str());
+    }
+    state.damagedPartyFile.clear();
+  }
+  return writeFileAtomically(path, formatParty(state), error);
+}
+
+bool saveParty(GameState& state) {
+  std::error_code error;
+  return saveParty(state, error);
 }
 
 bool loadParty(GameState& state) {
   std::optional<std::string> bytes;
+  std::string path;
+  std::error_code error = std::make_error_code(std::errc::no_such_file_or_directory);
   if (isUsablePartyName(state.partyName)) {
-    bytes = readWholeFile(partyFilePath(state.dataFolder, state.partyName));
+    path = partyFilePath(state.dataFolder, state.partyName);
+    bytes = readWholeFile(path, error);
   }
+  state.damagedPartyFile.clear();
   if (!bytes) {
+    if (error != std::errc::no_such_file_or_directory) {
+      state.damagedPartyFile = path;  // it stands there, but cannot be read
+    }
     clearPartySolved(state);
     return false;
   }
-  return loadPartyFrom(*bytes, state);
+  const bool whole = loadPartyFrom(*bytes, state);
+  // An empty file only reserves the name: there is nothing in it to keep.
+  if (!whole && !bytes->empty()) {
+    state.damagedPartyFile = path;
+  }
+  return whole;
 }
 
 bool createPartyFile(const std::string& dataFolder, std::string_view partyName) {

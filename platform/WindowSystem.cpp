@@ -260,7 +260,13 @@ void WindowSystem::fireDueTimers() {
       continue;
     }
     if (t->running_ && t->due_ <= now) {
-      t->due_ = now + t->intervalMs_;
+      // The next tick keeps the phase: one interval after this one was due, however late it is
+      // handled, so a clock made of ticks keeps wall time. A tick handled a whole interval or
+      // more late is still one tick (no burst of catch-up ticks), and the phase starts again.
+      t->due_ += t->intervalMs_;
+      if (t->due_ <= now) {
+        t->due_ = now + t->intervalMs_;
+      }
       if (t->onTick_) {
         t->onTick_();
       }

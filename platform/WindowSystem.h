@@ -292,7 +292,9 @@ class Window {
 };
 
 // A periodic timer: ticks every interval while started. A tick is delivered by the pump when it
-// is due; a late pump delivers one tick, never a burst.
+// is due; a late pump delivers one tick, never a burst. Ticks keep their phase: each is due one
+// interval after the one before was due, not after it was handled, unless a whole interval or
+// more was missed, when the phase starts again from the late tick.
 class Timer {
  public:
   Timer(WindowSystem& system, int intervalMs, std::function<void()> onTick);

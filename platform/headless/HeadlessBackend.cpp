@@ -63,6 +63,10 @@ void HeadlessBackend::present(const Image& frame, const Rect& changed) {
   frame_ = frame;
   lastChanged = changed;
   ++presents;
+  now_ += presentCostMs;
+  if (onPresent) {
+    onPresent();
+  }
 }
 
 void HeadlessBackend::minimiseWindow() {

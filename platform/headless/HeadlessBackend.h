@@ -94,6 +94,11 @@ class HeadlessBackend : public Backend {
 
   const Image& lastFrame() const { return frame_; }
   int presents = 0;
+  // What putting a frame on the screen costs on the virtual clock, as drawing and presenting
+  // cost a real desktop (a busy one more): 0 by default.
+  int presentCostMs = 0;
+  // Runs after every frame is shown, with the clock past its cost.
+  std::function<void()> onPresent;
   Rect lastChanged;  // what the last present said had changed
   bool shown = false;
   bool minimised = false;

@@ -220,7 +220,12 @@ class Bot {
       }
       clickButton(d, "Image1");
     });
-    // frmBest and frmFini close by themselves.
+    // frmBest and frmFini close by themselves. A record is on disk by the time its notice
+    // shows: the records in memory, as they stand then.
+    on("frmBest", [this] {
+      const GameState& s = st();
+      if (!s.bestTimesInMemoryOnly) expected_[s.bestTimesFile] = formatBestTimes(s);
+    });
   }
 
   bool mayEnd() const { return stepsInTableau_ >= endAfter_; }

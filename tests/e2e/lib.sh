@@ -14,6 +14,14 @@
 #   hash X Y W H             a checksum of the window's pixels there (needs $probe)
 #   settled X Y W H          the region's checksum once two reads 0.15 s apart agree
 #   click X Y, menu BUTTON_X ROW_Y, dialogshown LOOK...
+#   readbackgrounds          with the window at rest, keeps the look of the cells of $pairs
+#   removepair X1 Y1 X2 Y2   clicks a pair and waits until both cells show their background
+#   e2e_start_seeded SEED    starts $game (with $probe and $certificates) with that seed and waits
+#                            for it to settle; sets $pid, $first, $pairs (the first tableau's
+#                            clearing order), their backgrounds and $bare
+#   e2e_first_tableau NAME   the same on a seed whose first two tableaux are small, then "Jeu",
+#                            "Jouer" and NAME, and waits for the deal; sets the number's looks
+#                            $number0 (before) and $number1 (dealt)
 
 e2e_require() {
   local tool
@@ -161,4 +169,61 @@ dialogshown() {
   now=$(settled "${dialog[@]}") || return 1
   for seen in "$@"; do [ "$now" = "$seen" ] && return 1; done
   shown=$now
+}
+
+# The pairs of a tableau, "X1 Y1 X2 Y2" in window pixels, as the probe's plan gives them; the look
+# of each of their cells with no tableau in play.
+pairs=()
+declare -A background
+readbackgrounds() {
+  local p x1 y1 x2 y2
+  for p in "${pairs[@]}"; do
+    read -r x1 y1 x2 y2 <<<"$p"
+    background[$x1,$y1]=$(hash $((x1 - 20)) $((y1 - 30)) 40 60)
+    background[$x2,$y2]=$(hash $((x2 - 20)) $((y2 - 30)) 40 60)
+  done
+}
+cellbare() {  # cellbare X Y BACKGROUND: the cell around (X, Y) shows its background again
+  [ "$(hash $(($1 - 20)) $(($2 - 30)) 40 60)" = "$3" ]
+}
+removepair() {
+  local bg1 bg2
+  bg1=${background[$1,$2]}
+  bg2=${background[$3,$4]}
+  click "$1" "$2"
+  sleep 0.15
+  click "$3" "$4"
+  waitfor 10 cellbare "$1" "$2" "$bg1" || fail "the pair at $1,$2 stayed"
+  waitfor 5 cellbare "$3" "$4" "$bg2" || fail "the pair at $3,$4 stayed"
+}
+
+numberchanged() { [ "$(hash 28 578 48 20)" != "$1" ]; }
+e2e_start_seeded() {
+  # The first tableau's clearing order in window pixels.
+  local plan
+  plan=$("$probe" plan "$1" "$certificates")
+  first=$(awk '$1 == "first" {print $2}' <<<"$plan")
+  mapfile -t pairs < <(awk '$1 == "pair" {print $2, $3, $4, $5}' <<<"$plan")
+  echo "seed $1: first tableau $first, ${#pairs[@]} pairs"
+
+  KESTRANO_SEED=$1 "$game" &
+  pid=$!
+  waitfor 10 findwindow || fail "no window"
+  # At rest: no tableau, so every cell shows the window's background.
+  waitfor 5 settled 0 0 800 600 >/dev/null || fail "the window never settled"
+  readbackgrounds
+  bare=$(hash "${dialog[@]}")
+}
+e2e_first_tableau() {
+  # A seed whose first two tableaux are small.
+  e2e_start_seeded "$("$probe" seed 0 24)"
+  number0=$(hash 28 578 48 20)
+
+  # "Jeu", "Jouer", the name, the deal: its number is drawn when it ends.
+  menu 50 36
+  waitfor 5 dialogshown "$bare" || fail "frmNom did not show"
+  xdotool type --delay 50 "$1"
+  click 400 380
+  waitfor 15 numberchanged "$number0" || fail "the first tableau was not dealt"
+  number1=$(hash 28 578 48 20)
 }

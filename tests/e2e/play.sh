@@ -13,51 +13,7 @@ source "$(dirname "$0")/lib.sh"
 e2e_require Xvfb xdotool
 e2e_display
 scores=$XDG_DATA_HOME/qxrscore/qxks32b
-
-# A seed whose first two tableaux are small, and the first one's clearing order in window pixels.
-seed=$("$probe" seed 0 24)
-plan=$("$probe" plan "$seed" "$certificates")
-first=$(awk '$1 == "first" {print $2}' <<<"$plan")
-mapfile -t pairs < <(awk '$1 == "pair" {print $2, $3, $4, $5}' <<<"$plan")
-echo "seed $seed: first tableau $first, ${#pairs[@]} pairs"
-
-KESTRANO_SEED=$seed "$game" &
-pid=$!
-waitfor 10 findwindow || fail "no window"
-
-cellbare() {  # cellbare X Y BACKGROUND: the cell around (X, Y) shows its background again
-  [ "$(hash $(($1 - 20)) $(($2 - 30)) 40 60)" = "$3" ]
-}
-removepair() {  # removepair X1 Y1 X2 Y2
-  local bg1 bg2
-  bg1=${background[$1,$2]}
-  bg2=${background[$3,$4]}
-  click "$1" "$2"
-  sleep 0.15
-  click "$3" "$4"
-  waitfor 10 cellbare "$1" "$2" "$bg1" || fail "the pair at $1,$2 stayed"
-  waitfor 5 cellbare "$3" "$4" "$bg2" || fail "the pair at $3,$4 stayed"
-}
-
-# At rest: no tableau, so every cell shows the window's background.
-waitfor 5 settled 0 0 800 600 >/dev/null || fail "the window never settled"
-declare -A background
-for p in "${pairs[@]}"; do
-  read -r x1 y1 x2 y2 <<<"$p"
-  background[$x1,$y1]=$(hash $((x1 - 20)) $((y1 - 30)) 40 60)
-  background[$x2,$y2]=$(hash $((x2 - 20)) $((y2 - 30)) 40 60)
-done
-bare=$(hash "${dialog[@]}")
-number0=$(hash 28 578 48 20)
-
-# "Jeu", "Jouer", the name, the deal: its number is drawn when it ends.
-menu 50 36
-waitfor 5 dialogshown "$bare" || fail "frmNom did not show"
-xdotool type --delay 50 anne
-click 400 380
-numberchanged() { [ "$(hash 28 578 48 20)" != "$1" ]; }
-waitfor 15 numberchanged "$number0" || fail "the first tableau was not dealt"
-number1=$(hash 28 578 48 20)
+e2e_first_tableau anne
 
 # One pair, then "Pause" and back with a key: the tableau shows as it was.
 read -r x1 y1 x2 y2 <<<"${pairs[0]}"

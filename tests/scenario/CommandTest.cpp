@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "app/Clock.h"
+#include "app/Commands.h"
 #include "board/Rules.h"
 #include "game/AssetNames.h"
 #include "scenario/PlayScreen.h"
@@ -143,6 +144,54 @@ TEST_F(CommandTest, JouerWithSavedPartiesOffersANewPartyOrALoadedOne) {
   EXPECT_EQ(s().currentTableau, 350);
   EXPECT_EQ(s().gameRunning, running::kPlaying);
   EXPECT_EQ(s().hintsLeft, 3);
+}
+
+// Loading is offered when "Charger partie" would list a party: a file whose name is no party
+// name does not count.
+TEST_F(CommandTest, LoadingIsOfferedForThePartiesTheListWouldShow) {
+  struct Case {
+    const char* what;
+    const char* file;
+    bool offered;
+  };
+  const Case cases[] = {
+      {"a name too long for a party", "DIX-SEPT-CARACTERES.sks", false},
+      {"a party name", "PAUL.sks", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::HeadlessGame game;
+    std::filesystem::path folder = game.data.path() / "qxrscore" / "qxks32b";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / c.file) << partyFile("PAUL", 3);
+    game.startPlaying();
+    answerWith(game, "frmChoix", "imgNew");
+    answerWith(game, "frmNom", "imgLoad");
+    chooseMenuRow(game, kJouer);
+    handleQueued(game);
+    EXPECT_EQ(game.backend.shownDialogs.front(), c.offered ? "frmChoix" : "frmNom");
+  }
+}
+
+// A save that fails leaves the progress unsaved, so the offer to save comes again.
+TEST_F(CommandTest, ASaveThatFailsIsOfferedAgain) {
+  h.startPlaying();
+  s().playerName = "PAUL";
+  s().partyName = "PAUL";
+  s().solvedSinceSave[3] = true;
+  s().partySolved[3] = true;
+  answerWith(h, "frmSauvePartie", "imgOui");
+  const std::string folder = s().dataFolder;
+  s().dataFolder = (h.data.path() / "gone").string() + "/";
+  offerToSaveParty(h.game);
+  EXPECT_TRUE(s().solvedSinceSave[3]);
+  s().dataFolder = folder;
+  offerToSaveParty(h.game);
+  EXPECT_EQ(h.backend.shownDialogs, (std::vector<std::string>{"frmSauvePartie", "frmSauvePartie"}));
+  EXPECT_FALSE(s().solvedSinceSave[3]);
+  std::string saved = "\"PAUL\"\r\n";
+  for (int t = 0; t < kTableauCount; ++t) saved += t == 3 ? "#TRUE#\r\n" : "#FALSE#\r\n";
+  EXPECT_EQ(readScoresFile("PAUL.sks"), saved);
 }
 
 TEST_F(CommandTest, ANewPartyChosenBesideSavedOnesAsksTheName) {

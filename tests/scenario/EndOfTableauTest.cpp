@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/AssetNames.h"
+#include "party/BestTimes.h"
 #include "scenario/PlayScreen.h"
 
 namespace kestrano {
@@ -119,6 +120,23 @@ TEST_F(EndOfTableauTest, ANamedPlayerSetsARecordOnlyWhenStrictlyFaster) {
   testing::playLayouts(h, {kOnePair, kNext});
   clearAfter(4);
   EXPECT_EQ(s().bestNames[0], "ANNE            ");
+}
+
+// A record reaches the disk as soon as it is set, before its notice: a game killed then keeps it.
+TEST_F(EndOfTableauTest, ARecordIsOnDiskWhenItsNoticeShows) {
+  s().playerName = "ANNE";
+  GameState onDisk;
+  h.backend.whenShown("frmBest", [&] {
+    onDisk.dataFolder = s().dataFolder;
+    onDisk.bestTimesFile = s().bestTimesFile;
+    readBestTimes(onDisk);
+    h.backend.clickAt(400, 300);
+  });
+  testing::playLayouts(h, {kOnePair, kNext});
+  clearAfter(4);
+  ASSERT_EQ(h.backend.shownDialogs, std::vector<std::string>{"frmBest"});
+  EXPECT_EQ(onDisk.bestTimes[0], 4);
+  EXPECT_EQ(onDisk.bestNames[0], "ANNE            ");
 }
 
 TEST_F(EndOfTableauTest, TheLastUnsolvedTableauEndsWithTheVictoryThenTheOfferToSave) {

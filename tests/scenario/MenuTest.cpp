@@ -238,6 +238,66 @@ TEST_F(MenuTest, TheCataloguePanelHasTheHandPointerAndTheChromeItsTooltips) {
   EXPECT_NE(h.backend.lastFrame().pixels(), before.pixels());
 }
 
+// A "Jeu" menu left open while the tableau ends without the menu's help: the time runs out
+// (answered "Annuler"), or a hint clears the party's last tableau. The menu then shows the idle
+// rows, and its in-play rows ("Pause", "Abandon") do nothing.
+class StaleMenuTest : public MenuTest {
+ protected:
+  // Two pairs, the party's only tableau: A joined by a path down, across and down.
+  void playTwoPairs() { testing::playLayouts(h, {{"AB", "", "BA", "", "", "", "", ""}}); }
+  void openJeuOverPause() {
+    press(kMnuJeu);
+    moveOverRow(1);
+    ASSERT_TRUE(menuShows(Source::JeuPlay, 125));
+  }
+  void expectIdleMenuThatIgnoresInPlayRows() {
+    ASSERT_EQ(s().gameRunning, running::kNoTableau);
+    const std::string music = h.sound.getMusicFile();
+    ASSERT_FALSE(music.empty());
+    EXPECT_TRUE(menuShows(Source::JeuIdle, 0));
+    EXPECT_EQ(rowsEnabled(), (std::vector<bool>{true, false, false, true, true}));
+    const std::size_t dialogsBefore = h.backend.shownDialogs.size();
+    for (const int row : {1, 2}) {  // "Pause", "Abandon"
+      moveOverRow(row);
+      const auto [x, y] = testing::menuRowPoint(row);
+      h.backend.clickAt(x, y);
+      handleQueued(h);
+    }
+    EXPECT_EQ(h.backend.shownDialogs.size(), dialogsBefore) << "no pause, no giving up";
+    EXPECT_EQ(h.sound.getMusicFile(), music) << "the music of the idle game goes on";
+    EXPECT_EQ(s().gameRunning, running::kNoTableau);
+    EXPECT_FALSE(w().pctEcran.visible());
+  }
+};
+
+TEST_F(StaleMenuTest, AfterATimeOutAnsweredAnnuler) {
+  testing::answerWith(h, "frmPerdu", "imgNon");
+  playTwoPairs();
+  openJeuOverPause();
+  testing::runFor(h, 1000 * s().timeAllowed);
+  ASSERT_EQ(h.backend.shownDialogs, (std::vector<std::string>{"frmPerdu"}));
+  expectIdleMenuThatIgnoresInPlayRows();
+}
+
+TEST_F(StaleMenuTest, AfterAHintClearsTheLastTableau) {
+  playTwoPairs();
+  testing::removePairs(h, {{{1, 1}, {2, 3}}});
+  openJeuOverPause();
+  press(kImgAide);
+  testing::runFor(h, 15'000);  // the hint, then the victory
+  expectIdleMenuThatIgnoresInPlayRows();
+}
+
+TEST_F(StaleMenuTest, AReplayAfterATimeOutBringsTheInPlayRowsBack) {
+  testing::answerWith(h, "frmPerdu", "imgTrois");  // "Rejouer"
+  playTwoPairs();
+  openJeuOverPause();
+  testing::runFor(h, 1000 * s().timeAllowed + 1000);
+  ASSERT_EQ(s().gameRunning, running::kPlaying);
+  EXPECT_TRUE(menuShows(Source::JeuPlay, 0));
+  EXPECT_EQ(rowsEnabled(), (std::vector<bool>{false, true, true, true, true}));
+}
+
 class WindowStateTest : public MenuTest {
  protected:
   void event(platform::RawEvent::Type type) {
@@ -265,6 +325,52 @@ TEST_F(WindowStateTest, TheMinimiseButtonStopsTheClockAndRestoringStartsIt) {
   EXPECT_TRUE(music().empty());
   testing::runFor(h, 1000);
   EXPECT_EQ(s().timeLeft, left - 1);
+}
+
+// Restored by the desktop's own means while a dialog stands in front of the tableau, or while a
+// deal runs: the clock stays stopped, and the code that stopped it starts it again.
+TEST_F(WindowStateTest, RestoringDuringADialogLeavesTheClockToTheDialog) {
+  play();
+  const int left = s().timeLeft;
+  bool runningInDialog = true;
+  h.backend.whenShown("frmPause", [&] {
+    event(platform::RawEvent::Type::Minimised);
+    event(platform::RawEvent::Type::Restored);
+    runningInDialog = w().minuterie.running();
+    testing::runFor(h, 5000);
+    testing::clickDialogButton(h, "frmPause", "imgOui");
+  });
+  testing::chooseMenuRow(h, 1);  // "Pause"
+  testing::runFor(h, 200);
+  ASSERT_EQ(h.backend.shownDialogs, (std::vector<std::string>{"frmPause"}));
+  EXPECT_FALSE(runningInDialog);
+  EXPECT_EQ(s().timeLeft, left) << "no time passes behind the pause";
+  EXPECT_TRUE(w().minuterie.running()) << "the pause ended starts the clock again";
+}
+
+TEST_F(WindowStateTest, RestoringDuringTheFirstDealLeavesTheClockToTheDeal) {
+  // "Jouer", a name, and the deal of the party's first tableau: the time left is still 0 while
+  // it runs. The desktop restores the window half a second into the deal.
+  testing::answerWith(h, "frmNom", "imgLoad");
+  testing::answerWith(h, "frmPerdu", "imgNon");  // a time-out inside the deal ends the party
+  h.backend.whenShown("frmNom", [&] {
+    platform::RawEvent restored;
+    restored.type = platform::RawEvent::Type::Restored;
+    h.backend.at(h.backend.nowMs() + 600, restored);
+  });
+  bool runningInDeal = false;
+  platform::Timer watch(h.ws, 100, [&] {
+    runningInDeal = runningInDeal || (!w().window.enabled() && w().minuterie.running());
+  });
+  watch.start();
+  testing::chooseMenuRow(h, 0);
+  testing::runFor(h, 200);  // the handler returns when the deal is over
+  ASSERT_EQ(s().gameRunning, running::kPlaying);
+  ASSERT_TRUE(w().window.enabled());
+  EXPECT_FALSE(runningInDeal);
+  EXPECT_EQ(h.backend.shownDialogs, (std::vector<std::string>{"frmNom"})) << "no time-out";
+  EXPECT_TRUE(w().minuterie.running());
+  EXPECT_EQ(s().timeLeft, s().timeAllowed) << "the clock starts when the deal is over";
 }
 
 TEST_F(WindowStateTest, WithNoTableauMinimisingStopsTheMusicAndRestoringStartsItAgain) {

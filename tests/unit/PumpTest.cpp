@@ -43,6 +43,28 @@ TEST_F(PumpTest, TicksDueDuringASleepWaitForTheNextPumpAndNeverComeInABurst) {
   EXPECT_EQ(ticks, 2) << "a stopped timer does not tick";
 }
 
+TEST_F(PumpTest, TicksHandledLateKeepTheirPhase) {
+  std::vector<std::int64_t> tickTimes;
+  Timer clock(ws, 1000, [&] { tickTimes.push_back(ws.nowMs()); });
+  clock.start();  // at 0: due at 1000, 2000, 3000...
+  // Each pump comes 300 ms after a tick was due (an animation frame's sleep): the next tick is
+  // still due a whole interval after the previous one was, not after it was handled.
+  for (const std::int64_t pumpAt : {1300, 2300, 3300}) {
+    ws.sleepMs(static_cast<int>(pumpAt - ws.nowMs()));
+    ws.doEvents();
+  }
+  EXPECT_EQ(tickTimes, (std::vector<std::int64_t>{1300, 2300, 3300}));
+  ws.sleepMs(699);
+  ws.doEvents();
+  EXPECT_EQ(tickTimes.size(), 3u) << "the fourth tick is due at 4000, not before";
+  ws.sleepMs(1);
+  ws.doEvents();
+  EXPECT_EQ(tickTimes.size(), 4u) << "due at 4000, not 4300";
+  ws.runUntil(10'000);
+  EXPECT_EQ(tickTimes.back(), 10'000) << "after late ticks the clock still keeps wall time";
+  EXPECT_EQ(tickTimes.size(), 10u);
+}
+
 TEST_F(PumpTest, IdleWaitWakesForTheNextTickAndForScriptedInput) {
   std::vector<std::int64_t> tickTimes;
   Timer clock(ws, 1000, [&] { tickTimes.push_back(ws.nowMs()); });

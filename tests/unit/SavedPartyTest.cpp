@@ -7,6 +7,8 @@
 #include <random>
 #include <string>
 
+#include "party/NameRules.h"
+#include "platform/FileList.h"
 #include "support/FileSizeLimit.h"
 #include "support/ScratchFolder.h"
 
@@ -122,6 +124,56 @@ TEST(SavedParty, FilesThatCannotBeLoadedStartThePartyAfresh) {
     EXPECT_EQ(state.partySolved[1], c.flag1) << c.what;
     EXPECT_EQ(state.partySolved[5], c.flag5) << c.what;
     EXPECT_EQ(state.partySolved[399], c.flag5) << c.what;
+  }
+}
+
+// A damaged party loads as an empty one; the save that first replaces its file keeps the old
+// file beside it, under a name that no list of parties shows and no save writes.
+TEST(SavedParty, ADamagedFileIsKeptAsideBeforeTheFirstSaveReplacesIt) {
+  const std::string damaged = "\"ZOE\"\r\n#TRUE#\r\n#MAYBE#\r\n";
+  ScratchFolder scratch;
+  const fs::path file = scratch.path() / "Zoe.sks";
+  writeBytes(file, damaged);
+  writeBytes(scratch.path() / "Zoe.sks.damaged", "kept before");  // a name already taken
+
+  GameState state = partyState(scratch.folder(), "Zoe");
+  EXPECT_FALSE(loadParty(state));
+  EXPECT_FALSE(state.partySolved[0]);
+  state.partySolved[7] = true;
+  ASSERT_TRUE(saveParty(state));
+  EXPECT_EQ(readBytes(scratch.path() / "Zoe.sks.damaged.2"), damaged);
+  EXPECT_EQ(readBytes(scratch.path() / "Zoe.sks.damaged"), "kept before");
+  EXPECT_EQ(readBytes(file), formatParty(state));
+
+  // Kept once: the next save replaces the file as any other.
+  state.partySolved[8] = true;
+  ASSERT_TRUE(saveParty(state));
+  EXPECT_EQ(readBytes(file), formatParty(state));
+  EXPECT_FALSE(fs::exists(scratch.path() / "Zoe.sks.damaged.3"));
+
+  FileList parties(scratch.folder(), kPartyPattern);
+  parties.refresh();
+  EXPECT_EQ(parties.entries(), std::vector<std::string>{"Zoe.sks"});
+}
+
+TEST(SavedParty, OnlyAFileWithSomethingInItIsKeptAside) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    bool kept;
+  };
+  const Case cases[] = {
+      {"a damaged file", "\"ZOE\"\r\n#PEUT-ETRE#\r\n", true},
+      {"an empty file that only reserves the name", "", false},
+      {"a whole party", "\"ZOE\"\r\n#TRUE#\r\n", false},
+  };
+  for (const Case& c : cases) {
+    ScratchFolder scratch;
+    writeBytes(scratch.path() / "Zoe.sks", c.bytes);
+    GameState state = partyState(scratch.folder(), "Zoe");
+    loadParty(state);
+    ASSERT_TRUE(saveParty(state)) << c.what;
+    EXPECT_EQ(fs::exists(scratch.path() / "Zoe.sks.damaged"), c.kept) << c.what;
   }
 }
 
