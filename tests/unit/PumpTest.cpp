@@ -100,7 +100,7 @@ TEST_F(PumpTest, AModalDialogTakesAllInputWhileTheMainWindowsTimersTick) {
   Window dialog(ws, "frmQuit", 320, 320);  // centred: (240, 140) in the main window
   auto& oui = dialog.add<ClickArea>(Rect{60, 181, 81, 41});
   oui.onClick = [&] {
-    dialog.tag = "0";
+    dialog.tag = std::string(1, '0');  // GCC 12 at -O3 warns wrongly (-Wrestrict) on "0"
     dialog.hide();
   };
   backend.whenShown("frmQuit", [&] {
