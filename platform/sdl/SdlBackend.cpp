@@ -145,12 +145,10 @@ SdlBackend::SdlBackend(const Options& options) {
   // The frame is composed in memory: the plain window surface is all it needs, no GL context.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
-    audio_ = std::make_unique<SdlAudio>();
     return;
   }
   endOnHangUpUnlessIgnored();
   desktopPointer_ = enableDesktopPointerEvents();
-  audio_ = std::make_unique<SdlAudio>();
   scale_ = options.scale > 0 ? options.scale : displayScale(options.width, options.height);
   window_ = SDL_CreateWindow(options.caption.c_str(), SDL_WINDOWPOS_CENTERED,
                              SDL_WINDOWPOS_CENTERED, options.width * scale_,
@@ -308,6 +306,10 @@ bool SdlBackend::desktopMotion(const SDL_Event& e, RawEvent& out) {
 }
 
 bool SdlBackend::waitEvent(RawEvent& event, int timeoutMs) {
+  // The window is on the screen with its first frame: now the sound device may take its time.
+  if (windowShown_ && !audio_->opened()) {
+    audio_->open(std::make_unique<SdlAudio>());
+  }
   const std::int64_t deadline = timeoutMs < 0 ? -1 : nowMs() + timeoutMs;
   for (;;) {
     SDL_Event e;
@@ -375,6 +377,7 @@ void SdlBackend::showWindow() {
   if (window_ != nullptr) {
     SDL_ShowWindow(window_);
     SDL_RaiseWindow(window_);
+    windowShown_ = true;
   }
 }
 

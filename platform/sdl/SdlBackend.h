@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/Backend.h"
+#include "platform/LateAudio.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -50,7 +51,9 @@ class SdlBackend : public Backend {
     int scale = 0;
   };
 
-  // Opens the window (hidden until showWindow). ok() is false when no video device exists.
+  // Opens the window (hidden until showWindow). ok() is false when no video device exists. The
+  // sound device opens at the first wait for events once the window is on the screen; sound asked
+  // for before then starts at that moment.
   explicit SdlBackend(const Options& options);
   ~SdlBackend() override;
   bool ok() const { return window_ != nullptr; }
@@ -94,7 +97,8 @@ class SdlBackend : public Backend {
   int desktopMotionX_ = 0;
   int desktopMotionY_ = 0;
   std::map<Cursor, SDL_Cursor*> cursors_;
-  std::unique_ptr<SdlAudio> audio_;
+  bool windowShown_ = false;
+  std::unique_ptr<LateAudio> audio_ = std::make_unique<LateAudio>();
 };
 
 }  // namespace kestrano::platform
