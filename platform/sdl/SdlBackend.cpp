@@ -162,18 +162,10 @@ SdlBackend::SdlBackend(const Options& options) {
       SDL_FreeSurface(s);
     }
   }
-  cursors_[Cursor::Arrow] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
-  cursors_[Cursor::FourWayArrow] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_SIZEALL);
-  cursors_[Cursor::Hourglass] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
-  SDL_Cursor* hand = nullptr;
-  // The hand is one of the game's pictures: it grows with the window, like the tiles it points at.
-  if (auto picture = loadImageFile(options.handPointerPath)) {
-    if (SDL_Surface* s = surfaceFromImage(scaledImage(*picture, scale_))) {
-      hand = SDL_CreateColorCursor(s, options.handHotX * scale_, options.handHotY * scale_);
-      SDL_FreeSurface(s);
-    }
-  }
-  cursors_[Cursor::Hand] = hand != nullptr ? hand : SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+  // The pointer shapes are made when first shown (see setCursor): the window at rest needs none.
+  handPointerPath_ = options.handPointerPath;
+  handHotX_ = options.handHotX;
+  handHotY_ = options.handHotY;
   SDL_StartTextInput();
 }
 
@@ -414,8 +406,33 @@ bool SdlBackend::windowMinimised() {
   return window_ != nullptr && (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0;
 }
 
+SDL_Cursor* SdlBackend::makeCursor(Cursor cursor) {
+  switch (cursor) {
+    case Cursor::Arrow: return SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    case Cursor::FourWayArrow: return SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_SIZEALL);
+    case Cursor::Hourglass: return SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
+    case Cursor::Hand: break;
+  }
+  // The hand is one of the game's pictures: it grows with the window, like the tiles it points at.
+  SDL_Cursor* hand = nullptr;
+  if (auto picture = loadImageFile(handPointerPath_)) {
+    if (SDL_Surface* s = surfaceFromImage(scaledImage(*picture, scale_))) {
+      hand = SDL_CreateColorCursor(s, handHotX_ * scale_, handHotY_ * scale_);
+      SDL_FreeSurface(s);
+    }
+  }
+  return hand != nullptr ? hand : SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+}
+
 void SdlBackend::setCursor(Cursor cursor) {
-  if (auto it = cursors_.find(cursor); it != cursors_.end() && it->second != nullptr) {
+  if (window_ == nullptr) {
+    return;
+  }
+  auto it = cursors_.find(cursor);
+  if (it == cursors_.end()) {
+    it = cursors_.emplace(cursor, makeCursor(cursor)).first;  // nullptr: the shape stays as it is
+  }
+  if (it->second != nullptr) {
     SDL_SetCursor(it->second);
   }
 }

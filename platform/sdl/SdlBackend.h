@@ -96,7 +96,12 @@ class SdlBackend : public Backend {
   bool desktopMotionPending_ = false;
   int desktopMotionX_ = 0;
   int desktopMotionY_ = 0;
+  // The pointer shapes made so far, each when first shown.
+  SDL_Cursor* makeCursor(Cursor cursor);
   std::map<Cursor, SDL_Cursor*> cursors_;
+  std::string handPointerPath_;
+  int handHotX_ = 0;
+  int handHotY_ = 0;
   bool windowShown_ = false;
   std::unique_ptr<LateAudio> audio_ = std::make_unique<LateAudio>();
 };
