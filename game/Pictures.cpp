@@ -11,7 +11,7 @@ namespace {
 platform::Image load(const std::string& path, int width, int height, platform::Pixel fallback) {
   if (auto picture = platform::loadImageFile(path)) {
     if (picture->width() == width && picture->height() == height) {
-      return *picture;
+      return std::move(*picture);
     }
   }
   return platform::Image(width, height, fallback);
