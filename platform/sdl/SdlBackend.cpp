@@ -12,10 +12,14 @@
 #include "platform/ImageFile.h"
 #include "platform/WindowScale.h"
 #include "platform/sdl/DesktopPointer.h"
+#include "platform/sdl/LateLibrary.h"
 #include "platform/sdl/SurfaceImage.h"
 
 namespace kestrano::platform {
 namespace {
+
+// The sound mixer's library, by the name the system's loader knows it.
+constexpr const char* kMixerLibrary = "libSDL2_mixer-2.0.so.0";
 
 int buttonCode(Uint8 sdlButton) {
   switch (sdlButton) {
@@ -69,33 +73,72 @@ int displayScale(int width, int height) {
 
 }  // namespace
 
+// The mixer's functions, taken from the library when the sound device opens (see LateLibrary):
+// the codecs it brings are loaded only then, after the window is on the screen.
+struct SdlAudio::Mixer {
+  decltype(&Mix_Init) init = nullptr;
+  decltype(&Mix_Quit) quit = nullptr;
+  decltype(&Mix_OpenAudio) openAudio = nullptr;
+  decltype(&Mix_CloseAudio) closeAudio = nullptr;
+  decltype(&Mix_AllocateChannels) allocateChannels = nullptr;
+  decltype(&Mix_LoadWAV) loadWav = nullptr;
+  decltype(&Mix_FreeChunk) freeChunk = nullptr;
+  decltype(&Mix_PlayChannel) playChannel = nullptr;
+  decltype(&Mix_HaltChannel) haltChannel = nullptr;
+  decltype(&Mix_LoadMUS) loadMusic = nullptr;
+  decltype(&Mix_FreeMusic) freeMusic = nullptr;
+  decltype(&Mix_PlayMusic) playMusic = nullptr;
+  decltype(&Mix_HaltMusic) haltMusic = nullptr;
+
+  // False when the library or one of its functions is missing: the game then runs silent.
+  bool bind(const LateLibrary& library) {
+    return library.bind(init, "Mix_Init") && library.bind(quit, "Mix_Quit") &&
+           library.bind(openAudio, "Mix_OpenAudio") && library.bind(closeAudio, "Mix_CloseAudio") &&
+           library.bind(allocateChannels, "Mix_AllocateChannels") &&
+           library.bind(loadWav, "Mix_LoadWAV") && library.bind(freeChunk, "Mix_FreeChunk") &&
+           library.bind(playChannel, "Mix_PlayChannel") &&
+           library.bind(haltChannel, "Mix_HaltChannel") && library.bind(loadMusic, "Mix_LoadMUS") &&
+           library.bind(freeMusic, "Mix_FreeMusic") && library.bind(playMusic, "Mix_PlayMusic") &&
+           library.bind(haltMusic, "Mix_HaltMusic");
+  }
+};
+
 SdlAudio::SdlAudio() {
+  const LateLibrary library(kMixerLibrary);
+  auto mixer = std::make_unique<Mixer>();
+  if (!mixer->bind(library)) {
+    return;  // no mixer: the game runs silent
+  }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     return;  // no sound device: the game runs silent
   }
-  Mix_Init(0);
+  mix_ = std::move(mixer);
+  mix_->init(0);
   // The sound files are 22,050 Hz: mixing at their own rate spares a resampling pass.
-  if (Mix_OpenAudio(22050, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
+  if (mix_->openAudio(22050, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
     open_ = true;
-    Mix_AllocateChannels(4);
+    mix_->allocateChannels(4);
   }
 }
 
 SdlAudio::~SdlAudio() {
+  if (mix_ == nullptr) {
+    return;
+  }
   if (open_) {
-    Mix_HaltMusic();
-    Mix_HaltChannel(-1);
+    mix_->haltMusic();
+    mix_->haltChannel(-1);
     if (music_ != nullptr) {
-      Mix_FreeMusic(music_);
+      mix_->freeMusic(music_);
     }
     for (auto& [path, chunk] : effects_) {
       if (chunk != nullptr) {
-        Mix_FreeChunk(chunk);
+        mix_->freeChunk(chunk);
       }
     }
-    Mix_CloseAudio();
+    mix_->closeAudio();
   }
-  Mix_Quit();
+  mix_->quit();
 }
 
 void SdlAudio::playEffect(const std::string& path) {
@@ -104,16 +147,16 @@ void SdlAudio::playEffect(const std::string& path) {
   }
   auto it = effects_.find(path);
   if (it == effects_.end()) {
-    it = effects_.emplace(path, Mix_LoadWAV(path.c_str())).first;  // nullptr: stays silent
+    it = effects_.emplace(path, mix_->loadWav(path.c_str())).first;  // nullptr: stays silent
   }
   if (it->second != nullptr) {
-    Mix_PlayChannel(0, it->second, 0);
+    mix_->playChannel(0, it->second, 0);
   }
 }
 
 void SdlAudio::stopEffect() {
   if (open_) {
-    Mix_HaltChannel(0);
+    mix_->haltChannel(0);
   }
 }
 
@@ -122,9 +165,9 @@ void SdlAudio::playMusic(const std::string& path, bool loop) {
     return;
   }
   stopMusic();
-  music_ = Mix_LoadMUS(path.c_str());
+  music_ = mix_->loadMusic(path.c_str());
   if (music_ != nullptr) {
-    Mix_PlayMusic(music_, loop ? -1 : 0);
+    mix_->playMusic(music_, loop ? -1 : 0);
   }
 }
 
@@ -132,9 +175,9 @@ void SdlAudio::stopMusic() {
   if (!open_) {
     return;
   }
-  Mix_HaltMusic();
+  mix_->haltMusic();
   if (music_ != nullptr) {
-    Mix_FreeMusic(music_);
+    mix_->freeMusic(music_);
     music_ = nullptr;
   }
 }

@@ -31,6 +31,8 @@ class SdlAudio : public AudioOutput {
   void stopMusic() override;
 
  private:
+  struct Mixer;
+  std::unique_ptr<Mixer> mix_;
   bool open_ = false;
   std::map<std::string, Mix_Chunk*> effects_;
   Mix_Music* music_ = nullptr;
