@@ -1,24 +1,44 @@
-// The pictures of the main window, loaded once from the "pictures" folder beside the program.
+// The pictures of the main window, loaded from the "pictures" folder beside the program: those of
+// the window at rest at once, the others the first time the game uses them.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/Image.h"
 
 namespace kestrano {
 
-struct Pictures {
-  platform::Image background;   // 800 x 600, the window's own picture
-  platform::Image sheet;        // pctPion: tiles, digits, letters
-  platform::Image mnuJeuBase1;  // "Jeu" menu states, no tableau in play
-  platform::Image mnuJeuBase2;  // "Jeu" menu states, tableau in play
-  platform::Image mnuPropBase;  // "A propos" menu states
-  platform::Image clockBar;     // 16 x 10 gradient, stretched to the bar's width
-  platform::Image hints;        // three hint symbols, 60 x 20
-  platform::Image ball;         // 20 x 20 path ball
+// A picture the window at rest does not show (the tile sheet, the menus' states): its file is
+// decoded the first time the picture is used, so the window comes on the screen without waiting
+// for it. It stands wherever a picture is read, as the picture itself.
+class LatePicture {
+ public:
+  LatePicture() = default;
+  LatePicture(std::string path, int width, int height, platform::Pixel fallback);
+  const platform::Image& get() const;
+  operator const platform::Image&() const { return get(); }
+
+ private:
+  std::string path_;
+  int width_ = 0;
+  int height_ = 0;
+  platform::Pixel fallback_ = 0;
+  mutable std::optional<platform::Image> image_;
 };
 
-// Loads every picture from `folder` (ending in a separator). A missing or damaged file gives a
+struct Pictures {
+  platform::Image background;  // 800 x 600, the window's own picture
+  LatePicture sheet;           // pctPion: tiles, digits, letters
+  LatePicture mnuJeuBase1;     // "Jeu" menu states, no tableau in play
+  LatePicture mnuJeuBase2;     // "Jeu" menu states, tableau in play
+  LatePicture mnuPropBase;     // "A propos" menu states
+  platform::Image clockBar;    // 16 x 10 gradient, stretched to the bar's width
+  platform::Image hints;       // three hint symbols, 60 x 20
+  platform::Image ball;        // 20 x 20 path ball
+};
+
+// Loads the pictures from `folder` (ending in a separator). A missing or damaged file gives a
 // plain picture of the right size, so the game still runs.
 Pictures loadPictures(const std::string& folder);
 

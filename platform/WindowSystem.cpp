@@ -170,7 +170,10 @@ WindowSystem::~WindowSystem() = default;
 
 void WindowSystem::setMain(Window& window) {
   main_ = &window;
-  frame_ = Image(window.width(), window.height());
+  // The whole frame is composed again before it is shown: a frame of the right size is kept.
+  if (frame_.width() != window.width() || frame_.height() != window.height()) {
+    frame_ = Image(window.width(), window.height());
+  }
   invalidate();
 }
 

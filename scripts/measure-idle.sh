@@ -1,28 +1,46 @@
 #!/usr/bin/env bash
-# Measures the real program on a virtual X display: time from start to its window on screen
-# (median of several starts), processor time used while idle over 10 s, and resident memory.
-# Usage: scripts/measure-idle.sh [path/to/kestrano]   (needs Xvfb and xdotool)
+# Measures the real program on a virtual X display:
+#  - the time from its start to its window mapped on the screen, beside the same time for a bare
+#    SDL2 window of the game's size (video only, its plain frame filled once): 10 starts of each,
+#    taken in turn so that a busy moment of the machine falls on both alike, then the medians and
+#    their ratio. The probe starts each program itself and is told of the mapping by the display,
+#    so no polling delay counts;
+#  - the processor time used while idle over 10 s, and the resident memory.
+# Usage: scripts/measure-idle.sh [build folder]   (needs Xvfb and xdotool; the build folder holds
+#        kestrano, kestrano_e2e_probe and kestrano_bare_window, as a build with the tests has)
 set -euo pipefail
 source "$(dirname "$0")/../tests/e2e/lib.sh"
-game=${1:-build/release/kestrano}
+build=${1:-build/release}
+# The program itself may be given, as before: its folder is the build folder.
+[ -d "$build" ] || build=$(dirname "$build")
+game=$build/kestrano
+probe=$build/kestrano_e2e_probe
+bare=$build/kestrano_bare_window
+for program in "$game" "$probe" "$bare"; do
+  [ -x "$program" ] || { echo "$program is missing: build with the tests on"; exit 1; }
+done
 # The sound stays the caller's choice, silent unless told.
 audio=${SDL_AUDIODRIVER:-dummy}
 e2e_display
 export SDL_AUDIODRIVER=$audio
 
-starts=()
-for _ in 1 2 3 4 5 6 7; do
-  t0=$(date +%s%N)
-  "$game" &
-  pid=$!
-  until xdotool search --onlyvisible --name '^Kestrano$' >/dev/null 2>&1; do :; done
-  t1=$(date +%s%N)
-  starts+=($(( (t1 - t0) / 1000000 )))
-  kill -TERM $pid
-  wait $pid || true
+# One start of each first, not counted: it reads the libraries into the cache and makes the
+# game's data folder and best-times file, which every later start finds in place.
+"$probe" mapped Kestrano "$game" >/dev/null
+"$probe" mapped Bare "$bare" >/dev/null
+games=()
+bares=()
+for _ in $(seq 10); do
+  games+=("$("$probe" mapped Kestrano "$game")") || fail "the game's window did not appear"
+  bares+=("$("$probe" mapped Bare "$bare")") || fail "the bare window did not appear"
 done
-median=$(printf '%s\n' "${starts[@]}" | sort -n | sed -n 4p)
-echo "start to visible window (ms), 7 runs: ${starts[*]}; median $median"
+median() { printf '%s\n' "$@" | sort -n | awk '{v[NR] = $1} END {printf "%g", (v[5] + v[6]) / 2}'; }
+game_median=$(median "${games[@]}")
+bare_median=$(median "${bares[@]}")
+echo "start to mapped window (ms), game: ${games[*]}"
+echo "start to mapped window (ms), bare SDL2 window: ${bares[*]}"
+echo "start to mapped window (ms), median of 10: game $game_median, bare SDL2 window $bare_median," \
+  "ratio $(awk -v g="$game_median" -v b="$bare_median" 'BEGIN {printf "%.2f", g / b}')"
 
 "$game" &
 pid=$!

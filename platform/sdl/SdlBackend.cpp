@@ -12,10 +12,14 @@
 #include "platform/ImageFile.h"
 #include "platform/WindowScale.h"
 #include "platform/sdl/DesktopPointer.h"
+#include "platform/sdl/LateLibrary.h"
 #include "platform/sdl/SurfaceImage.h"
 
 namespace kestrano::platform {
 namespace {
+
+// The sound mixer's library, by the name the system's loader knows it.
+constexpr const char* kMixerLibrary = "libSDL2_mixer-2.0.so.0";
 
 int buttonCode(Uint8 sdlButton) {
   switch (sdlButton) {
@@ -69,33 +73,72 @@ int displayScale(int width, int height) {
 
 }  // namespace
 
+// The mixer's functions, taken from the library when the sound device opens (see LateLibrary):
+// the codecs it brings are loaded only then, after the window is on the screen.
+struct SdlAudio::Mixer {
+  decltype(&Mix_Init) init = nullptr;
+  decltype(&Mix_Quit) quit = nullptr;
+  decltype(&Mix_OpenAudio) openAudio = nullptr;
+  decltype(&Mix_CloseAudio) closeAudio = nullptr;
+  decltype(&Mix_AllocateChannels) allocateChannels = nullptr;
+  decltype(&Mix_LoadWAV) loadWav = nullptr;
+  decltype(&Mix_FreeChunk) freeChunk = nullptr;
+  decltype(&Mix_PlayChannel) playChannel = nullptr;
+  decltype(&Mix_HaltChannel) haltChannel = nullptr;
+  decltype(&Mix_LoadMUS) loadMusic = nullptr;
+  decltype(&Mix_FreeMusic) freeMusic = nullptr;
+  decltype(&Mix_PlayMusic) playMusic = nullptr;
+  decltype(&Mix_HaltMusic) haltMusic = nullptr;
+
+  // False when the library or one of its functions is missing: the game then runs silent.
+  bool bind(const LateLibrary& library) {
+    return library.bind(init, "Mix_Init") && library.bind(quit, "Mix_Quit") &&
+           library.bind(openAudio, "Mix_OpenAudio") && library.bind(closeAudio, "Mix_CloseAudio") &&
+           library.bind(allocateChannels, "Mix_AllocateChannels") &&
+           library.bind(loadWav, "Mix_LoadWAV") && library.bind(freeChunk, "Mix_FreeChunk") &&
+           library.bind(playChannel, "Mix_PlayChannel") &&
+           library.bind(haltChannel, "Mix_HaltChannel") && library.bind(loadMusic, "Mix_LoadMUS") &&
+           library.bind(freeMusic, "Mix_FreeMusic") && library.bind(playMusic, "Mix_PlayMusic") &&
+           library.bind(haltMusic, "Mix_HaltMusic");
+  }
+};
+
 SdlAudio::SdlAudio() {
+  const LateLibrary library(kMixerLibrary);
+  auto mixer = std::make_unique<Mixer>();
+  if (!mixer->bind(library)) {
+    return;  // no mixer: the game runs silent
+  }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     return;  // no sound device: the game runs silent
   }
-  Mix_Init(0);
+  mix_ = std::move(mixer);
+  mix_->init(0);
   // The sound files are 22,050 Hz: mixing at their own rate spares a resampling pass.
-  if (Mix_OpenAudio(22050, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
+  if (mix_->openAudio(22050, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
     open_ = true;
-    Mix_AllocateChannels(4);
+    mix_->allocateChannels(4);
   }
 }
 
 SdlAudio::~SdlAudio() {
+  if (mix_ == nullptr) {
+    return;
+  }
   if (open_) {
-    Mix_HaltMusic();
-    Mix_HaltChannel(-1);
+    mix_->haltMusic();
+    mix_->haltChannel(-1);
     if (music_ != nullptr) {
-      Mix_FreeMusic(music_);
+      mix_->freeMusic(music_);
     }
     for (auto& [path, chunk] : effects_) {
       if (chunk != nullptr) {
-        Mix_FreeChunk(chunk);
+        mix_->freeChunk(chunk);
       }
     }
-    Mix_CloseAudio();
+    mix_->closeAudio();
   }
-  Mix_Quit();
+  mix_->quit();
 }
 
 void SdlAudio::playEffect(const std::string& path) {
@@ -104,16 +147,16 @@ void SdlAudio::playEffect(const std::string& path) {
   }
   auto it = effects_.find(path);
   if (it == effects_.end()) {
-    it = effects_.emplace(path, Mix_LoadWAV(path.c_str())).first;  // nullptr: stays silent
+    it = effects_.emplace(path, mix_->loadWav(path.c_str())).first;  // nullptr: stays silent
   }
   if (it->second != nullptr) {
-    Mix_PlayChannel(0, it->second, 0);
+    mix_->playChannel(0, it->second, 0);
   }
 }
 
 void SdlAudio::stopEffect() {
   if (open_) {
-    Mix_HaltChannel(0);
+    mix_->haltChannel(0);
   }
 }
 
@@ -122,9 +165,9 @@ void SdlAudio::playMusic(const std::string& path, bool loop) {
     return;
   }
   stopMusic();
-  music_ = Mix_LoadMUS(path.c_str());
+  music_ = mix_->loadMusic(path.c_str());
   if (music_ != nullptr) {
-    Mix_PlayMusic(music_, loop ? -1 : 0);
+    mix_->playMusic(music_, loop ? -1 : 0);
   }
 }
 
@@ -132,9 +175,9 @@ void SdlAudio::stopMusic() {
   if (!open_) {
     return;
   }
-  Mix_HaltMusic();
+  mix_->haltMusic();
   if (music_ != nullptr) {
-    Mix_FreeMusic(music_);
+    mix_->freeMusic(music_);
     music_ = nullptr;
   }
 }
@@ -145,12 +188,10 @@ SdlBackend::SdlBackend(const Options& options) {
   // The frame is composed in memory: the plain window surface is all it needs, no GL context.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
-    audio_ = std::make_unique<SdlAudio>();
     return;
   }
   endOnHangUpUnlessIgnored();
   desktopPointer_ = enableDesktopPointerEvents();
-  audio_ = std::make_unique<SdlAudio>();
   scale_ = options.scale > 0 ? options.scale : displayScale(options.width, options.height);
   window_ = SDL_CreateWindow(options.caption.c_str(), SDL_WINDOWPOS_CENTERED,
                              SDL_WINDOWPOS_CENTERED, options.width * scale_,
@@ -164,18 +205,10 @@ SdlBackend::SdlBackend(const Options& options) {
       SDL_FreeSurface(s);
     }
   }
-  cursors_[Cursor::Arrow] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
-  cursors_[Cursor::FourWayArrow] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_SIZEALL);
-  cursors_[Cursor::Hourglass] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
-  SDL_Cursor* hand = nullptr;
-  // The hand is one of the game's pictures: it grows with the window, like the tiles it points at.
-  if (auto picture = loadImageFile(options.handPointerPath)) {
-    if (SDL_Surface* s = surfaceFromImage(scaledImage(*picture, scale_))) {
-      hand = SDL_CreateColorCursor(s, options.handHotX * scale_, options.handHotY * scale_);
-      SDL_FreeSurface(s);
-    }
-  }
-  cursors_[Cursor::Hand] = hand != nullptr ? hand : SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+  // The pointer shapes are made when first shown (see setCursor): the window at rest needs none.
+  handPointerPath_ = options.handPointerPath;
+  handHotX_ = options.handHotX;
+  handHotY_ = options.handHotY;
   SDL_StartTextInput();
 }
 
@@ -308,6 +341,10 @@ bool SdlBackend::desktopMotion(const SDL_Event& e, RawEvent& out) {
 }
 
 bool SdlBackend::waitEvent(RawEvent& event, int timeoutMs) {
+  // The window is on the screen with its first frame: now the sound device may take its time.
+  if (windowShown_ && !audio_->opened()) {
+    audio_->open(std::make_unique<SdlAudio>());
+  }
   const std::int64_t deadline = timeoutMs < 0 ? -1 : nowMs() + timeoutMs;
   for (;;) {
     SDL_Event e;
@@ -375,6 +412,7 @@ void SdlBackend::showWindow() {
   if (window_ != nullptr) {
     SDL_ShowWindow(window_);
     SDL_RaiseWindow(window_);
+    windowShown_ = true;
   }
 }
 
@@ -411,8 +449,33 @@ bool SdlBackend::windowMinimised() {
   return window_ != nullptr && (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0;
 }
 
+SDL_Cursor* SdlBackend::makeCursor(Cursor cursor) {
+  switch (cursor) {
+    case Cursor::Arrow: return SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    case Cursor::FourWayArrow: return SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_SIZEALL);
+    case Cursor::Hourglass: return SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
+    case Cursor::Hand: break;
+  }
+  // The hand is one of the game's pictures: it grows with the window, like the tiles it points at.
+  SDL_Cursor* hand = nullptr;
+  if (auto picture = loadImageFile(handPointerPath_)) {
+    if (SDL_Surface* s = surfaceFromImage(scaledImage(*picture, scale_))) {
+      hand = SDL_CreateColorCursor(s, handHotX_ * scale_, handHotY_ * scale_);
+      SDL_FreeSurface(s);
+    }
+  }
+  return hand != nullptr ? hand : SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+}
+
 void SdlBackend::setCursor(Cursor cursor) {
-  if (auto it = cursors_.find(cursor); it != cursors_.end() && it->second != nullptr) {
+  if (window_ == nullptr) {
+    return;
+  }
+  auto it = cursors_.find(cursor);
+  if (it == cursors_.end()) {
+    it = cursors_.emplace(cursor, makeCursor(cursor)).first;  // nullptr: the shape stays as it is
+  }
+  if (it->second != nullptr) {
     SDL_SetCursor(it->second);
   }
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/Backend.h"
+#include "platform/LateAudio.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -30,6 +31,8 @@ class SdlAudio : public AudioOutput {
   void stopMusic() override;
 
  private:
+  struct Mixer;
+  std::unique_ptr<Mixer> mix_;
   bool open_ = false;
   std::map<std::string, Mix_Chunk*> effects_;
   Mix_Music* music_ = nullptr;
@@ -50,7 +53,9 @@ class SdlBackend : public Backend {
     int scale = 0;
   };
 
-  // Opens the window (hidden until showWindow). ok() is false when no video device exists.
+  // Opens the window (hidden until showWindow). ok() is false when no video device exists. The
+  // sound device opens at the first wait for events once the window is on the screen; sound asked
+  // for before then starts at that moment.
   explicit SdlBackend(const Options& options);
   ~SdlBackend() override;
   bool ok() const { return window_ != nullptr; }
@@ -93,8 +98,14 @@ class SdlBackend : public Backend {
   bool desktopMotionPending_ = false;
   int desktopMotionX_ = 0;
   int desktopMotionY_ = 0;
+  // The pointer shapes made so far, each when first shown.
+  SDL_Cursor* makeCursor(Cursor cursor);
   std::map<Cursor, SDL_Cursor*> cursors_;
-  std::unique_ptr<SdlAudio> audio_;
+  std::string handPointerPath_;
+  int handHotX_ = 0;
+  int handHotY_ = 0;
+  bool windowShown_ = false;
+  std::unique_ptr<LateAudio> audio_ = std::make_unique<LateAudio>();
 };
 
 }  // namespace kestrano::platform

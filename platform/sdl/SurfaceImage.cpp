@@ -6,6 +6,23 @@
 namespace kestrano::platform {
 
 Image imageFromSurface(SDL_Surface* surface) {
+  // Plain pixels go straight into the picture, with no converted copy of the surface between:
+  // that spares a frame-sized allocation and copy for each large picture loaded at start-up. A
+  // palette or a transparent colour needs the full conversion, which knows them.
+  if (!SDL_ISPIXELFORMAT_INDEXED(surface->format->format) && !SDL_HasColorKey(surface)) {
+    Image out(surface->w, surface->h);
+    if (out.empty()) {
+      return out;
+    }
+    SDL_LockSurface(surface);
+    const int failed = SDL_ConvertPixels(surface->w, surface->h, surface->format->format,
+                                         surface->pixels, surface->pitch, SDL_PIXELFORMAT_ARGB8888,
+                                         out.row(0), surface->w * static_cast<int>(sizeof(Pixel)));
+    SDL_UnlockSurface(surface);
+    if (failed == 0) {
+      return out;
+    }
+  }
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
   if (argb == nullptr) {
     return {};

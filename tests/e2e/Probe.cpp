@@ -11,8 +11,19 @@
 //                                                "MS CHECKSUM" (monotonic milliseconds) each time
 //                                                it changes, until it has not changed for
 //                                                QUIET_MS after at least CHANGES changes
+//   kestrano_e2e_probe mapped NAME PROGRAM [ARGS...]
+//                                                starts PROGRAM and prints the milliseconds
+//                                                from its start to the mapping of its window
+//                                                titled NAME on a display without a window
+//                                                manager, then ends it with SIGTERM
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdint>
@@ -22,6 +33,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "board/Rules.h"
 #include "game/Geometry.h"
@@ -174,6 +186,62 @@ int watchCommand(const ScreenArea& r, long quietMs, int leastChanges) {
   return 0;
 }
 
+bool titled(Display* display, Window window, const std::string& name) {
+  char* title = nullptr;
+  if (XFetchName(display, window, &title) == 0 || title == nullptr) {
+    return false;
+  }
+  const bool same = name == title;
+  XFree(title);
+  return same;
+}
+
+// The display is watched before the program starts, so no mapping can be missed, and the mapping
+// is told by the server's own notice rather than by polling for it.
+int mappedCommand(const std::string& name, char** program) {
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr) {
+    return 1;
+  }
+  XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+  XSync(display, False);
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point start = Clock::now();
+  pid_t child = 0;
+  if (posix_spawn(&child, program[0], nullptr, nullptr, program, environ) != 0) {
+    XCloseDisplay(display);
+    return 1;
+  }
+  long elapsed = -1;
+  while (elapsed < 0 && Clock::now() - start < std::chrono::seconds(10)) {
+    if (XPending(display) == 0) {
+      pollfd fd{ConnectionNumber(display), POLLIN, 0};
+      poll(&fd, 1, 50);
+      if (waitpid(child, nullptr, WNOHANG) == child) {
+        child = 0;
+        break;
+      }
+      continue;
+    }
+    XEvent event;
+    XNextEvent(display, &event);
+    if (event.type == MapNotify && titled(display, event.xmap.window, name)) {
+      elapsed = static_cast<long>(
+          std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
+    }
+  }
+  if (child != 0) {
+    kill(child, SIGTERM);
+    waitpid(child, nullptr, 0);
+  }
+  XCloseDisplay(display);
+  if (elapsed < 0) {
+    return 1;
+  }
+  std::printf("%ld\n", elapsed);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -190,9 +258,12 @@ int main(int argc, char** argv) {
     return command == "hash" ? hashCommand(r)
                              : watchCommand(r, std::atol(argv[7]), std::atoi(argv[8]));
   }
+  if (command == "mapped" && argc >= 4) {
+    return mappedCommand(argv[2], argv + 3);
+  }
   std::fprintf(stderr,
                "usage: %s seed MIN MAX | plan SEED CERTIFICATES | hash WINDOW X Y W H"
-               " | watch WINDOW X Y W H QUIET_MS CHANGES\n",
+               " | watch WINDOW X Y W H QUIET_MS CHANGES | mapped NAME PROGRAM [ARGS...]\n",
                argv[0]);
   return 2;
 }
