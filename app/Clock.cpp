@@ -5,6 +5,7 @@
 
 #include "app/Menus.h"
 #include "app/Play.h"
+#include "app/Tableau.h"
 #include "board/Rules.h"
 #include "dialogs/Dialogs.h"
 #include "game/Game.h"
@@ -34,8 +35,7 @@ void timeOut(Game& game) {
   playMusic(game);
   w.minuterie.stop();
   w.pctEcran.hide();
-  resetPicks(s);
-  w.imgMark.hide();
+  forgetSelection(game);
 
   showTableauNumber(game, 0);
   setClockBar(game, kClockBarMaxWidth);

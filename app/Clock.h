@@ -9,6 +9,7 @@ struct Game;
 
 // One tick of the clock: a second less, the bar one pixel shorter, and when the time is up
 // (never while a removal or hint holds the input lock) the time-out with its replay question.
+// Lets pending events run.
 void minuterieTimer(Game& game);
 
 // The red marker where the bar's end stood when the tableau's best time was set.

@@ -7,6 +7,7 @@
 #include "app/Clock.h"
 #include "app/Menus.h"
 #include "app/Play.h"
+#include "app/Tableau.h"
 #include "board/Rules.h"
 #include "dialogs/Dialogs.h"
 #include "dialogs/Naming.h"
@@ -35,26 +36,6 @@ bool progressSinceSave(const GameState& s) {
   const int count = std::clamp(s.layoutCount, 0, kTableauSlots);
   return std::any_of(s.solvedSinceSave.begin(), s.solvedSinceSave.begin() + count,
                      [](bool solved) { return solved; });
-}
-
-// Before a dialog that stands in front of the tableau: the tableau out of sight, the clock
-// stopped, the music on.
-void setTableauAside(Game& game) {
-  game.fdJong.pctEcran.hide();
-  game.fdJong.minuterie.stop();
-  playMusic(game);
-}
-
-// After it, when a tableau is still in play: back in sight, the clock running.
-void bringTableauBack(Game& game) {
-  game.fdJong.pctEcran.show();
-  game.fdJong.minuterie.start();
-}
-
-// After the pause and the best-times list the tableau comes back with no tile selected.
-void dropSelection(Game& game) {
-  resetPicks(game.state);
-  game.fdJong.imgMark.hide();
 }
 
 // Saves the party; a save that fails says why on standard error, since the player would
@@ -112,7 +93,7 @@ void pause(Game& game) {
   dialogs::showPause(game);
   game.ws.doEvents();
   if (game.state.gameRunning == running::kPlaying) {
-    dropSelection(game);
+    forgetSelection(game);  // the tableau comes back with no tile selected
     bringTableauBack(game);
   }
   stopMusic(game);
@@ -146,7 +127,7 @@ void meilleursTemps(Game& game) {
   dialogs::showListeBest(game);
   game.ws.doEvents();
   if (game.state.gameRunning == running::kPlaying) {
-    dropSelection(game);
+    forgetSelection(game);  // the tableau comes back with no tile selected
     bringTableauBack(game);
     stopMusic(game);
   }

@@ -8,13 +8,15 @@ namespace kestrano {
 struct Game;
 
 // Closes the menus, lets them leave the screen, then runs the command held in menuCommand.
+// Lets pending events run.
 void progPrinc(Game& game);
 
 // Offers to save a party with unsaved progress: under its own name when it has one, else under a
-// name the player gives when the party has a player.
+// name the player gives when the party has a player. Lets pending events run.
 void offerToSaveParty(Game& game);
 
 // A command chosen in a menu during a removal or hint animation runs now that it is over.
+// Lets pending events run.
 void runCommandAfterAnimation(Game& game);
 
 // The desktop closes the window (log-out, shut-down, a close from the window manager): the

@@ -6,7 +6,9 @@ namespace kestrano {
 
 struct Game;
 
+// Lets pending events run.
 void imgAideMouseDown(Game& game);
+// Lets pending events run.
 void imgAideMouseUp(Game& game);
 
 }  // namespace kestrano

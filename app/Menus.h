@@ -26,6 +26,7 @@ enum class MenuActionKind {
 bool commandEnabled(const GameState& state, std::int32_t menuCommand);
 
 // Both menus close first; while the input lock is held nothing more happens.
+// Lets pending events run.
 void menuAction(Game& game, MenuActionKind action);
 
 // Row 0..6 under the pointer: its highlighted state is copied into its menu and its command
@@ -33,14 +34,14 @@ void menuAction(Game& game, MenuActionKind action);
 void highlightMenuItem(Game& game, int row);
 
 // A click on a menu row runs the command of the last highlighted row, if the menu offers it as
-// things stand now; otherwise the menu stays open, as for a greyed row.
+// things stand now; otherwise the menu stays open, as for a greyed row. Lets pending events run.
 void ssMnuJeuClick(Game& game);
 
 // A tableau came into play or left it: a "Jeu" menu left open shows the rows of the new state,
 // greyed or not, with none highlighted.
 void jeuMenuFollowsState(Game& game);
 
-// The window was minimised (by its button or by the desktop) or restored.
+// The window was minimised (by its button or by the desktop) or restored. Lets pending events run.
 void formResize(Game& game, bool minimised);
 
 }  // namespace kestrano

@@ -7,11 +7,11 @@ namespace kestrano {
 
 struct Game;
 
-// `button`: 1 left, 2 right, 4 middle; x, y in the playing area's pixels.
+// `button`: 1 left, 2 right, 4 middle; x, y in the playing area's pixels. Lets pending events run.
 void pctEcranMouseDown(Game& game, int button, float x, float y);
 
 // Tests a pending pair; with gameRunning at 2 (the hint button's call) only asks whether the
-// board is cleared. Either way a cleared board ends the tableau.
+// board is cleared. Either way a cleared board ends the tableau. Lets pending events run.
 void pctEcranMouseUp(Game& game);
 
 // The board cell under a point of the playing area, rounded down in single precision as the

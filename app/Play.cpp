@@ -5,6 +5,7 @@
 
 #include "app/Clock.h"
 #include "app/Menus.h"
+#include "app/Tableau.h"
 #include "board/Deal.h"
 #include "board/Rules.h"
 #include "game/Game.h"
@@ -47,8 +48,7 @@ void dealAndResume(Game& game, const DealPlan& plan) {
   if (plan.hints != HintsOnDeal::Unchanged) {
     showHints(game);
   }
-  resetPicks(s);
-  w.imgMark.hide();
+  forgetSelection(game);
   s.gameRunning = running::kPlaying;
   jeuMenuFollowsState(game);
   w.window.setEnabled(true);

@@ -44,7 +44,7 @@ inline constexpr DealPlan kReplayAfterTimeOut{.announce = true, .showNumber = tr
 
 // Deals with the main window disabled and the clock stopped, then shows the number, the best-time
 // marker and the hints as the plan says, drops the selection and starts the clock with the
-// window taking input again.
+// window taking input again. Lets pending events run.
 void dealAndResume(Game& game, const DealPlan& plan);
 
 }  // namespace kestrano

@@ -10,6 +10,7 @@ struct ScoresPaths;
 
 // Everything from the program's folder to the first music, in the game's order. The caller has
 // already made sure no other copy runs. `scores` says where the scores folder lies.
+// Lets pending events run.
 void formLoad(Game& game, const ScoresPaths& scores);
 
 }  // namespace kestrano

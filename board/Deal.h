@@ -17,6 +17,7 @@ inline constexpr int kDealPauseMs = 100;  // per occupied cell of the face-up pa
 // Fills the board from the current tableau's record, lays the tiles face down then turns them
 // up one by one, sets the clock and its bar, caps the stored best time to the allowance and
 // stops the music. The caller disables the window and stops the clock around it.
+// Lets pending events run.
 void dealTableau(Game& game);
 
 // The bare window background over the whole playing area; shown at the next refresh.

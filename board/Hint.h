@@ -7,7 +7,7 @@ namespace kestrano {
 struct Game;
 
 // Holds the input lock while it runs and releases it at the end. Whatever it finds, it leaves
-// no pick selected and the mark hidden. It plays no sound of its own.
+// no pick selected and the mark hidden. It plays no sound of its own. Lets pending events run.
 void useHint(Game& game);
 
 }  // namespace kestrano

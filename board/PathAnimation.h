@@ -17,7 +17,7 @@ int ballTop(int row);
 
 // Runs the path from the first pick through the corners that are set to the second pick, one
 // ball per cell after the first, then hides the balls one by one. The pair's cells are already
-// empty on the board and still drawn; the caller holds the input lock.
+// empty on the board and still drawn; the caller holds the input lock. Lets pending events run.
 void showPath(Game& game, Cell corner1, Cell corner2);
 
 }  // namespace kestrano

@@ -11,7 +11,7 @@ struct GameState;
 
 // Works on the picks. Sets the input lock and leaves it set for the caller to release. With no
 // path, plays the refusal and keeps the picks and the mark; with one, the pair goes and the
-// picks are reset. Without a first pick it does nothing at all.
+// picks are reset. Without a first pick it does nothing at all. Lets pending events run.
 void tryRemovePair(Game& game);
 
 // Two cells that touch, side by side or diagonally, go without the path animation.

@@ -12,7 +12,7 @@ inline constexpr int kVictorySettlePauseMs = 250;
 inline constexpr int kVictoryWaitMs = 6000;  // handled events meanwhile; it ends just after
 
 // Touches no game state. Shows the playing area at the start and hides it at the end; the word
-// stays in its picture. The music of the current tableau is left playing.
+// stays in its picture. The music of the current tableau is left playing. Lets pending events run.
 void showVictory(Game& game);
 
 }  // namespace kestrano

@@ -27,7 +27,7 @@ inline constexpr std::int32_t kAnnuler = 1;         // frmAbandon, frmPerdu
 inline constexpr std::int32_t kRejouer = 2;         // frmAbandon, frmPerdu
 }  // namespace answer
 
-// Shows one of the choice dialogs and returns its answer.
+// Shows one of the choice dialogs and returns its answer. Lets pending events run.
 std::int32_t showChoice(Game& game, ChoiceDialog which);
 
 // The answer a choice dialog's Tag stands for. A Tag that holds no answer (the dialog hid by some
@@ -36,23 +36,26 @@ std::int32_t showChoice(Game& game, ChoiceDialog which);
 // "Nouvelle partie", the way the game goes when there is no saved party to choose.
 std::int32_t choiceAnswer(ChoiceDialog which, std::string_view tag);
 
-// frmPause: until its button or a character key.
+// frmPause: until its button or a character key. Lets pending events run.
 void showPause(Game& game);
 // frmFini: the loaded party has nothing left to solve; closes itself at the 7th second.
+// Lets pending events run.
 void showFini(Game& game);
 // frmBest: the new best time of the tableau in play, bestTimes[currentTableau], in digits;
-// closes itself at the 7th second.
+// closes itself at the 7th second. Lets pending events run.
 void showBest(Game& game);
 // frmListeBest: the best time and holder of every tableau, 23 lines at a time.
+// Lets pending events run.
 void showListeBest(Game& game);
 
 // frmNom: the player's name for a new party (offering playerName), upper-cased and trimmed, in
-// the code page of the files; may be empty.
+// the code page of the files; may be empty. Lets pending events run.
 std::string showNom(Game& game);
 // frmNomPartie: a new party name, trimmed; its empty file is already made in the scores folder.
-// Empty when cancelled.
+// Empty when cancelled. Lets pending events run.
 std::string showNomPartie(Game& game);
 // frmFile: the saved party chosen to load (its name without ".sks"); empty when cancelled.
+// Lets pending events run.
 std::string showFile(Game& game);
 
 }  // namespace dialogs

@@ -331,16 +331,20 @@ class WindowSystem {
   void showMain();
 
   // Handles every event already waiting and every timer tick that is due, once, then returns.
+  // Lets pending events run.
   void doEvents();
   // Blocks; nothing is handled meanwhile.
   void sleepMs(int ms) { backend_.sleepMs(ms); }
   std::int64_t nowMs() { return backend_.nowMs(); }
   // Shows a dialog centred over the main window and handles events until the dialog hides.
   // Input to the other windows is dropped meanwhile; every timer keeps ticking.
+  // Lets pending events run.
   void showModal(Window& dialog);
   // Handles events and timers until `deadlineMs` (nowMs() scale) has passed.
+  // Lets pending events run.
   void runUntil(std::int64_t deadlineMs);
   // The idle loop: waits for events and timers and handles them until the program ends.
+  // Lets pending events run.
   int run();
   [[noreturn]] void endProgram(int exitCode = 0);
 

@@ -1,0 +1,26 @@
+// Setting the tableau aside and bringing it back.
+#include "app/Tableau.h"
+
+#include "board/Rules.h"
+#include "game/Game.h"
+#include "sound/Sound.h"
+
+namespace kestrano {
+
+void setTableauAside(Game& game) {
+  game.fdJong.pctEcran.hide();
+  game.fdJong.minuterie.stop();
+  playMusic(game);
+}
+
+void bringTableauBack(Game& game) {
+  game.fdJong.pctEcran.show();
+  game.fdJong.minuterie.start();
+}
+
+void forgetSelection(Game& game) {
+  resetPicks(game.state);
+  game.fdJong.imgMark.hide();
+}
+
+}  // namespace kestrano
