@@ -7,6 +7,7 @@
 #include "assets/PictureImage.h"
 #include "game/AssetNames.h"
 #include "game/Geometry.h"
+#include "game/MenuLayout.h"
 
 namespace kestrano::testing {
 namespace {
@@ -50,9 +51,17 @@ struct MenuCase {
   std::vector<bool> greyed;
 };
 
+// A menu's rows from the top, where the menu table places them.
+std::vector<Row> rowsOf(menus::Menu menu) {
+  std::vector<Row> rows;
+  for (const menus::MenuRow& r : menus::kMenuRows) {
+    if (r.menu == menu) rows.push_back({r.place.y, r.place.h});
+  }
+  return rows;
+}
+
 std::vector<MenuCase> menuCases() {
-  std::vector<Row> jeuRows;
-  for (int top : kMnuJeuRowTops) jeuRows.push_back({top, kMnuJeuRowHeight});
+  const std::vector<Row> jeuRows = rowsOf(menus::Menu::Jeu);
   return {
       {assets::kMnuJeuBase1,
        kMnuJeuStateHeight,
@@ -66,8 +75,7 @@ std::vector<MenuCase> menuCases() {
        {true, false, false, false, false}},
       {assets::kMnuPropBase,
        kMnuPropStateHeight,
-       {{kMnuPropAideRow.y, kMnuPropAideRow.h},
-        {kMnuPropCataloguePanel.y, kMnuPropCataloguePanel.h}},
+       rowsOf(menus::Menu::Propos),
        {kNone, 0},
        {false, false}},
   };
