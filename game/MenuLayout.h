@@ -142,6 +142,14 @@ inline constexpr MenuRow kMenuRows[] = {
 
 inline constexpr int kMenuRowCount = static_cast<int>(std::size(kMenuRows));
 
+// The columns are listed in the order of their names, so a column's name finds its layout.
+static_assert([] {
+  for (std::size_t i = 0; i < std::size(kColumns); ++i) {
+    if (static_cast<std::size_t>(kColumns[i].column) != i) return false;
+  }
+  return true;
+}());
+
 constexpr const ColumnLayout& columnLayout(Column column) {
   return kColumns[static_cast<std::size_t>(column)];
 }

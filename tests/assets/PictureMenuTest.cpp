@@ -1,11 +1,14 @@
 // The menu state pictures: each state at its y differs from the state with nothing highlighted
-// only in its highlighted row, and greyed items are plainly fainter than the others.
+// only in its highlighted row, and greyed items are plainly fainter than the others; and the
+// menu table agrees with what is painted.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "app/Menus.h"
 #include "assets/PictureImage.h"
 #include "game/AssetNames.h"
+#include "game/GameState.h"
 #include "game/Geometry.h"
 #include "game/MenuLayout.h"
 
@@ -111,6 +114,56 @@ TEST(PictureMenu, GreyedItemsAreFainterThanTheOthers) {
         EXPECT_GT(ink, 55.0);
       } else {
         EXPECT_LT(ink, 25.0);
+      }
+    }
+  }
+}
+
+// The menu table against the pictures painted from it: the state that highlights a row changes
+// the menu only inside the row's click area, and the rows the game offers as the party stands
+// are the rows its menu paints in full ink.
+TEST(PictureMenu, AnOfferedRowsHighlightChangesTheMenuOnlyWhereItsRowLies) {
+  for (int i = 0; i < menus::kMenuRowCount; ++i) {
+    const menus::MenuRow& row = menus::kMenuRows[i];
+    for (const bool inPlay : {false, true}) {
+      const menus::StatePlace lit = menus::highlight(row, inPlay);
+      if (!menus::offered(row, inPlay) || lit.state == 0) continue;
+      SCOPED_TRACE(::testing::Message() << row.text << (inPlay ? " in play" : " idle"));
+      const menus::ColumnLayout& column = menus::columnLayout(lit.column);
+      Image image = loadPicture(column.file);
+      ASSERT_EQ(image.height, menus::columnHeight(lit.column));
+      const int top = lit.state * menus::stateHeight(lit.column);
+      int changed = 0;
+      for (int y = 0; y < menus::stateHeight(lit.column); ++y) {
+        for (int x = 0; x < image.width; ++x) {
+          if (image.at(x, y) == image.at(x, top + y)) continue;
+          ++changed;
+          const Box& p = row.place;
+          ASSERT_TRUE(x >= p.x && x < p.x + p.w && y >= p.y && y < p.y + p.h)
+              << "changed at " << x << "," << y;
+        }
+      }
+      EXPECT_GT(changed, row.place.w * row.place.h / 2);
+    }
+  }
+}
+
+TEST(PictureMenu, TheRowsTheGameOffersArePaintedInFullInkAndTheOthersGreyed) {
+  for (const bool inPlay : {false, true}) {
+    GameState state;
+    state.gameRunning = inPlay ? running::kPlaying : running::kNoTableau;
+    for (const menus::MenuRow& row : menus::kMenuRows) {
+      if (row.face != menus::Face::Item) continue;
+      SCOPED_TRACE(::testing::Message() << row.text << (inPlay ? " in play" : " idle"));
+      const menus::Column column = menus::columnAtRest(row.menu, inPlay);
+      Image image = loadPicture(menus::columnLayout(column).file);
+      ASSERT_TRUE(image.loaded());
+      const double ink =
+          darkestInk(image, 0, menus::stateHeight(column), {row.place.y, row.place.h});
+      if (commandEnabled(state, row.command)) {
+        EXPECT_LT(ink, 25.0);
+      } else {
+        EXPECT_GT(ink, 55.0);
       }
     }
   }
