@@ -3,92 +3,48 @@
 
 #include "app/Commands.h"
 #include "game/Game.h"
-#include "game/Geometry.h"
+#include "game/MenuLayout.h"
 #include "sound/Sound.h"
 
 namespace kestrano {
 
-using namespace geometry;
-
 namespace {
 
-// The menu states, each a whole menu's picture in a column of states.
-struct MenuState {
-  const platform::Image& source;
-  int top;
-};
-
-constexpr int kJeuIdleNone = 0;
-constexpr int kJeuIdleJouer = 1;
-constexpr int kJeuIdleMeilleursTemps = 2;
-constexpr int kJeuIdleQuitter = 3;
-constexpr int kJeuPlayNone = 0;
-constexpr int kJeuPlayPause = 1;
-constexpr int kJeuPlayAbandon = 2;
-constexpr int kJeuPlayMeilleursTemps = 3;
-constexpr int kJeuPlayQuitter = 4;
-constexpr int kProposNone = 0;
-constexpr int kProposAide = 1;
-
-MenuState jeuIdle(const Game& game, int state) {
-  return {game.pictures.mnuJeuBase1, kMnuJeuStateHeight * state};
-}
-MenuState jeuPlay(const Game& game, int state) {
-  return {game.pictures.mnuJeuBase2, kMnuJeuStateHeight * state};
-}
-MenuState propos(const Game& game, int state) {
-  return {game.pictures.mnuPropBase, kMnuPropStateHeight * state};
+const platform::Image& columnPicture(const Game& game, menus::Column column) {
+  switch (column) {
+    case menus::Column::JeuIdle: return game.pictures.mnuJeuBase1;
+    case menus::Column::JeuPlay: return game.pictures.mnuJeuBase2;
+    case menus::Column::Propos: break;
+  }
+  return game.pictures.mnuPropBase;
 }
 
-void copyState(platform::PictureArea& menu, const MenuState& state) {
-  platform::copyRect(state.source, 0, state.top, menu.rect().w, menu.rect().h, menu.image, 0, 0);
+// Copies a whole state of a column into the menu's picture.
+void copyState(const Game& game, platform::PictureArea& menu, menus::StatePlace place) {
+  platform::copyRect(columnPicture(game, place.column), 0,
+                     place.state * menus::stateHeight(place.column), menu.rect().w, menu.rect().h,
+                     menu.image, 0, 0);
 }
 
 bool playing(const Game& game) {
   return game.state.gameRunning != running::kNoTableau;
 }
 
-void enableJeuRows(Game& game) {
-  for (int i = 0; i < kJeuRowCount; ++i) {
-    game.fdJong.ssMnuJeu[i]->setEnabled(commandEnabled(game.state, command::kJouer + i));
-  }
-}
-
-MenuState highlighted(const Game& game, int row) {
-  const bool inPlay = playing(game);
-  switch (row) {
-    case 0: return jeuIdle(game, kJeuIdleJouer);
-    case 1: return jeuPlay(game, kJeuPlayPause);
-    case 2: return jeuPlay(game, kJeuPlayAbandon);
-    case 3:
-      return inPlay ? jeuPlay(game, kJeuPlayMeilleursTemps) : jeuIdle(game, kJeuIdleMeilleursTemps);
-    case 4: return inPlay ? jeuPlay(game, kJeuPlayQuitter) : jeuIdle(game, kJeuIdleQuitter);
-    case 5: return propos(game, kProposAide);
-    default: return propos(game, kProposNone);  // the catalogue panel has no highlight of its own
-  }
-}
-
 // The menu's picture at rest for the state the game is in, its rows greyed or not.
-void showJeuMenuAtRest(Game& game) {
-  MainWindow& w = game.fdJong;
-  if (playing(game)) {
-    copyState(w.pctMnuJeu, jeuPlay(game, kJeuPlayNone));
-  } else {
-    copyState(w.pctMnuJeu, jeuIdle(game, kJeuIdleNone));
+void showMenuAtRest(Game& game, menus::Menu menu) {
+  copyState(game, game.fdJong.dropDown(menu), {menus::columnAtRest(menu, playing(game)), 0});
+  for (int i = 0; i < menus::kMenuRowCount; ++i) {
+    if (menus::kMenuRows[i].menu == menu) {
+      game.fdJong.ssMnuJeu[i]->setEnabled(commandEnabled(game.state, menus::kMenuRows[i].command));
+    }
   }
-  enableJeuRows(game);
 }
 
 }  // namespace
 
 bool commandEnabled(const GameState& state, std::int32_t menuCommand) {
-  const bool inPlay = state.gameRunning != running::kNoTableau;
-  switch (menuCommand) {
-    case command::kJouer: return !inPlay;
-    case command::kPause:
-    case command::kAbandon: return inPlay;
-    default: return true;
-  }
+  const int row = menus::rowOf(menuCommand);
+  return row < 0 || menus::offered(menus::kMenuRows[row], state.gameRunning != running::kNoTableau);
 }
 
 void menuAction(Game& game, MenuActionKind action) {
@@ -101,14 +57,12 @@ void menuAction(Game& game, MenuActionKind action) {
   }
   switch (action) {
     case MenuActionKind::OpenJeu:
-      showJeuMenuAtRest(game);
+      showMenuAtRest(game, menus::Menu::Jeu);
       w.pctMnuJeu.show();
       s.menuCommand = command::kMenuOpen;
       break;
     case MenuActionKind::OpenPropos:
-      copyState(w.pctMnuProp, propos(game, kProposNone));
-      w.ssMnuJeu[kJeuRowCount]->setEnabled(true);
-      w.ssMnuJeu[kCatalogueRow]->setEnabled(true);
+      showMenuAtRest(game, menus::Menu::Propos);
       w.pctMnuProp.show();
       s.menuCommand = command::kMenuOpen;
       break;
@@ -127,12 +81,13 @@ void menuAction(Game& game, MenuActionKind action) {
 
 void highlightMenuItem(Game& game, int row) {
   GameState& s = game.state;
-  const std::int32_t chosen = command::kJouer + row;
+  const menus::MenuRow& item = menus::kMenuRows[row];
+  const std::int32_t chosen = item.command;
   if (chosen == s.menuCommand) {
     return;
   }
-  platform::PictureArea& menu = row < kJeuRowCount ? game.fdJong.pctMnuJeu : game.fdJong.pctMnuProp;
-  copyState(menu, highlighted(game, row));
+  platform::PictureArea& menu = game.fdJong.dropDown(item.menu);
+  copyState(game, menu, menus::highlight(item, playing(game)));
   s.menuCommand = chosen;
   menu.refresh();
 }
@@ -143,7 +98,7 @@ void jeuMenuFollowsState(Game& game) {
     return;
   }
   // No row stays highlighted: the row under the pointer may mean another command now.
-  showJeuMenuAtRest(game);
+  showMenuAtRest(game, menus::Menu::Jeu);
   game.state.menuCommand = command::kMenuOpen;
   w.pctMnuJeu.refresh();
 }

@@ -21,16 +21,17 @@ enum class MenuActionKind {
   PressElsewhere = 5,  // a press on the window's background or on the playing area
 };
 
-// Whether the menu offers `menuCommand` as things stand: "Jouer" only with no tableau in play,
-// "Pause" and "Abandon" only with one, the others always.
+// Whether the menu offers `menuCommand` as things stand, as the menu table says for its row:
+// "Jouer" only with no tableau in play, "Pause" and "Abandon" only with one, the others always.
+// Values that are no row's command (no menu, a menu just opened) are always offered.
 bool commandEnabled(const GameState& state, std::int32_t menuCommand);
 
 // Both menus close first; while the input lock is held nothing more happens.
 // Lets pending events run.
 void menuAction(Game& game, MenuActionKind action);
 
-// Row 0..6 under the pointer: its highlighted state is copied into its menu and its command
-// becomes the one a click runs.
+// A row of the menu table under the pointer: its highlighted state is copied into its menu and
+// its command becomes the one a click runs.
 void highlightMenuItem(Game& game, int row);
 
 // A click on a menu row runs the command of the last highlighted row, if the menu offers it as

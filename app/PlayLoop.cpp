@@ -25,7 +25,7 @@ void wirePlayLoop(Game& game) {
   w.window.onMouseDown = [g](const MouseEvent&) { menuAction(*g, MenuActionKind::PressElsewhere); };
   w.window.onResize = [g](bool minimised) { formResize(*g, minimised); };
   w.window.onCloseRequest = [g] { closeFromOutside(*g); };
-  for (int row = 0; row < kMenuRowCount; ++row) {
+  for (int row = 0; row < menus::kMenuRowCount; ++row) {
     w.ssMnuJeu[row]->onMouseMove = [g, row](const MouseEvent&) { highlightMenuItem(*g, row); };
     w.ssMnuJeu[row]->onClick = [g] { ssMnuJeuClick(*g); };
   }

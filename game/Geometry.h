@@ -21,18 +21,12 @@ inline constexpr Box kMnuResize{760, 2, 17, 17};
 inline constexpr Box kMnuFermer{780, 2, 17, 17};
 inline constexpr int kTitleStripHeight = 24;
 
-// Drop-down menus and the menu state pictures they are copied from.
+// Drop-down menus. Each is copied whole from a column of its states (game/MenuLayout.h holds
+// its rows and the states of its pictures).
 inline constexpr Box kPctMnuJeu{0, 24, 192, 125};
 inline constexpr Box kPctMnuProp{100, 24, 224, 100};
-inline constexpr int kMnuJeuBase1Height = 500;  // four states of 125 rows, no tableau in play
-inline constexpr int kMnuJeuBase2Height = 625;  // five states of 125 rows, tableau in play
-inline constexpr int kMnuPropBaseHeight = 200;  // two states of 100 rows
-inline constexpr int kMnuJeuStateHeight = 125;
-inline constexpr int kMnuPropStateHeight = 100;
-inline constexpr int kMnuJeuRowTops[5] = {0, 24, 48, 74, 100};
-inline constexpr int kMnuJeuRowHeight = 24;
-inline constexpr Box kMnuPropAideRow{0, 0, 224, 24};
-inline constexpr Box kMnuPropCataloguePanel{0, 29, 224, 70};
+inline constexpr int kMnuJeuStateHeight = kPctMnuJeu.h;
+inline constexpr int kMnuPropStateHeight = kPctMnuProp.h;
 
 // The playing area and its cells.
 inline constexpr Box kPctEcran{20, 40, 760, 520};

@@ -43,14 +43,12 @@ MainWindow::MainWindow(platform::WindowSystem& ws, const Pictures& pictures)
   imgMove.cursor = platform::Cursor::FourWayArrow;
   mnuResize.tooltip = "Réduire";
   mnuFermer.tooltip = "Fermer";
-  for (int i = 0; i < kJeuRowCount; ++i) {
-    ssMnuJeu[i] =
-        &pctMnuJeu.add<ClickArea>(Rect{0, kMnuJeuRowTops[i], kPctMnuJeu.w, kMnuJeuRowHeight});
+  for (int i = 0; i < menus::kMenuRowCount; ++i) {
+    const menus::MenuRow& row = menus::kMenuRows[i];
+    ssMnuJeu[i] = &dropDown(row.menu).add<ClickArea>(rectOf(row.place));
+    if (row.tooltip != nullptr) ssMnuJeu[i]->tooltip = row.tooltip;
+    if (row.handPointer) ssMnuJeu[i]->cursor = platform::Cursor::Hand;
   }
-  ssMnuJeu[kJeuRowCount] = &pctMnuProp.add<ClickArea>(rectOf(kMnuPropAideRow));
-  ssMnuJeu[kCatalogueRow] = &pctMnuProp.add<ClickArea>(rectOf(kMnuPropCataloguePanel));
-  ssMnuJeu[kCatalogueRow]->tooltip = "voir le catalogue";
-  ssMnuJeu[kCatalogueRow]->cursor = platform::Cursor::Hand;
   imgAide.tooltip = "Aides";
   pctEcran.hide();
   imgMark.hide();

@@ -8,6 +8,7 @@
 
 #include "game/GameState.h"
 #include "game/Geometry.h"
+#include "game/MenuLayout.h"
 #include "game/Pictures.h"
 #include "platform/FileList.h"
 #include "platform/WindowSystem.h"
@@ -16,12 +17,6 @@ namespace kestrano {
 
 // The tableau clock ticks once a second; every time of the game counts these ticks.
 inline constexpr int kClockIntervalMs = 1000;
-
-// The rows of the two drop-down menus: "Jouer", "Pause", "Abandon", "Meilleurs temps" and
-// "Quitter" in the "Jeu" menu, then "Aide" and the catalogue panel in the "A propos" menu.
-inline constexpr int kJeuRowCount = 5;
-inline constexpr int kMenuRowCount = 7;
-inline constexpr int kCatalogueRow = 6;
 
 class MainWindow {
  public:
@@ -51,11 +46,11 @@ class MainWindow {
   platform::OutlineRect& imgMark;
   std::array<platform::ImageElement*, geometry::kBallCount> imgBille{};
 
-  // Drop-down menus (hidden while closed) and their clickable rows, 0..4 in the "Jeu" menu and
-  // 5..6 in the "A propos" menu.
+  // Drop-down menus (hidden while closed) and their clickable rows, numbered as in the menu
+  // table.
   platform::PictureArea& pctMnuJeu;
   platform::PictureArea& pctMnuProp;
-  std::array<platform::ClickArea*, kMenuRowCount> ssMnuJeu{};
+  std::array<platform::ClickArea*, menus::kMenuRowCount> ssMnuJeu{};
   // A command chosen in a menu while a removal or hint animation holds the input lock; it runs
   // once the animation is over.
   std::int32_t commandAfterAnimation = command::kNone;
@@ -71,6 +66,11 @@ class MainWindow {
 
   // The saved-party files found at start-up ("*.sks" in the scores folder); read once per run.
   FileList lstFl{"", "*.sks"};
+
+  // The drop-down menu's picture area.
+  platform::PictureArea& dropDown(menus::Menu menu) {
+    return menu == menus::Menu::Jeu ? pctMnuJeu : pctMnuProp;
+  }
 
   // Creates ball images 1..80 as copies of ball 0.
   void createBallPool();

@@ -3,6 +3,7 @@
 
 #include "game/AssetNames.h"
 #include "game/Geometry.h"
+#include "game/MenuLayout.h"
 #include "platform/ImageFile.h"
 
 namespace kestrano {
@@ -35,12 +36,14 @@ Pictures loadPictures(const std::string& folder) {
   Pictures p;
   p.background = load(folder + assets::kBackground, kWindowWidth, kWindowHeight, rgb(40, 70, 60));
   p.sheet = LatePicture(folder + assets::kSheet, kSheetWidth, kSheetHeight, rgb(230, 225, 205));
-  p.mnuJeuBase1 = LatePicture(folder + assets::kMnuJeuBase1, kPctMnuJeu.w, kMnuJeuBase1Height,
-                              rgb(220, 210, 180));
-  p.mnuJeuBase2 = LatePicture(folder + assets::kMnuJeuBase2, kPctMnuJeu.w, kMnuJeuBase2Height,
-                              rgb(220, 210, 180));
-  p.mnuPropBase = LatePicture(folder + assets::kMnuPropBase, kPctMnuProp.w, kMnuPropBaseHeight,
-                              rgb(220, 210, 180));
+  const auto menuColumn = [&folder](menus::Column column) {
+    const menus::ColumnLayout& c = menus::columnLayout(column);
+    return LatePicture(folder + c.file, menus::dropDown(c.menu).w, menus::columnHeight(column),
+                       rgb(220, 210, 180));
+  };
+  p.mnuJeuBase1 = menuColumn(menus::Column::JeuIdle);
+  p.mnuJeuBase2 = menuColumn(menus::Column::JeuPlay);
+  p.mnuPropBase = menuColumn(menus::Column::Propos);
   p.clockBar = load(folder + assets::kClockBar, kClockGradientWidth, kClockGradientHeight,
                     rgb(240, 200, 40));
   p.hints = load(folder + assets::kHintSymbols, kHintSymbolsWidth, kHintSymbolsHeight,

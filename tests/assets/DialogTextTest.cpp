@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dialogs/DialogLayout.h"
+#include "game/MenuLayout.h"
 #include "tools/pictures/MenuTexts.h"
 
 namespace kestrano::testing {
@@ -155,9 +156,10 @@ TEST(DialogText, TheNameDialogsCarryTheirFieldsAndWarning) {
 }
 
 TEST(DialogText, TheMenusAndTitleStripReadAsWritten) {
-  const char* jeu[] = {"Jouer", "Pause", "Abandon", "Meilleurs temps", "Quitter"};
-  for (size_t i = 0; i < std::size(jeu); ++i) EXPECT_STREQ(pictures::kJeuItems[i], jeu[i]);
-  EXPECT_STREQ(pictures::kAideItem, "Aide");
+  const char* rows[] = {"Jouer", "Pause", "Abandon", "Meilleurs temps", "Quitter", "Aide"};
+  for (size_t i = 0; i < std::size(rows); ++i) {
+    EXPECT_STREQ(menus::kMenuRows[i].text, rows[i]);
+  }
   EXPECT_STREQ(pictures::kJeuButton, "Jeu");
   EXPECT_STREQ(pictures::kProposButton, "A propos");
   EXPECT_STREQ(pictures::kGameName, "Kestrano");

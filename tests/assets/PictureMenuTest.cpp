@@ -1,12 +1,16 @@
 // The menu state pictures: each state at its y differs from the state with nothing highlighted
-// only in its highlighted row, and greyed items are plainly fainter than the others.
+// only in its highlighted row, and greyed items are plainly fainter than the others; and the
+// menu table agrees with what is painted.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "app/Menus.h"
 #include "assets/PictureImage.h"
 #include "game/AssetNames.h"
+#include "game/GameState.h"
 #include "game/Geometry.h"
+#include "game/MenuLayout.h"
 
 namespace kestrano::testing {
 namespace {
@@ -50,9 +54,17 @@ struct MenuCase {
   std::vector<bool> greyed;
 };
 
+// A menu's rows from the top, where the menu table places them.
+std::vector<Row> rowsOf(menus::Menu menu) {
+  std::vector<Row> rows;
+  for (const menus::MenuRow& r : menus::kMenuRows) {
+    if (r.menu == menu) rows.push_back({r.place.y, r.place.h});
+  }
+  return rows;
+}
+
 std::vector<MenuCase> menuCases() {
-  std::vector<Row> jeuRows;
-  for (int top : kMnuJeuRowTops) jeuRows.push_back({top, kMnuJeuRowHeight});
+  const std::vector<Row> jeuRows = rowsOf(menus::Menu::Jeu);
   return {
       {assets::kMnuJeuBase1,
        kMnuJeuStateHeight,
@@ -66,8 +78,7 @@ std::vector<MenuCase> menuCases() {
        {true, false, false, false, false}},
       {assets::kMnuPropBase,
        kMnuPropStateHeight,
-       {{kMnuPropAideRow.y, kMnuPropAideRow.h},
-        {kMnuPropCataloguePanel.y, kMnuPropCataloguePanel.h}},
+       rowsOf(menus::Menu::Propos),
        {kNone, 0},
        {false, false}},
   };
@@ -103,6 +114,56 @@ TEST(PictureMenu, GreyedItemsAreFainterThanTheOthers) {
         EXPECT_GT(ink, 55.0);
       } else {
         EXPECT_LT(ink, 25.0);
+      }
+    }
+  }
+}
+
+// The menu table against the pictures painted from it: the state that highlights a row changes
+// the menu only inside the row's click area, and the rows the game offers as the party stands
+// are the rows its menu paints in full ink.
+TEST(PictureMenu, AnOfferedRowsHighlightChangesTheMenuOnlyWhereItsRowLies) {
+  for (int i = 0; i < menus::kMenuRowCount; ++i) {
+    const menus::MenuRow& row = menus::kMenuRows[i];
+    for (const bool inPlay : {false, true}) {
+      const menus::StatePlace lit = menus::highlight(row, inPlay);
+      if (!menus::offered(row, inPlay) || lit.state == 0) continue;
+      SCOPED_TRACE(::testing::Message() << row.text << (inPlay ? " in play" : " idle"));
+      const menus::ColumnLayout& column = menus::columnLayout(lit.column);
+      Image image = loadPicture(column.file);
+      ASSERT_EQ(image.height, menus::columnHeight(lit.column));
+      const int top = lit.state * menus::stateHeight(lit.column);
+      int changed = 0;
+      for (int y = 0; y < menus::stateHeight(lit.column); ++y) {
+        for (int x = 0; x < image.width; ++x) {
+          if (image.at(x, y) == image.at(x, top + y)) continue;
+          ++changed;
+          const Box& p = row.place;
+          ASSERT_TRUE(x >= p.x && x < p.x + p.w && y >= p.y && y < p.y + p.h)
+              << "changed at " << x << "," << y;
+        }
+      }
+      EXPECT_GT(changed, row.place.w * row.place.h / 2);
+    }
+  }
+}
+
+TEST(PictureMenu, TheRowsTheGameOffersArePaintedInFullInkAndTheOthersGreyed) {
+  for (const bool inPlay : {false, true}) {
+    GameState state;
+    state.gameRunning = inPlay ? running::kPlaying : running::kNoTableau;
+    for (const menus::MenuRow& row : menus::kMenuRows) {
+      if (row.face != menus::Face::Item) continue;
+      SCOPED_TRACE(::testing::Message() << row.text << (inPlay ? " in play" : " idle"));
+      const menus::Column column = menus::columnAtRest(row.menu, inPlay);
+      Image image = loadPicture(menus::columnLayout(column).file);
+      ASSERT_TRUE(image.loaded());
+      const double ink =
+          darkestInk(image, 0, menus::stateHeight(column), {row.place.y, row.place.h});
+      if (commandEnabled(state, row.command)) {
+        EXPECT_LT(ink, 25.0);
+      } else {
+        EXPECT_GT(ink, 55.0);
       }
     }
   }

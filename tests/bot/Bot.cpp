@@ -20,6 +20,7 @@
 #include "board/Rules.h"
 #include "dialogs/DialogLayout.h"
 #include "game/Geometry.h"
+#include "game/MenuLayout.h"
 #include "party/BestTimes.h"
 #include "party/SavedParty.h"
 #include "support/HeadlessGame.h"
@@ -139,9 +140,11 @@ class Bot {
   }
   void chooseRow(int row) {
     const std::int64_t t = be().nowMs();
-    be().clickAt(kMnuJeu.x + kMnuJeu.w / 2, kMnuJeu.y + kMnuJeu.h / 2, kLeftButton, t);
-    be().clickAt(kPctMnuJeu.x + kPctMnuJeu.w / 2,
-                 kPctMnuJeu.y + kMnuJeuRowTops[row] + kMnuJeuRowHeight / 2, kLeftButton, t);
+    const menus::MenuRow& item = menus::kMenuRows[row];
+    const Box button = menus::menuButton(item.menu);
+    const Box place = menus::windowPlace(item);
+    be().clickAt(button.x + button.w / 2, button.y + button.h / 2, kLeftButton, t);
+    be().clickAt(place.x + place.w / 2, place.y + place.h / 2, kLeftButton, t);
     dialogStep_ = true;
     runFor(kAfterClickMs);
   }

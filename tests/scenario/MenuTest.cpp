@@ -57,7 +57,10 @@ class MenuTest : public ::testing::Test {
   }
   std::vector<bool> rowsEnabled() {
     std::vector<bool> enabled;
-    for (int i = 0; i < kJeuRowCount; ++i) enabled.push_back(w().ssMnuJeu[i]->enabled());
+    for (int i = 0; i < menus::kMenuRowCount; ++i) {
+      if (menus::kMenuRows[i].menu == menus::Menu::Jeu)
+        enabled.push_back(w().ssMnuJeu[i]->enabled());
+    }
     return enabled;
   }
   testing::HeadlessGame h;
@@ -93,7 +96,7 @@ TEST_F(MenuTest, TheRowUnderThePointerIsHighlightedAndItsCommandHeld) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "row " << c.row << (c.inPlay ? " in play" : " idle"));
     if (c.inPlay && s().gameRunning == running::kNoTableau) play();
-    press(c.row < kJeuRowCount ? kMnuJeu : kMnuPropos);
+    press(menus::menuButton(menus::kMenuRows[c.row].menu));
     moveOverRow(c.row);
     EXPECT_TRUE(menuShows(c.source, c.top));
     EXPECT_EQ(s().menuCommand, command::kJouer + c.row);
@@ -226,7 +229,7 @@ TEST_F(MenuTest, TheCataloguePanelHasTheHandPointerAndTheChromeItsTooltips) {
   EXPECT_EQ(h.backend.cursor, platform::Cursor::Hand);
   moveOverRow(5);
   EXPECT_EQ(h.backend.cursor, platform::Cursor::Arrow);
-  EXPECT_EQ(w().ssMnuJeu[kCatalogueRow]->tooltip, "voir le catalogue");
+  EXPECT_EQ(w().ssMnuJeu[menus::rowOf(command::kCatalogue)]->tooltip, "voir le catalogue");
   EXPECT_EQ(w().mnuResize.tooltip, "Réduire");
   EXPECT_EQ(w().mnuFermer.tooltip, "Fermer");
   EXPECT_EQ(w().imgAide.tooltip, "Aides");

@@ -14,6 +14,7 @@
 #include "app/Play.h"
 #include "dialogs/DialogLayout.h"
 #include "game/Geometry.h"
+#include "game/MenuLayout.h"
 #include "party/Certificates.h"
 #include "party/Progression.h"
 
@@ -98,22 +99,15 @@ inline void removePairs(HeadlessGame& h, const ClearingSequence& moves) {
   }
 }
 
-// The middle of a row of the drop-down menus, in window pixels: rows 0..4 in "Jeu", 5 and 6 in
-// "A propos".
+// The middle of a row of the drop-down menus, in window pixels, by its number in the menu table.
 inline std::pair<int, int> menuRowPoint(int row) {
-  using namespace geometry;
-  if (row < 5) {
-    return {kPctMnuJeu.x + kPctMnuJeu.w / 2,
-            kPctMnuJeu.y + kMnuJeuRowTops[row] + kMnuJeuRowHeight / 2};
-  }
-  const Box& r = row == 5 ? kMnuPropAideRow : kMnuPropCataloguePanel;
-  return {kPctMnuProp.x + r.x + r.w / 2, kPctMnuProp.y + r.y + r.h / 2};
+  const geometry::Box r = menus::windowPlace(menus::kMenuRows[row]);
+  return {r.x + r.w / 2, r.y + r.h / 2};
 }
 
 // Opens the menu that holds `row`, moves the pointer onto the row and clicks it, all at `atMs`.
 inline void chooseMenuRow(HeadlessGame& h, int row, std::int64_t atMs = -1) {
-  using namespace geometry;
-  const Box& button = row < 5 ? kMnuJeu : kMnuPropos;
+  const geometry::Box button = menus::menuButton(menus::kMenuRows[row].menu);
   h.backend.clickAt(button.x + button.w / 2, button.y + button.h / 2, platform::kLeftButton, atMs);
   const auto [x, y] = menuRowPoint(row);
   h.backend.clickAt(x, y, platform::kLeftButton, atMs);

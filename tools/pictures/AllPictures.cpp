@@ -8,9 +8,9 @@ std::vector<NamedPicture> drawAllPictures(const Fonts& fonts) {
   std::vector<NamedPicture> all;
   all.push_back({assets::kSheet, drawSheet(fonts)});
   all.push_back({assets::kBackground, drawBackground(fonts)});
-  all.push_back({assets::kMnuJeuBase1, drawMenuJeu(fonts, false)});
-  all.push_back({assets::kMnuJeuBase2, drawMenuJeu(fonts, true)});
-  all.push_back({assets::kMnuPropBase, drawMenuPropos(fonts)});
+  for (const menus::ColumnLayout& c : menus::kColumns) {
+    all.push_back({c.file, drawMenu(fonts, c.column)});
+  }
   for (const dialogs::DialogLayout& d : dialogs::kDialogs) {
     all.push_back({std::string(d.name) + ".png", drawDialogFace(fonts, d)});
   }

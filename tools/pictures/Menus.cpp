@@ -1,10 +1,7 @@
 // The menu state pictures: columns of whole menu images, one per state, from which the game
 // copies the state it needs. Greyed items are set in a faded ink with a light emboss; the
 // highlighted item sits on a gold bar.
-#include <array>
-
-#include "game/Geometry.h"
-#include "tools/pictures/MenuTexts.h"
+#include "game/MenuLayout.h"
 #include "tools/pictures/Motifs.h"
 #include "tools/pictures/Pictures.h"
 #include "tools/pictures/Style.h"
@@ -15,8 +12,6 @@ namespace {
 
 using namespace geometry;
 using namespace style;
-
-constexpr int kNone = -1;
 
 void drawMenuPanel(cairo_t* cr, double y, double w, double h) {
   cairo_pattern_t* g = cairo_pattern_create_linear(0, y, 0, y + h);
@@ -66,74 +61,58 @@ void drawSeparator(cairo_t* cr, double y, double w) {
   fillRect(cr, 6, y + 1, w - 12, 1, kBeigeLight);
 }
 
-// One state of the "Jeu" menu at y0: the five items, the greyed ones and the highlighted one.
-void drawJeuState(cairo_t* cr, const Fonts& fonts, double y0, const std::array<bool, 5>& greyed,
-                  int highlighted) {
-  const double w = kPctMnuJeu.w;
-  drawMenuPanel(cr, y0, w, kMnuJeuStateHeight);
-  drawSeparator(cr, y0 + kMnuJeuRowTops[3] - 2, w);
-  drawSeparator(cr, y0 + kMnuJeuRowTops[4] - 2, w);
-  for (int i = 0; i < 5; ++i) {
-    double y = y0 + kMnuJeuRowTops[i];
-    if (i == highlighted) drawHighlight(cr, y, w, kMnuJeuRowHeight);
-    drawItem(cr, fonts, kJeuItems[i], y, kMnuJeuRowHeight, greyed[i]);
+// The catalogue panel: an open book and the invitation to see the other games.
+void drawCataloguePanel(cairo_t* cr, const Fonts& fonts, const menus::MenuRow& row, double y0) {
+  Box p = row.place;
+  double py = y0 + p.y;
+  cairo_pattern_t* g = cairo_pattern_create_linear(0, py, 0, py + p.h);
+  cairo_pattern_add_color_stop_rgb(g, 0, kWoodLight.r, kWoodLight.g, kWoodLight.b);
+  cairo_pattern_add_color_stop_rgb(g, 1, kWoodDark.r, kWoodDark.g, kWoodDark.b);
+  cairo_set_source(cr, g);
+  roundedRect(cr, p.x + 4, py + 1, p.w - 8, p.h - 3, 5);
+  cairo_fill(cr);
+  cairo_pattern_destroy(g);
+  setColour(cr, kGoldDeep);
+  cairo_set_line_width(cr, 1);
+  roundedRect(cr, p.x + 5.5, py + 2.5, p.w - 11, p.h - 6, 4);
+  cairo_stroke(cr);
+  drawYinYang(cr, p.x + 32, py + p.h / 2.0, 18, kWoodDark, kGold, kWoodDark);
+  Lettering title{fonts.serifBold(), 20, kGold, 2.2, kWoodDark};
+  drawTextCentred(cr, title, row.text, 136, py + 24);
+  Lettering line{fonts.sansBold(), 11, kBeigeLight};
+  drawTextCentred(cr, line, row.subText, 136, py + 47);
+}
+
+// One state of a menu at y0: its rows, greyed where the column does not offer them, and the
+// state's highlighted row.
+void drawState(cairo_t* cr, const Fonts& fonts, menus::Column column, int state) {
+  const menus::Menu menu = menus::columnLayout(column).menu;
+  const double w = menus::dropDown(menu).w;
+  const double y0 = state * menus::stateHeight(column);
+  const int highlighted = menus::highlightedRow(column, state);
+  drawMenuPanel(cr, y0, w, menus::stateHeight(column));
+  for (int i = 0; i < menus::kMenuRowCount; ++i) {
+    const menus::MenuRow& row = menus::kMenuRows[i];
+    if (row.menu != menu) continue;
+    if (row.lineAbove != menus::kNoLine) drawSeparator(cr, y0 + row.lineAbove, w);
+    const double y = y0 + row.place.y;
+    if (i == highlighted) drawHighlight(cr, y, w, row.place.h);
+    switch (row.face) {
+      case menus::Face::Item:
+        drawItem(cr, fonts, row.text, y, row.place.h, !menus::offeredIn(row, column));
+        break;
+      case menus::Face::CataloguePanel: drawCataloguePanel(cr, fonts, row, y0); break;
+    }
   }
 }
 
 }  // namespace
 
-std::unique_ptr<Picture> drawMenuJeu(const Fonts& fonts, bool tableauInPlay) {
-  auto picture = std::make_unique<Picture>(kPctMnuJeu.w,
-                                           tableauInPlay ? kMnuJeuBase2Height : kMnuJeuBase1Height);
-  cairo_t* cr = picture->cr();
-  if (tableauInPlay) {
-    // No highlight, then "Pause", "Abandon", "Meilleurs temps", "Quitter"; "Jouer" greyed.
-    const std::array<bool, 5> greyed = {true, false, false, false, false};
-    const int highlights[] = {kNone, 1, 2, 3, 4};
-    for (int s = 0; s < 5; ++s) {
-      drawJeuState(cr, fonts, s * kMnuJeuStateHeight, greyed, highlights[s]);
-    }
-  } else {
-    // No highlight, then "Jouer", "Meilleurs temps", "Quitter"; "Pause" and "Abandon" greyed.
-    const std::array<bool, 5> greyed = {false, true, true, false, false};
-    const int highlights[] = {kNone, 0, 3, 4};
-    for (int s = 0; s < 4; ++s) {
-      drawJeuState(cr, fonts, s * kMnuJeuStateHeight, greyed, highlights[s]);
-    }
-  }
-  return picture;
-}
-
-std::unique_ptr<Picture> drawMenuPropos(const Fonts& fonts) {
-  auto picture = std::make_unique<Picture>(kPctMnuProp.w, kMnuPropBaseHeight);
-  cairo_t* cr = picture->cr();
-  const double w = kPctMnuProp.w;
-  for (int s = 0; s < 2; ++s) {
-    double y0 = s * kMnuPropStateHeight;
-    drawMenuPanel(cr, y0, w, kMnuPropStateHeight);
-    if (s == 1) drawHighlight(cr, y0 + kMnuPropAideRow.y, w, kMnuPropAideRow.h);
-    drawItem(cr, fonts, kAideItem, y0 + kMnuPropAideRow.y, kMnuPropAideRow.h, false);
-    drawSeparator(cr, y0 + kMnuPropAideRow.h + 2, w);
-
-    // The catalogue panel: an open book and the invitation to see the other games.
-    Box p = kMnuPropCataloguePanel;
-    double py = y0 + p.y;
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, py, 0, py + p.h);
-    cairo_pattern_add_color_stop_rgb(g, 0, kWoodLight.r, kWoodLight.g, kWoodLight.b);
-    cairo_pattern_add_color_stop_rgb(g, 1, kWoodDark.r, kWoodDark.g, kWoodDark.b);
-    cairo_set_source(cr, g);
-    roundedRect(cr, p.x + 4, py + 1, p.w - 8, p.h - 3, 5);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
-    setColour(cr, kGoldDeep);
-    cairo_set_line_width(cr, 1);
-    roundedRect(cr, p.x + 5.5, py + 2.5, p.w - 11, p.h - 6, 4);
-    cairo_stroke(cr);
-    drawYinYang(cr, p.x + 32, py + p.h / 2.0, 18, kWoodDark, kGold, kWoodDark);
-    Lettering title{fonts.serifBold(), 20, kGold, 2.2, kWoodDark};
-    drawTextCentred(cr, title, kCatalogueTitle, 136, py + 24);
-    Lettering line{fonts.sansBold(), 11, kBeigeLight};
-    drawTextCentred(cr, line, kCatalogueLine, 136, py + 47);
+std::unique_ptr<Picture> drawMenu(const Fonts& fonts, menus::Column column) {
+  const menus::Menu menu = menus::columnLayout(column).menu;
+  auto picture = std::make_unique<Picture>(menus::dropDown(menu).w, menus::columnHeight(column));
+  for (int s = 0; s < menus::stateCount(column); ++s) {
+    drawState(picture->cr(), fonts, column, s);
   }
   return picture;
 }

@@ -6,14 +6,15 @@
 #include <vector>
 
 #include "dialogs/DialogLayout.h"
+#include "game/MenuLayout.h"
 #include "tools/pictures/Canvas.h"
 
 namespace kestrano::pictures {
 
 std::unique_ptr<Picture> drawSheet(const Fonts& fonts);
 std::unique_ptr<Picture> drawBackground(const Fonts& fonts);
-std::unique_ptr<Picture> drawMenuJeu(const Fonts& fonts, bool tableauInPlay);
-std::unique_ptr<Picture> drawMenuPropos(const Fonts& fonts);
+// A column of a drop-down menu's states, as the menu table lays them out.
+std::unique_ptr<Picture> drawMenu(const Fonts& fonts, menus::Column column);
 std::unique_ptr<Picture> drawDialogFace(const Fonts& fonts, const dialogs::DialogLayout& dialog);
 std::unique_ptr<Picture> drawClockBar();
 std::unique_ptr<Picture> drawHintSymbols();
