@@ -159,8 +159,14 @@ xdotool windowactivate "$win" 2>/dev/null || xdotool windowmap "$win"
 viewable() { xwininfo -id "$win" | grep -q 'Map State: IsViewable' && ! hidden; }
 waitfor 5 viewable || fail "the window manager did not restore the window"
 waitfor 5 settled 0 0 800 600 >/dev/null || fail "the restored window did not settle"
+# The window manager may still be finishing the restore when the window already shows (on a busy
+# machine a click there was seen to open nothing): a click lost then is tried once more, and said.
 click $jeuX 12
-waitfor 5 differs "$restingMenus" "${menus[@]}" || fail "the restored window did not open \"Jeu\""
+if ! waitfor 2 differs "$restingMenus" "${menus[@]}"; then
+  echo "the first click after the restore opened nothing: clicking \"Jeu\" again"
+  click $jeuX 12
+  waitfor 5 differs "$restingMenus" "${menus[@]}" || fail "the restored window did not open \"Jeu\""
+fi
 click 600 400
 waitfor 5 looks "$restingMenus" "${menus[@]}" || fail "a press elsewhere did not close \"Jeu\""
 
