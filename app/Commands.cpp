@@ -2,7 +2,6 @@
 #include "app/Commands.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "app/Clock.h"
 #include "app/Menus.h"
@@ -17,7 +16,6 @@
 #include "party/BestTimes.h"
 #include "party/Progression.h"
 #include "party/SavedParty.h"
-#include "platform/CodePage.h"
 #include "sound/Help.h"
 #include "sound/Sound.h"
 
@@ -36,19 +34,6 @@ bool progressSinceSave(const GameState& s) {
   const int count = std::clamp(s.layoutCount, 0, kTableauSlots);
   return std::any_of(s.solvedSinceSave.begin(), s.solvedSinceSave.begin() + count,
                      [](bool solved) { return solved; });
-}
-
-// Saves the party; a save that fails says why on standard error, since the player would
-// otherwise believe it done.
-bool savePartySaying(GameState& s) {
-  std::error_code error;
-  if (saveParty(s, error)) {
-    return true;
-  }
-  std::fprintf(stderr, "kestrano: the party \"%s\" could not be saved in %s: %s\n",
-               codepage::toUtf8(s.partyName).c_str(), s.dataFolder.c_str(),
-               error.message().c_str());
-  return false;
 }
 
 void jouer(Game& game) {
@@ -168,8 +153,7 @@ void offerToSaveParty(Game& game) {
   GameState& s = game.state;
   if (!s.partyName.empty()) {
     if (progressSinceSave(s) &&
-        dialogs::showChoice(game, ChoiceDialog::frmSauvePartie) == answer::kOui &&
-        !savePartySaying(s)) {
+        dialogs::showChoice(game, ChoiceDialog::frmSauvePartie) == answer::kOui && !saveParty(s)) {
       return;  // the progress is still unsaved: the offer comes again
     }
     clearSolvedSinceSave(s);
@@ -177,7 +161,7 @@ void offerToSaveParty(Game& game) {
     const std::string name = dialogs::showNomPartie(game);
     if (!name.empty()) {
       s.partyName = name;
-      if (savePartySaying(s)) {
+      if (saveParty(s)) {
         clearSolvedSinceSave(s);
       }
     }

@@ -2,7 +2,6 @@
 #include "app/Picking.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "app/Clock.h"
 #include "app/Commands.h"
@@ -44,13 +43,6 @@ std::string holderName(const std::string& playerName) {
   return name;
 }
 
-void writeBestTimesSaying(const GameState& s) {
-  if (!writeBestTimes(s) && !s.bestTimesInMemoryOnly) {
-    std::fprintf(stderr, "kestrano: the new record could not be written to %s%s yet\n",
-                 s.dataFolder.c_str(), s.bestTimesFile.c_str());
-  }
-}
-
 void endOfTableau(Game& game) {
   GameState& s = game.state;
   MainWindow& w = game.fdJong;
@@ -67,7 +59,7 @@ void endOfTableau(Game& game) {
     s.bestNames[s.currentTableau] = holderName(s.playerName);
     // The record reaches the disk now: a crash, a power cut or a killed game later in the run
     // must not take it away. The quit writes the file again all the same.
-    writeBestTimesSaying(s);
+    writeBestTimes(s);
     dialogs::showBest(game);
   }
 

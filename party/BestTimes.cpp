@@ -166,9 +166,16 @@ void readBestTimes(GameState& state) {
 
 bool writeBestTimes(const GameState& state) {
   if (state.bestTimesInMemoryOnly) {
-    return false;
+    return false;  // said once, when the file could not be read
   }
-  return writeFileAtomically(state.dataFolder + state.bestTimesFile, formatBestTimes(state));
+  const std::string file = state.dataFolder + state.bestTimesFile;
+  std::error_code error;
+  if (writeFileAtomically(file, formatBestTimes(state), error)) {
+    return true;
+  }
+  std::fprintf(stderr, "Kestrano: the best times could not be written to %s (%s).\n", file.c_str(),
+               error.message().c_str());
+  return false;
 }
 
 std::string formatBestTimes(const GameState& state) {

@@ -37,8 +37,8 @@ void prepareScoresFolder(GameState& state, const ScoresPaths& paths);
 void readBestTimes(GameState& state);
 
 // Replaces the best-times file with the records of the catalogue's tableaux. False when it could
-// not be written, or must not be because it could not be read at start-up
-// (`bestTimesInMemoryOnly`); the previous file is then left whole.
+// not be written (a line on standard error says why), or must not be because it could not be
+// read at start-up (`bestTimesInMemoryOnly`); the previous file is then left whole.
 bool writeBestTimes(const GameState& state);
 
 // The bytes of the best-times file for the records in `state`.

@@ -9,6 +9,7 @@
 #include "party/ItemReader.h"
 #include "party/NameRules.h"
 #include "party/Progression.h"
+#include "platform/CodePage.h"
 
 namespace kestrano {
 namespace {
@@ -25,35 +26,46 @@ std::optional<bool> readFlag(std::string_view item) {
   return std::nullopt;
 }
 
+// Before the first save over a party file that was found damaged, the old file is kept aside;
+// false when it stands but cannot be kept, and must then not be replaced either.
+bool keepDamagedFile(GameState& state, const std::string& path, std::error_code& error) {
+  if (state.damagedPartyFile.empty() || state.damagedPartyFile != path) {
+    return true;
+  }
+  const auto kept = keepFileAside(path, kDamagedEnding, error);
+  if (!kept && error != std::errc::no_such_file_or_directory) {
+    return false;
+  }
+  if (kept) {
+    std::fprintf(stderr, "Kestrano: the damaged party file %s is kept as %s.\n", path.c_str(),
+                 kept->c_str());
+  }
+  state.damagedPartyFile.clear();
+  return true;
+}
+
 }  // namespace
 
 std::string partyFilePath(const std::string& dataFolder, std::string_view partyName) {
   return dataFolder + partyFileName(partyName);
 }
 
-bool saveParty(GameState& state, std::error_code& error) {
-  if (!isUsablePartyName(state.partyName)) {
-    error = std::make_error_code(std::errc::invalid_argument);
-    return false;
-  }
-  const std::string path = partyFilePath(state.dataFolder, state.partyName);
-  if (!state.damagedPartyFile.empty() && state.damagedPartyFile == path) {
-    const auto kept = keepFileAside(path, kDamagedEnding, error);
-    if (!kept && error != std::errc::no_such_file_or_directory) {
-      return false;
-    }
-    if (kept) {
-      std::fprintf(stderr, "kestrano: the damaged party file %s is kept as %s\n", path.c_str(),
-                   kept->c_str());
-    }
-    state.damagedPartyFile.clear();
-  }
-  return writeFileAtomically(path, formatParty(state), error);
-}
-
 bool saveParty(GameState& state) {
   std::error_code error;
-  return saveParty(state, error);
+  if (!isUsablePartyName(state.partyName)) {
+    error = std::make_error_code(std::errc::invalid_argument);
+  } else {
+    const std::string path = partyFilePath(state.dataFolder, state.partyName);
+    if (keepDamagedFile(state, path, error) &&
+        writeFileAtomically(path, formatParty(state), error)) {
+      return true;
+    }
+  }
+  // The player would otherwise believe the party saved.
+  std::fprintf(stderr, "Kestrano: the party \"%s\" could not be saved in %s (%s).\n",
+               codepage::toUtf8(state.partyName).c_str(), state.dataFolder.c_str(),
+               error.message().c_str());
+  return false;
 }
 
 bool loadParty(GameState& state) {

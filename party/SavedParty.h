@@ -4,7 +4,6 @@
 
 #include <string>
 #include <string_view>
-#include <system_error>
 
 #include "game/GameState.h"
 
@@ -21,11 +20,10 @@ std::string partyFilePath(const std::string& dataFolder, std::string_view partyN
 inline constexpr const char* kDamagedEnding = ".damaged";
 
 // Replaces the file of `partyName` with `playerName` and the solved flags of the catalogue's
-// tableaux. False, with the reason, when the name is unusable or the file could not be written;
-// a previous file is then left whole. A file that `loadParty` found damaged is first kept aside
-// (see kDamagedEnding), as a line on standard error says; if it cannot be kept, it is not
-// replaced either.
-bool saveParty(GameState& state, std::error_code& error);
+// tableaux. False when the name is unusable or the file could not be written (a line on standard
+// error says why); a previous file is then left whole. A file that `loadParty` found damaged is
+// first kept aside (see kDamagedEnding), as a line on standard error says; if it cannot be kept,
+// it is not replaced either.
 bool saveParty(GameState& state);
 
 // Reads the file of `partyName` into `playerName` and `partySolved`. When the file is missing or
