@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <thread>
 
 #include "app/CommandLine.h"
 #include "app/PlayLoop.h"
@@ -11,6 +13,7 @@
 #include "game/AssetNames.h"
 #include "game/Game.h"
 #include "party/BestTimes.h"
+#include "platform/ImageFile.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SingleInstance.h"
 #include "platform/sdl/SdlBackend.h"
@@ -47,26 +50,40 @@ int main(int argc, char** argv) {
       platform::gameDataFolder(platform::programFolder(), assets::kPictureFolder);
   const std::string pictures = appFolder + assets::kPictureFolder;
   platform::SdlBackend::Options options;
-  options.iconPath = pictures + assets::kIcon;
   options.handPointerPath = pictures + assets::kHandPointer;
   options.handHotX = assets::kHandHotX;
   options.handHotY = assets::kHandHotY;
   options.scale = commandLine.scale;
-  platform::SdlBackend backend(options);
-  if (!backend.ok()) {
+  // The game's world (its pictures decoded, its windows and their elements made) is built while
+  // the window system starts and opens the window: the two share the machine's cores instead of
+  // waiting for each other. Nothing of the world touches the window system until it is open.
+  platform::SdlBackend backend;
+  std::optional<platform::WindowSystem> ws;
+  std::optional<platform::SoundControl> sound;
+  platform::Random random(randomSeed());
+  std::optional<Game> game;
+  std::optional<platform::Image> icon;
+  std::thread builder([&] {
+    ws.emplace(backend, appFolder + assets::kFontFolder);
+    sound.emplace(backend);
+    game.emplace(*ws, *sound, random, appFolder);
+    icon = platform::loadImageFile(pictures + assets::kIcon);
+  });
+  const bool opened = backend.open(options);
+  builder.join();
+  if (!opened) {
     std::fprintf(stderr, "Kestrano: no display is available.\n");
     return 1;
   }
-  platform::WindowSystem ws(backend, appFolder + assets::kFontFolder);
-  platform::SoundControl sound(backend);
-  platform::Random random(randomSeed());
-  Game game(ws, sound, random, appFolder);
+  if (icon) {
+    backend.setIcon(*icon);
+  }
   try {
-    formLoad(game, userScoresPaths());
-    wirePlayLoop(game);
-    ws.showMain();
+    formLoad(*game, userScoresPaths());
+    wirePlayLoop(*game);
+    ws->showMain();
   } catch (const platform::ProgramEnd& end) {
     return end.exitCode;
   }
-  return ws.run();
+  return ws->run();
 }

@@ -30,7 +30,7 @@ int upsideDownSheetY() {
 
 void drawLetter(Game& game, int k, int sheetY) {
   platform::copyRect(game.pictures.sheet, letterSheetX(k), sheetY, kCellWidth, kCellHeight,
-                     game.fdJong.pctEcran.image, letterLeft(k), kVictoryLetterTop);
+                     game.fdJong.pctEcran.image(), letterLeft(k), kVictoryLetterTop);
 }
 
 }  // namespace
@@ -43,7 +43,7 @@ void showVictory(Game& game) {
 
   for (int k = 0; k < kVictoryLetterCount; ++k) {
     platform::copyRect(game.pictures.sheet, sheetX(kBlankTile), sheetY(kBlankTile), kCellWidth,
-                       kCellHeight, area.image, letterLeft(k), kVictoryLetterTop);
+                       kCellHeight, area.image(), letterLeft(k), kVictoryLetterTop);
   }
   area.refresh();
   // The flips and the settling letters keep their pace from here, whatever the drawing and the

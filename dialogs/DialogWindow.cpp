@@ -80,7 +80,7 @@ DialogWindow::DialogWindow(Game& game, std::string_view name, OpeningSound sound
       case ControlKind::Picture: {
         // A picture area starts with what the face shows under it.
         auto& area = window_.add<platform::PictureArea>(rect);
-        platform::copyRect(window_.surface, rect.x, rect.y, rect.w, rect.h, area.image, 0, 0);
+        platform::copyRect(window_.surface, rect.x, rect.y, rect.w, rect.h, area.image(), 0, 0);
         built = &area;
         break;
       }

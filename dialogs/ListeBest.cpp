@@ -48,7 +48,7 @@ void ListeBest::scroll(int lines) {
 }
 
 void ListeBest::printListe() {
-  platform::Image& image = pctListe_.image;
+  platform::Image& image = pctListe_.image();
   const platform::Rect whole{0, 0, image.width(), image.height()};
   image.fill(whole, kTextBack);
   platform::TextRenderer& text = game_.ws.text();

@@ -21,7 +21,7 @@ constexpr platform::Pixel kBestMarkerColour = platform::rgb(255, 0, 0);
 }  // namespace
 
 MainWindow::MainWindow(platform::WindowSystem& ws, const Pictures& pictures)
-    : window(ws, "fdJong", kWindowWidth, kWindowHeight),
+    : window(ws, "fdJong", pictures.background.copy()),
       mnuJeu(window.add<ClickArea>(rectOf(kMnuJeu))),
       mnuPropos(window.add<ClickArea>(rectOf(kMnuPropos))),
       imgMove(window.add<ClickArea>(rectOf(kImgMove))),
@@ -39,7 +39,6 @@ MainWindow::MainWindow(platform::WindowSystem& ws, const Pictures& pictures)
                                               kBestMarkerBottom - 1, kBestMarkerColour)),
       imgAide(window.add<ImageElement>(rectOf(kImgAide), &pictures.hints, ImageElement::Fit::Clip)),
       minuterie(ws, kClockIntervalMs, nullptr) {
-  window.surface = pictures.background;
   imgMove.cursor = platform::Cursor::FourWayArrow;
   mnuResize.tooltip = "Réduire";
   mnuFermer.tooltip = "Fermer";

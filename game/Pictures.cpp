@@ -30,11 +30,16 @@ const platform::Image& LatePicture::get() const {
   return *image_;
 }
 
+platform::Image LatePicture::copy() const {
+  return image_ ? *image_ : load(path_, width_, height_, fallback_);
+}
+
 Pictures loadPictures(const std::string& folder) {
   using namespace geometry;
   using platform::rgb;
   Pictures p;
-  p.background = load(folder + assets::kBackground, kWindowWidth, kWindowHeight, rgb(40, 70, 60));
+  p.background =
+      LatePicture(folder + assets::kBackground, kWindowWidth, kWindowHeight, rgb(40, 70, 60));
   p.sheet = LatePicture(folder + assets::kSheet, kSheetWidth, kSheetHeight, rgb(230, 225, 205));
   const auto menuColumn = [&folder](menus::Column column) {
     const menus::ColumnLayout& c = menus::columnLayout(column);

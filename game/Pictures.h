@@ -18,6 +18,9 @@ class LatePicture {
   LatePicture(std::string path, int width, int height, platform::Pixel fallback);
   const platform::Image& get() const;
   operator const platform::Image&() const { return get(); }
+  // A copy of its own for a user that draws on it, decoded from the file (or the stand-in) when
+  // this picture has not been: the picture itself is then still read only if used.
+  platform::Image copy() const;
 
  private:
   std::string path_;
@@ -28,14 +31,14 @@ class LatePicture {
 };
 
 struct Pictures {
-  platform::Image background;  // 800 x 600, the window's own picture
-  LatePicture sheet;           // pctPion: tiles, digits, letters
-  LatePicture mnuJeuBase1;     // "Jeu" menu states, no tableau in play
-  LatePicture mnuJeuBase2;     // "Jeu" menu states, tableau in play
-  LatePicture mnuPropBase;     // "A propos" menu states
-  platform::Image clockBar;    // 16 x 10 gradient, stretched to the bar's width
-  platform::Image hints;       // three hint symbols, 60 x 20
-  platform::Image ball;        // 20 x 20 path ball
+  LatePicture background;    // 800 x 600, the window's own picture (the window has a copy)
+  LatePicture sheet;         // pctPion: tiles, digits, letters
+  LatePicture mnuJeuBase1;   // "Jeu" menu states, no tableau in play
+  LatePicture mnuJeuBase2;   // "Jeu" menu states, tableau in play
+  LatePicture mnuPropBase;   // "A propos" menu states
+  platform::Image clockBar;  // 16 x 10 gradient, stretched to the bar's width
+  platform::Image hints;     // three hint symbols, 60 x 20
+  platform::Image ball;      // 20 x 20 path ball
 };
 
 // Loads the pictures from `folder` (ending in a separator). A missing or damaged file gives a

@@ -1,5 +1,6 @@
 // The elements of a window: how each draws itself and takes the keyboard.
 #include <algorithm>
+#include <utility>
 
 #include "platform/CodePage.h"
 #include "platform/WindowSystem.h"
@@ -88,9 +89,24 @@ void Element::paint(Image& frame, int ox, int oy, const Rect& clip) const {
   }
 }
 
+const Image& PictureArea::image() const {
+  if (image_.empty()) {
+    image_ = Image(rect().w, rect().h);
+  }
+  return image_;
+}
+
+Image& PictureArea::image() {
+  return const_cast<Image&>(std::as_const(*this).image());
+}
+
 void PictureArea::refresh() {
   if (window() == nullptr) {
     return;
+  }
+  const Image& image = this->image();
+  if (shown_.empty()) {
+    shown_ = Image(image.width(), image.height());
   }
   // Only the rows and columns that differ from the last refresh go to the screen: dealing a tile
   // changes one cell of the playing area, and the rest need not be composed and shown again.
@@ -123,6 +139,7 @@ void PictureArea::refresh() {
 }
 
 void PictureArea::paintSelf(Image& frame, int x, int y, const Rect& clip) const {
+  const Image& image = this->image();
   const Rect r = intersect(clip, {x, y, image.width(), image.height()});
   copyRect(image, r.x - x, r.y - y, r.w, r.h, frame, r.x, r.y);
 }

@@ -77,10 +77,13 @@ char keyCharacter(Key key) {
 }  // namespace
 
 Window::Window(WindowSystem& system, std::string name, int width, int height)
-    : surface(width, height),
+    : Window(system, std::move(name), Image(width, height)) {}
+
+Window::Window(WindowSystem& system, std::string name, Image surface)
+    : surface(std::move(surface)),
       system_(system),
       name_(std::move(name)),
-      root_({0, 0, width, height}) {
+      root_({0, 0, this->surface.width(), this->surface.height()}) {
   root_.attach(this);
   serial_ = system_.nextSerial_++;
   system_.windows_.push_back(this);
@@ -182,12 +185,15 @@ void WindowSystem::showMain() {
     return;
   }
   main_->visible_ = true;
-  invalidate();
-  presentNow();
+  mainShown_ = true;
+  // The first frame is composed before the window is mapped and goes to it right after: the
+  // window does not wait for its picture, and nothing drawn before the mapping is lost on the
+  // desktops that drop it.
+  const Rect whole{0, 0, frame_.width(), frame_.height()};
+  compose(whole);
+  dirty_ = {};
   backend_.showWindow();
-  // Some desktops drop what was drawn before the window was mapped: draw it once more.
-  invalidate();
-  presentNow();
+  backend_.present(frame_, whole);
 }
 
 Window* WindowSystem::activeWindow() const {
@@ -234,6 +240,10 @@ void WindowSystem::compose(const Rect& area) {
 }
 
 void WindowSystem::presentNow(bool evenUnchanged) {
+  // Nothing is on the screen before the main window is shown: what changed waits for it.
+  if (!mainShown_) {
+    return;
+  }
   const Rect area = intersect(dirty_, {0, 0, frame_.width(), frame_.height()});
   dirty_ = {};
   if (area.empty() && !evenUnchanged) {

@@ -109,11 +109,14 @@ class Element {
   std::vector<std::unique_ptr<Element>> children_;
 };
 
-// A picture area with a persistent image of its own (the playing area, the drop-down menus).
+// A picture area with a persistent image of its own (the playing area, the drop-down menus). Its
+// image is made, black, when first asked for: an area the window at rest does not show takes no
+// memory before it is drawn on.
 class PictureArea : public Element {
  public:
-  explicit PictureArea(Rect rect) : Element(rect), image(rect.w, rect.h), shown_(image) {}
-  Image image;
+  explicit PictureArea(Rect rect) : Element(rect) {}
+  Image& image();
+  const Image& image() const;
   // Shows the image now, as it stands: the part that changed since the last refresh.
   void refresh();
   bool catchesMouse() const override { return true; }
@@ -122,7 +125,9 @@ class PictureArea : public Element {
   void paintSelf(Image& frame, int x, int y, const Rect& clip) const override;
 
  private:
-  // The image as the last refresh found it, to tell what a drawing changed.
+  mutable Image image_;
+  // The image as the last refresh found it, to tell what a drawing changed (black at first, as
+  // the image is).
   Image shown_;
 };
 
@@ -239,6 +244,8 @@ class ListBox : public Element {
 class Window {
  public:
   Window(WindowSystem& system, std::string name, int width, int height);
+  // The same with its surface given (the window takes the surface's size).
+  Window(WindowSystem& system, std::string name, Image surface);
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
@@ -396,6 +403,7 @@ class WindowSystem {
   std::vector<Window*> windows_;
   std::vector<Window*> modal_;
   std::vector<Timer*> timers_;
+  bool mainShown_ = false;  // set by showMain(): frames reach the screen from then on
   Image frame_;
   Rect dirty_{0, 0, 800, 600};  // what must be composed and shown again
   // The element that took the last press keeps the pointer until every button is up.

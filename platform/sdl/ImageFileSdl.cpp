@@ -3,12 +3,35 @@
 #include <SDL_image.h>
 
 #include "platform/ImageFile.h"
+#include "platform/sdl/LateLibrary.h"
 #include "platform/sdl/SurfaceImage.h"
 
 namespace kestrano::platform {
+namespace {
+
+// The picture decoder's library, by the name the system's loader knows it. It brings the readers
+// of a handful of formats the game never uses, so it is opened when the first picture is read
+// (see LateLibrary), which at start-up happens beside the opening of the window.
+constexpr const char* kImageLibrary = "libSDL2_image-2.0.so.0";
+
+using LoadFunction = decltype(&IMG_Load);
+
+// The decoder's reading function, or null when the library is missing. Opened once, by whichever
+// thread reads the first picture; the others wait for it.
+LoadFunction imageLoad() {
+  static const LoadFunction load = [] {
+    LoadFunction function = nullptr;
+    LateLibrary(kImageLibrary).bind(function, "IMG_Load");
+    return function;
+  }();
+  return load;
+}
+
+}  // namespace
 
 std::optional<Image> loadImageFile(const std::string& path) {
-  SDL_Surface* loaded = IMG_Load(path.c_str());
+  const LoadFunction load = imageLoad();
+  SDL_Surface* loaded = load != nullptr ? load(path.c_str()) : nullptr;
   if (loaded == nullptr) {
     return std::nullopt;
   }

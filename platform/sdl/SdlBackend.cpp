@@ -183,12 +183,16 @@ void SdlAudio::stopMusic() {
 }
 
 SdlBackend::SdlBackend(const Options& options) {
+  open(options);
+}
+
+bool SdlBackend::open(const Options& options) {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   // The frame is composed in memory: the plain window surface is all it needs, no GL context.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
-    return;
+    return false;
   }
   endOnHangUpUnlessIgnored();
   desktopPointer_ = enableDesktopPointerEvents();
@@ -197,19 +201,27 @@ SdlBackend::SdlBackend(const Options& options) {
                              SDL_WINDOWPOS_CENTERED, options.width * scale_,
                              options.height * scale_, SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
   if (window_ == nullptr) {
-    return;
+    return false;
   }
-  if (auto icon = loadImageFile(options.iconPath)) {
-    if (SDL_Surface* s = surfaceFromImage(*icon)) {
-      SDL_SetWindowIcon(window_, s);
-      SDL_FreeSurface(s);
-    }
-  }
+  // The window's own frame buffer is made now, while the game builds its world beside: the first
+  // frame then goes straight to it.
+  SDL_GetWindowSurface(window_);
   // The pointer shapes are made when first shown (see setCursor): the window at rest needs none.
   handPointerPath_ = options.handPointerPath;
   handHotX_ = options.handHotX;
   handHotY_ = options.handHotY;
   SDL_StartTextInput();
+  return true;
+}
+
+void SdlBackend::setIcon(const Image& icon) {
+  if (window_ == nullptr) {
+    return;
+  }
+  if (SDL_Surface* s = surfaceFromImage(icon)) {
+    SDL_SetWindowIcon(window_, s);
+    SDL_FreeSurface(s);
+  }
 }
 
 SdlBackend::~SdlBackend() {
@@ -412,6 +424,8 @@ void SdlBackend::showWindow() {
   if (window_ != nullptr) {
     SDL_ShowWindow(window_);
     SDL_RaiseWindow(window_);
+    // The requests leave at once, not with the first frame after them.
+    SDL_PumpEvents();
     windowShown_ = true;
   }
 }

@@ -44,7 +44,6 @@ class SdlBackend : public Backend {
     std::string caption = "Kestrano";
     int width = 800;
     int height = 600;
-    std::string iconPath;         // 32 x 32 picture
     std::string handPointerPath;  // 32 x 32 picture, hot spot at handHotX, handHotY
     int handHotX = 0;
     int handHotY = 0;
@@ -53,12 +52,19 @@ class SdlBackend : public Backend {
     int scale = 0;
   };
 
-  // Opens the window (hidden until showWindow). ok() is false when no video device exists. The
-  // sound device opens at the first wait for events once the window is on the screen; sound asked
-  // for before then starts at that moment.
+  // Opens nothing yet: open() does. Until then only the game's own objects may be built on it
+  // (windows, elements, timers), from any one thread.
+  SdlBackend() = default;
+  // The same, then open(options).
   explicit SdlBackend(const Options& options);
+  // Opens the window (hidden until showWindow); false when no video device exists. The sound
+  // device opens at the first wait for events once the window is on the screen; sound asked for
+  // before then starts at that moment.
+  bool open(const Options& options);
   ~SdlBackend() override;
   bool ok() const { return window_ != nullptr; }
+  // The window's icon on the desktop (a 32 x 32 picture), given once it is decoded.
+  void setIcon(const Image& icon);
   int scale() const { return scale_; }
   // The window itself, for checks of what reaches the screen.
   SDL_Window* sdlWindow() const { return window_; }

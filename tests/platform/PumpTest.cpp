@@ -21,6 +21,27 @@ class PumpTest : public ::testing::Test {
   Window main;
 };
 
+// Before the main window is shown nothing goes to the screen, however often the pump runs; its
+// first frame is the whole window, drawn as it stands, and goes to it once it is shown.
+TEST(FirstFrame, NothingIsPresentedBeforeTheMainWindowShowsThenTheWholeOfIt) {
+  HeadlessBackend backend;
+  WindowSystem ws(backend, std::string(KESTRANO_GAME_DIR) + "/fonts/");
+  Window main(ws, "main", 800, 600);
+  ws.setMain(main);
+  main.surface.fill({0, 0, 800, 600}, rgb(10, 120, 30));
+  ws.doEvents();
+  ws.invalidate({5, 5, 10, 10});
+  ws.doEvents();
+  EXPECT_EQ(backend.presents, 0);
+  backend.onPresent = [&] { EXPECT_TRUE(backend.shown) << "a frame before the window shows"; };
+  ws.showMain();
+  ASSERT_EQ(backend.presents, 1);
+  EXPECT_EQ(backend.lastChanged, (Rect{0, 0, 800, 600}));
+  EXPECT_EQ(backend.lastFrame().at(400, 300), rgb(10, 120, 30));
+  ws.doEvents();
+  EXPECT_EQ(backend.presents, 1) << "nothing changed since";
+}
+
 TEST_F(PumpTest, TicksDueDuringASleepWaitForTheNextPumpAndNeverComeInABurst) {
   int ticks = 0;
   Timer clock(ws, 1000, [&] { ++ticks; });
@@ -348,7 +369,7 @@ TEST_F(PumpTest, ATooltipOfTheWindowBelowNeverShowsOverADialog) {
 TEST_F(PumpTest, OnlyWhatChangedIsComposedAgainAndShown) {
   main.surface.fill({0, 0, 800, 600}, rgb(10, 20, 30));
   PictureArea& area = main.add<PictureArea>(Rect{20, 40, 760, 520});
-  area.image.fill({0, 0, 760, 520}, rgb(200, 0, 0));
+  area.image().fill({0, 0, 760, 520}, rgb(200, 0, 0));
   LineElement& line = main.add<LineElement>(700, 583, 700, 592, rgb(255, 0, 0));
   area.refresh();
   // Everything as a whole frame would show it.
@@ -361,7 +382,7 @@ TEST_F(PumpTest, OnlyWhatChangedIsComposedAgainAndShown) {
   EXPECT_TRUE(matchesWholeFrame());
 
   // One cell drawn in the area: that cell alone goes to the screen.
-  area.image.fill({100, 120, 40, 60}, rgb(0, 200, 0));
+  area.image().fill({100, 120, 40, 60}, rgb(0, 200, 0));
   area.refresh();
   EXPECT_EQ(backend.lastChanged, (Rect{120, 160, 40, 60}));
   EXPECT_EQ(backend.lastFrame().at(125, 165), rgb(0, 200, 0));

@@ -51,7 +51,7 @@ inline void dealRows(HeadlessGame& h, const LayoutRows& rows) {
 // The cell's place in the playing area shows the sheet picture of `code`.
 inline bool cellShowsCode(const Game& g, Cell cell, std::int32_t code) {
   using namespace geometry;
-  return platform::samePixels(g.fdJong.pctEcran.image, cellAreaX(cell.col), cellAreaY(cell.row),
+  return platform::samePixels(g.fdJong.pctEcran.image(), cellAreaX(cell.col), cellAreaY(cell.row),
                               g.pictures.sheet, sheetX(code), sheetY(code), kCellWidth,
                               kCellHeight);
 }
@@ -59,7 +59,7 @@ inline bool cellShowsCode(const Game& g, Cell cell, std::int32_t code) {
 // The cell's place shows the window background behind it.
 inline bool cellShowsBackground(const Game& g, Cell cell) {
   using namespace geometry;
-  return platform::samePixels(g.fdJong.pctEcran.image, cellAreaX(cell.col), cellAreaY(cell.row),
+  return platform::samePixels(g.fdJong.pctEcran.image(), cellAreaX(cell.col), cellAreaY(cell.row),
                               g.pictures.background, cellWindowX(cell.col), cellWindowY(cell.row),
                               kCellWidth, kCellHeight);
 }

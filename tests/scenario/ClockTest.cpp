@@ -61,9 +61,9 @@ TEST_F(ClockTest, EachTickTakesASecondOffAndShortensTheBar) {
   // The bar on the screen: the gradient over 34 pixels, then the groove's background.
   const platform::Image& frame = h.backend.lastFrame();
   EXPECT_NE(frame.at(kClockBarLeft + 33, kClockBarTop + 5),
-            h.game.pictures.background.at(kClockBarLeft + 33, kClockBarTop + 5));
+            h.game.pictures.background.get().at(kClockBarLeft + 33, kClockBarTop + 5));
   EXPECT_EQ(frame.at(kClockBarLeft + 34, kClockBarTop + 5),
-            h.game.pictures.background.at(kClockBarLeft + 34, kClockBarTop + 5));
+            h.game.pictures.background.get().at(kClockBarLeft + 34, kClockBarTop + 5));
 }
 
 TEST_F(ClockTest, TimeRunsOutOnTheTickThatBringsTheTimeLeftToOne) {

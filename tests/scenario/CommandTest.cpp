@@ -489,7 +489,7 @@ TEST_F(CommandTest, ACommandChosenDuringTheHintsAnimationRunsWhenItIsOver) {
   EXPECT_TRUE(fieldMatchesBoard(h.game));
   h.ws.doEvents();
   EXPECT_TRUE(platform::samePixels(h.backend.lastFrame(), kPctEcran.x, kPctEcran.y,
-                                   w().pctEcran.image, 0, 0, kPctEcran.w, kPctEcran.h));
+                                   w().pctEcran.image(), 0, 0, kPctEcran.w, kPctEcran.h));
   EXPECT_EQ(s().hintsLeft, 2);
   EXPECT_EQ(s().gameRunning, running::kPlaying);
 }

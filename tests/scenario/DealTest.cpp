@@ -71,7 +71,7 @@ TEST_F(DealTest, BoardAndPicturesFollowTheRecordWhateverThePreviousTableauLeft) 
   // What the area shows is on the screen too.
   const auto& area = geometry::kPctEcran;
   EXPECT_TRUE(platform::samePixels(h.backend.lastFrame(), area.x, area.y,
-                                   h.game.fdJong.pctEcran.image, 0, 0, area.w, area.h));
+                                   h.game.fdJong.pctEcran.image(), 0, 0, area.w, area.h));
 }
 
 TEST_F(DealTest, TilesLieFaceDownUntilTheirTurnAndTheBoardFillsInRecordOrder) {
@@ -90,7 +90,7 @@ TEST_F(DealTest, TilesLieFaceDownUntilTheirTurnAndTheBoardFillsInRecordOrder) {
   Board boardSeen;
   platform::Timer snapshot(h.ws, 250, [&] {
     if (++ticks == 1) {
-      seen = h.game.fdJong.pctEcran.image;
+      seen = h.game.fdJong.pctEcran.image();
       boardSeen = s().board;
     }
   });
@@ -148,7 +148,7 @@ TEST_F(DealTest, StoredBestTimeIsCappedToTheAllowance) {
 }
 
 TEST_F(DealTest, ClearPlayAreaCopiesTheBackgroundWithoutShowingIt) {
-  auto& image = h.game.fdJong.pctEcran.image;
+  auto& image = h.game.fdJong.pctEcran.image();
   image.fill({0, 0, image.width(), image.height()}, platform::rgb(1, 2, 3));
   const int presents = h.backend.presents;
   clearPlayArea(h.game);

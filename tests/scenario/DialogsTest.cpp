@@ -395,7 +395,7 @@ class ListeBestTest : public ::testing::Test {
   }
   bool showsView(ListeBest& liste, int top) {
     const Image want = expectedView(top);
-    return platform::samePixels(liste.pctListe().image, 0, 0, want, 0, 0, want.width(),
+    return platform::samePixels(liste.pctListe().image(), 0, 0, want, 0, 0, want.width(),
                                 want.height());
   }
   // Presses and releases at these heights of the scroll strip, then the close box.
@@ -465,7 +465,7 @@ TEST_F(ListeBestTest, TheFirstPageShowsTableauxZeroToTwentyTwoWithTheirHolders) 
 
 TEST_F(ListeBestTest, AReleaseOnThePlainStripRedrawsTheSameView) {
   ListeBest liste(g.game);
-  liste.pctListe().image.fill({0, 0, 395, 437}, platform::rgb(0, 0, 0));
+  liste.pctListe().image().fill({0, 0, 395, 437}, platform::rgb(0, 0, 0));
   onStrip({kMiddle});
   liste.showModal();
   EXPECT_EQ(liste.topLine(), 0);

@@ -148,7 +148,7 @@ TEST_F(EndOfTableauTest, TheLastUnsolvedTableauEndsWithTheVictoryThenTheOfferToS
     const auto& area = h.game.fdJong.pctEcran;
     victoryBeforeOffer =
         !area.visible() &&
-        platform::samePixels(area.image, kVictoryLetterLeft, kVictoryLetterTop,
+        platform::samePixels(area.image(), kVictoryLetterLeft, kVictoryLetterTop,
                              h.game.pictures.sheet, kCellWidth * kVictoryFirstColumn,
                              kCellHeight * kVictoryUprightRow, kCellWidth * kVictoryLetterCount,
                              kCellHeight);

@@ -81,7 +81,7 @@ TEST_F(HintTest, NothingToRemoveCancelsThePickAndReleasesTheLock) {
     lockedAtPress = s().inputLock;
   };
   const Board before = s().board;
-  const platform::Image picture = h.game.fdJong.pctEcran.image;
+  const platform::Image picture = h.game.fdJong.pctEcran.image();
   const std::int64_t start = h.backend.nowMs();
   h.backend.headlessAudio().log.clear();
   h.backend.pressAt(300, 300);
@@ -89,7 +89,7 @@ TEST_F(HintTest, NothingToRemoveCancelsThePickAndReleasesTheLock) {
   EXPECT_EQ(presses, 1);
   EXPECT_TRUE(lockedAtPress);
   EXPECT_EQ(s().board.cells, before.cells);
-  EXPECT_EQ(h.game.fdJong.pctEcran.image.pixels(), picture.pixels());
+  EXPECT_EQ(h.game.fdJong.pctEcran.image().pixels(), picture.pixels());
   EXPECT_EQ(h.backend.nowMs(), start);
   EXPECT_TRUE(h.backend.headlessAudio().log.empty());
   expectSettled();

@@ -47,7 +47,7 @@ class MenuTest : public ::testing::Test {
     const Box& box = source == Source::Propos ? kPctMnuProp : kPctMnuJeu;
     const platform::PictureArea& menu = source == Source::Propos ? w().pctMnuProp : w().pctMnuJeu;
     if (!menu.visible()) return ::testing::AssertionFailure() << "the menu is closed";
-    if (!platform::samePixels(menu.image, 0, 0, from, 0, top, box.w, box.h)) {
+    if (!platform::samePixels(menu.image(), 0, 0, from, 0, top, box.w, box.h)) {
       return ::testing::AssertionFailure() << "the menu holds another state than y " << top;
     }
     if (!platform::samePixels(h.backend.lastFrame(), box.x, box.y, from, 0, top, box.w, box.h)) {

@@ -83,7 +83,7 @@ TEST_F(RemovalTest, NoPathSoundsTheRefusalAndChangesNothingElse) {
   recordPresses();
   pick({5, 4}, {11, 4});
   const Board before = s().board;
-  const platform::Image picture = h.game.fdJong.pctEcran.image;
+  const platform::Image picture = h.game.fdJong.pctEcran.image();
   const platform::Rect mark = h.game.fdJong.imgMark.rect();
   const std::int64_t start = h.backend.nowMs();
   h.backend.headlessAudio().log.clear();
@@ -101,7 +101,7 @@ TEST_F(RemovalTest, NoPathSoundsTheRefusalAndChangesNothingElse) {
   EXPECT_EQ((Cell{s().secondCol, s().secondRow}), (Cell{11, 4}));
   EXPECT_TRUE(h.game.fdJong.imgMark.visible());
   EXPECT_EQ(h.game.fdJong.imgMark.rect(), mark);
-  EXPECT_EQ(h.game.fdJong.pctEcran.image.pixels(), picture.pixels());
+  EXPECT_EQ(h.game.fdJong.pctEcran.image().pixels(), picture.pixels());
   EXPECT_EQ(h.backend.nowMs(), start);
 }
 

@@ -114,7 +114,7 @@ TEST(Startup, TheWindowAtRestShowsItsBackgroundAFullClockBarAndThreeHints) {
     }
   }
   EXPECT_NE(frame.at(kClockBarLeft + 2, kClockBarTop + 5),
-            p.background.at(kClockBarLeft + 2, kClockBarTop + 5));
+            p.background.get().at(kClockBarLeft + 2, kClockBarTop + 5));
   EXPECT_FALSE(h.game.fdJong.pctEcran.visible());
   EXPECT_FALSE(h.game.fdJong.pctMnuJeu.visible());
   EXPECT_FALSE(h.game.fdJong.pctMnuProp.visible());

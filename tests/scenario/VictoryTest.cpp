@@ -175,7 +175,7 @@ TEST_F(VictoryTest, EventsAreHandledThroughTheWaitAndTheAreaGoesAtTheEnd) {
     platform::copyRect(game.pictures.sheet, letterX(k), kCellHeight * kVictoryUprightRow,
                        kCellWidth, kCellHeight, expected, letterX(k), kVictoryLetterTop);
   }
-  EXPECT_EQ(game.fdJong.pctEcran.image.pixels(), expected.pixels());
+  EXPECT_EQ(game.fdJong.pctEcran.image().pixels(), expected.pixels());
   ws.doEvents();
   EXPECT_TRUE(platform::samePixels(backend.lastFrame(), kPctEcran.x, kPctEcran.y,
                                    game.pictures.background, kPctEcran.x, kPctEcran.y, kPctEcran.w,

@@ -28,6 +28,24 @@ TEST(LatePicture, IsReadFromItsFileAtItsFirstUseAndKeptFromThen) {
   EXPECT_EQ(late.get().pixels(), expected->pixels()) << "the file is read once";
 }
 
+// A user that draws on the picture gets a copy of its own, read from the file, and the picture
+// itself is then still read only at its first use.
+TEST(LatePicture, ACopyIsReadFromTheFileWithoutReadingThePictureItself) {
+  testing::ScratchFolder dir;
+  const std::string path = dir.folder() + "hints.png";
+  std::filesystem::copy_file(kHints, path);
+  const LatePicture late(path, 60, 20, kStandIn);
+  const auto expected = platform::loadImageFile(kHints);
+  ASSERT_TRUE(expected.has_value());
+  platform::Image copy = late.copy();
+  EXPECT_EQ(copy.pixels(), expected->pixels());
+  copy.fill({0, 0, 60, 20}, kStandIn);
+  std::filesystem::remove(path);
+  EXPECT_EQ(late.get().pixels(), platform::Image(60, 20, kStandIn).pixels())
+      << "the picture is read at its own first use, when the file is gone";
+  EXPECT_EQ(late.copy().pixels(), late.get().pixels()) << "once read, a copy is of the picture";
+}
+
 TEST(LatePicture, MissingOrOtherSizedFilesGiveThePlainStandIn) {
   testing::ScratchFolder dir;
   struct Case {
