@@ -3,8 +3,8 @@
 
 #include "app/Clock.h"
 #include "app/Picking.h"
-#include "board/Hint.h"
 #include "board/Rules.h"
+#include "board/screen/Hint.h"
 #include "game/AssetNames.h"
 #include "game/Game.h"
 #include "sound/Sound.h"

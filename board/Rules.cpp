@@ -3,8 +3,6 @@
 
 #include <algorithm>
 
-#include "game/GameState.h"
-
 namespace kestrano {
 
 LayoutRecord layoutRecord(std::span<const std::uint8_t> data, int tableau) {
@@ -36,11 +34,11 @@ int timeAllowance(int occupied) {
   return std::min(seconds, kMaxAllowance);
 }
 
-void resetPicks(GameState& state) {
-  state.firstCol = kNone;
-  state.firstRow = kNone;
-  state.secondCol = kNone;
-  state.secondRow = kNone;
+void resetPicks(Picks& picks) {
+  picks.firstCol = kNone;
+  picks.firstRow = kNone;
+  picks.secondCol = kNone;
+  picks.secondRow = kNone;
 }
 
 }  // namespace kestrano

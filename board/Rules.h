@@ -6,10 +6,9 @@
 #include <span>
 
 #include "board/Board.h"
+#include "board/Picks.h"
 
 namespace kestrano {
-
-struct GameState;
 
 inline constexpr int kSecondsPerCell = 4;
 inline constexpr int kAllowanceStep = 10;  // the allowance is rounded down to a multiple of this
@@ -43,6 +42,6 @@ bool boardCleared(const Board& board);
 int timeAllowance(int occupied);
 
 // No cell picked: both picks back to -1.
-void resetPicks(GameState& state);
+void resetPicks(Picks& picks);
 
 }  // namespace kestrano

@@ -10,7 +10,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace kestrano;
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  GameState state;
+  PlayerData state;
   state.layoutCount = kTableauSlots;
   readBestTimesFrom(bytes, state);
   for (const auto& name : state.bestNames) {
@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
   const std::string written = formatBestTimes(state);
-  GameState again;
+  PlayerData again;
   again.layoutCount = kTableauSlots;
   if (readBestTimesFrom(written, again) != kTableauSlots || formatBestTimes(again) != written) {
     __builtin_trap();

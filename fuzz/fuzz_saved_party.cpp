@@ -10,11 +10,11 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace kestrano;
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  GameState state;
+  PlayerData state;
   state.layoutCount = 400;
   loadPartyFrom(bytes, state);
   const std::string written = formatParty(state);
-  GameState again;
+  PlayerData again;
   again.layoutCount = 400;
   again.partySolved.fill(true);
   if (!loadPartyFrom(written, again) || formatParty(again) != written) {

@@ -110,7 +110,7 @@ ScoresPaths userScoresPaths() {
   return {(fs::path(home) / kFallbackDataHome).string()};
 }
 
-void prepareScoresFolder(GameState& state, const ScoresPaths& paths) {
+void prepareScoresFolder(PlayerData& state, const ScoresPaths& paths) {
   state.dataFolder.clear();
   state.bestTimesInMemoryOnly = false;
   if (paths.dataHome.empty()) {
@@ -145,7 +145,7 @@ void prepareScoresFolder(GameState& state, const ScoresPaths& paths) {
   }
 }
 
-void readBestTimes(GameState& state) {
+void readBestTimes(PlayerData& state) {
   const std::string file = state.dataFolder + state.bestTimesFile;
   std::error_code error;
   if (const auto bytes = readWholeFile(file, error)) {
@@ -164,7 +164,7 @@ void readBestTimes(GameState& state) {
                file.c_str(), error.message().c_str());
 }
 
-bool writeBestTimes(const GameState& state) {
+bool writeBestTimes(const PlayerData& state) {
   if (state.bestTimesInMemoryOnly) {
     return false;  // said once, when the file could not be read
   }
@@ -178,7 +178,7 @@ bool writeBestTimes(const GameState& state) {
   return false;
 }
 
-std::string formatBestTimes(const GameState& state) {
+std::string formatBestTimes(const PlayerData& state) {
   const int count = std::clamp(state.layoutCount, 0, kTableauSlots);
   std::string bytes;
   bytes.reserve(static_cast<std::size_t>(count) * (kTimeDigits + kNameLength + 4));
@@ -191,14 +191,14 @@ std::string formatBestTimes(const GameState& state) {
   return bytes;
 }
 
-int readBestTimesFrom(std::string_view bytes, GameState& state) {
+int readBestTimesFrom(std::string_view bytes, Records& records) {
   ItemReader reader(bytes);
   int line = 0;
   // A line beyond the last slot ends the reading; the lines before it keep their values.
   for (; !reader.atEnd() && line < kTableauSlots; ++line) {
     const std::string_view item = reader.next();
-    state.bestTimes[line] = leadingTime(item.substr(0, kTimeDigits)).value_or(kNoRecordTime);
-    std::string& name = state.bestNames[line];
+    records.bestTimes[line] = leadingTime(item.substr(0, kTimeDigits)).value_or(kNoRecordTime);
+    std::string& name = records.bestNames[line];
     name.assign(item.size() > kNameLength ? item.substr(item.size() - kNameLength) : item);
     name.resize(kNameLength, ' ');
   }

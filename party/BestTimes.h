@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/GameState.h"
+#include "party/PlayerData.h"
 
 namespace kestrano {
 
@@ -29,23 +29,23 @@ ScoresPaths userScoresPaths();
 // full disk), the folder is kept all the same, so the saved parties in it are still listed and
 // loaded; the records then live in memory, as a line on standard error says, and the write at
 // quit tries again. The process's current folder is never changed.
-void prepareScoresFolder(GameState& state, const ScoresPaths& paths);
+void prepareScoresFolder(PlayerData& state, const ScoresPaths& paths);
 
 // Reads the records of `dataFolder` + `bestTimesFile` over the defaults, as far as the file goes.
 // A file that stands there but cannot be read (no read rights, a folder in its place, a read
 // error) sets `bestTimesInMemoryOnly` and says why on standard error, once.
-void readBestTimes(GameState& state);
+void readBestTimes(PlayerData& state);
 
 // Replaces the best-times file with the records of the catalogue's tableaux. False when it could
 // not be written (a line on standard error says why), or must not be because it could not be
 // read at start-up (`bestTimesInMemoryOnly`); the previous file is then left whole.
-bool writeBestTimes(const GameState& state);
+bool writeBestTimes(const PlayerData& state);
 
 // The bytes of the best-times file for the records in `state`.
-std::string formatBestTimes(const GameState& state);
+std::string formatBestTimes(const PlayerData& state);
 
-// Reads best-times lines over the records in `state`, at most one per slot; returns the number of
-// lines read. A time that is not a number leaves that tableau without a record.
-int readBestTimesFrom(std::string_view bytes, GameState& state);
+// Reads best-times lines over `records`, at most one per slot; returns the number of lines read.
+// A time that is not a number leaves that tableau without a record.
+int readBestTimesFrom(std::string_view bytes, Records& records);
 
 }  // namespace kestrano

@@ -1,8 +1,7 @@
-// Loading the embedded layout catalogue into the game state.
+// Loading the embedded layout catalogue.
 #include "party/Catalogue.h"
 
 #include "board/Board.h"
-#include "game/GameState.h"
 #include "platform/Resources.h"
 
 namespace kestrano {
@@ -18,10 +17,10 @@ std::vector<std::uint8_t> embeddedCatalogue() {
   return platform::loadResource(kCatalogueResourceType, kCatalogueResourceId);
 }
 
-void loadCatalogue(GameState& state) {
+void loadCatalogue(Layouts& layouts) {
   Catalogue catalogue = catalogueFromBytes(embeddedCatalogue());
-  state.layoutData = std::move(catalogue.data);
-  state.layoutCount = catalogue.count;
+  layouts.layoutData = std::move(catalogue.data);
+  layouts.layoutCount = catalogue.count;
 }
 
 }  // namespace kestrano

@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "game/GameState.h"
+#include "party/PlayerData.h"
 
 namespace kestrano {
 
@@ -23,6 +23,6 @@ Catalogue catalogueFromBytes(std::span<const std::uint8_t> bytes);
 std::vector<std::uint8_t> embeddedCatalogue();
 
 // Fills layoutData and layoutCount from the embedded catalogue. Without one, layoutCount is 0.
-void loadCatalogue(GameState& state);
+void loadCatalogue(Layouts& layouts);
 
 }  // namespace kestrano

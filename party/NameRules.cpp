@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "game/GameState.h"
+#include "party/PlayerData.h"
 #include "platform/CodePage.h"
 
 namespace kestrano {

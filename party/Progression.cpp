@@ -6,21 +6,21 @@
 namespace kestrano {
 namespace {
 
-int tableauCount(const GameState& state) {
-  return std::clamp(state.layoutCount, 0, kTableauSlots);
+int tableauCount(const Layouts& layouts) {
+  return std::clamp(layouts.layoutCount, 0, kTableauSlots);
 }
 
 }  // namespace
 
-void clearPartySolved(GameState& state) {
-  std::fill_n(state.partySolved.begin(), kTableauCount, false);
+void clearPartySolved(PartyFlags& party) {
+  std::fill_n(party.partySolved.begin(), kTableauCount, false);
 }
 
-void clearSolvedSinceSave(GameState& state) {
-  std::fill_n(state.solvedSinceSave.begin(), kTableauCount, false);
+void clearSolvedSinceSave(PartyFlags& party) {
+  std::fill_n(party.solvedSinceSave.begin(), kTableauCount, false);
 }
 
-std::int32_t chooseNextTableau(const GameState& state, const UniformDraw& draw) {
+std::int32_t chooseNextTableau(const PlayerData& state, const UniformDraw& draw) {
   const int count = tableauCount(state);
   const auto first = state.partySolved.begin();
   const auto unsolved = std::count(first, first + count, false);
@@ -45,7 +45,7 @@ std::int32_t chooseNextTableau(const GameState& state, const UniformDraw& draw) 
   return static_cast<std::int32_t>(std::find(first, first + count, false) - first);
 }
 
-bool allTableauxSolved(const GameState& state) {
+bool allTableauxSolved(const PlayerData& state) {
   const auto first = state.partySolved.begin();
   return std::find(first, first + tableauCount(state), false) == first + tableauCount(state);
 }

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "game/GameState.h"
+#include "party/PlayerData.h"
 
 namespace kestrano {
 
@@ -15,13 +15,13 @@ inline constexpr int kOrderedTail = 50;
 // A uniform pseudo-random number in [0, 1); the program passes its clock-seeded generator.
 using UniformDraw = std::function<double()>;
 
-void clearPartySolved(GameState& state);
-void clearSolvedSinceSave(GameState& state);
+void clearPartySolved(PartyFlags& party);
+void clearSolvedSinceSave(PartyFlags& party);
 
 // The next tableau to play, never one already solved; -1 when every tableau is solved.
-std::int32_t chooseNextTableau(const GameState& state, const UniformDraw& draw);
+std::int32_t chooseNextTableau(const PlayerData& state, const UniformDraw& draw);
 
 // True when every tableau of the catalogue is solved (an empty catalogue counts as solved).
-bool allTableauxSolved(const GameState& state);
+bool allTableauxSolved(const PlayerData& state);
 
 }  // namespace kestrano

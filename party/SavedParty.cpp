@@ -28,7 +28,7 @@ std::optional<bool> readFlag(std::string_view item) {
 
 // Before the first save over a party file that was found damaged, the old file is kept aside;
 // false when it stands but cannot be kept, and must then not be replaced either.
-bool keepDamagedFile(GameState& state, const std::string& path, std::error_code& error) {
+bool keepDamagedFile(PlayerData& state, const std::string& path, std::error_code& error) {
   if (state.damagedPartyFile.empty() || state.damagedPartyFile != path) {
     return true;
   }
@@ -50,7 +50,7 @@ std::string partyFilePath(const std::string& dataFolder, std::string_view partyN
   return dataFolder + partyFileName(partyName);
 }
 
-bool saveParty(GameState& state) {
+bool saveParty(PlayerData& state) {
   std::error_code error;
   if (!isUsablePartyName(state.partyName)) {
     error = std::make_error_code(std::errc::invalid_argument);
@@ -68,7 +68,7 @@ bool saveParty(GameState& state) {
   return false;
 }
 
-bool loadParty(GameState& state) {
+bool loadParty(PlayerData& state) {
   std::optional<std::string> bytes;
   std::string path;
   std::error_code error = std::make_error_code(std::errc::no_such_file_or_directory);
@@ -96,7 +96,7 @@ bool createPartyFile(const std::string& dataFolder, std::string_view partyName) 
   return isUsablePartyName(partyName) && createNewEmptyFile(partyFilePath(dataFolder, partyName));
 }
 
-std::string formatParty(const GameState& state) {
+std::string formatParty(const PlayerData& state) {
   std::string name = state.playerName;
   // A double quote would end the quoted name early and garble the first line.
   std::replace(name.begin(), name.end(), '"', '\'');
@@ -123,7 +123,7 @@ bool onlyBlankLinesLeft(ItemReader& reader) {
 
 }  // namespace
 
-bool loadPartyFrom(std::string_view bytes, GameState& state) {
+bool loadPartyFrom(std::string_view bytes, PlayerData& state) {
   ItemReader reader(bytes);
   if (reader.atEnd()) {
     clearPartySolved(state);

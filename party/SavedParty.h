@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/GameState.h"
+#include "party/PlayerData.h"
 
 namespace kestrano {
 
@@ -24,22 +24,22 @@ inline constexpr const char* kDamagedEnding = ".damaged";
 // error says why); a previous file is then left whole. A file that `loadParty` found damaged is
 // first kept aside (see kDamagedEnding), as a line on standard error says; if it cannot be kept,
 // it is not replaced either.
-bool saveParty(GameState& state);
+bool saveParty(PlayerData& state);
 
 // Reads the file of `partyName` into `playerName` and `partySolved`. When the file is missing or
 // cannot be read to its end, the party starts again with no tableau solved (`playerName` keeps
 // the file's first line if it was read); returns false then. A file that stands but cannot be
 // read, or is damaged, is noted in `damagedPartyFile`.
-bool loadParty(GameState& state);
+bool loadParty(PlayerData& state);
 
 // Makes the empty file that reserves a new party's name; false if the name is taken or the file
 // cannot be made.
 bool createPartyFile(const std::string& dataFolder, std::string_view partyName);
 
 // The bytes of the party file for `state`.
-std::string formatParty(const GameState& state);
+std::string formatParty(const PlayerData& state);
 
 // Reads party-file bytes into `state`, with the same fallback as `loadParty`.
-bool loadPartyFrom(std::string_view bytes, GameState& state);
+bool loadPartyFrom(std::string_view bytes, PlayerData& state);
 
 }  // namespace kestrano

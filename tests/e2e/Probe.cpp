@@ -52,7 +52,7 @@ struct Party {
 };
 
 // The game's own draws: the first tableau of a new party, then the next one once it is solved.
-Party partyFor(GameState& state, std::uint64_t seed) {
+Party partyFor(PlayerData& state, std::uint64_t seed) {
   platform::Random random(seed);
   const UniformDraw draw = [&random] { return random.next(); };
   clearPartySolved(state);
@@ -63,12 +63,12 @@ Party partyFor(GameState& state, std::uint64_t seed) {
   return p;
 }
 
-int occupied(const GameState& state, int tableau) {
+int occupied(const PlayerData& state, int tableau) {
   return occupiedCells(layoutRecord(state.layoutData, tableau));
 }
 
 int seedCommand(int minCells, int maxCells) {
-  GameState state;
+  PlayerData state;
   loadCatalogue(state);
   for (std::uint64_t seed = 1; seed < 1000000; ++seed) {
     const Party p = partyFor(state, seed);
@@ -85,7 +85,7 @@ int seedCommand(int minCells, int maxCells) {
 }
 
 int planCommand(std::uint64_t seed, const char* certificatesPath) {
-  GameState state;
+  PlayerData state;
   loadCatalogue(state);
   const Party p = partyFor(state, seed);
   std::ifstream in(certificatesPath, std::ios::binary);

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "board/Deal.h"
 #include "board/Rules.h"
+#include "board/screen/Deal.h"
 #include "game/Geometry.h"
 #include "support/CellMarks.h"
 #include "support/HeadlessGame.h"

@@ -2,8 +2,8 @@
 // the best time and the sounds.
 #include <gtest/gtest.h>
 
-#include "board/Deal.h"
 #include "board/Rules.h"
+#include "board/screen/Deal.h"
 #include "game/AssetNames.h"
 #include "scenario/BoardScreen.h"
 #include "sound/Sound.h"

@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "board/PathSearch.h"
-#include "board/Removal.h"
+#include "board/screen/Removal.h"
 #include "game/AssetNames.h"
 #include "party/Certificates.h"
 #include "scenario/BoardScreen.h"

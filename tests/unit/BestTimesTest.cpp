@@ -28,8 +28,8 @@ using testing::writeBytes;
 
 const std::string kDefaultLine = "\"00900................\"\r\n";
 
-GameState catalogueState() {
-  GameState state;
+PlayerData catalogueState() {
+  PlayerData state;
   state.layoutCount = 400;
   state.bestTimesFile = kBestTimesFileName;
   return state;
@@ -51,7 +51,7 @@ TEST(BestTimes, FirstStartMakesBothFoldersAndTheDefaultFile) {
   ScratchFolder scratch;
   const fs::path home = scratch.path() / "data";  // the data folder itself does not exist yet
   const fs::path before = fs::current_path();
-  GameState state = catalogueState();
+  PlayerData state = catalogueState();
   prepareScoresFolder(state, {home.string()});
 
   EXPECT_EQ(fs::current_path(), before);
@@ -81,7 +81,7 @@ TEST(BestTimes, LinesAreTwentyFiveBytesExactly) {
       {5, "O\"NEIL", "\"00005O'NEIL          \"\r\n"},        // a quote would break the line
   };
   for (const auto& c : cases) {
-    GameState state = catalogueState();
+    PlayerData state = catalogueState();
     state.layoutCount = 1;
     state.bestTimes[0] = c.time;
     state.bestNames[0] = c.name;
@@ -91,7 +91,7 @@ TEST(BestTimes, LinesAreTwentyFiveBytesExactly) {
 
 TEST(BestTimes, RecordsSurviveWritingAndReading) {
   ScratchFolder scratch;
-  GameState state = catalogueState();
+  PlayerData state = catalogueState();
   state.dataFolder = scratch.folder();
   state.bestTimes[7] = 43;
   state.bestNames[7] = "ANNE            ";
@@ -107,7 +107,7 @@ TEST(BestTimes, RecordsSurviveWritingAndReading) {
   EXPECT_EQ(bytes.substr(7 * 25, 25), "\"00043ANNE            \"\r\n");
   EXPECT_EQ(bytes.substr(8 * 25, 25), "\"00060................\"\r\n");
 
-  GameState read = catalogueState();
+  PlayerData read = catalogueState();
   read.dataFolder = scratch.folder();
   read.bestTimes.fill(0);
   readBestTimes(read);
@@ -148,7 +148,7 @@ TEST(BestTimes, DamagedFilesAreReadAsFarAsTheyGo) {
       {"an empty file", "", 0, 0, 900, kNoHolder},
   };
   for (const auto& c : cases) {
-    GameState state = catalogueState();
+    PlayerData state = catalogueState();
     EXPECT_EQ(readBestTimesFrom(c.bytes, state), c.linesRead) << c.what;
     EXPECT_EQ(state.bestTimes[c.slot], c.time) << c.what;
     EXPECT_EQ(state.bestNames[c.slot], c.name) << c.what;
@@ -157,7 +157,7 @@ TEST(BestTimes, DamagedFilesAreReadAsFarAsTheyGo) {
 
 TEST(BestTimes, AMissingFileLeavesTheDefaults) {
   ScratchFolder scratch;
-  GameState state = catalogueState();
+  PlayerData state = catalogueState();
   state.dataFolder = scratch.folder();
   readBestTimes(state);
   EXPECT_EQ(state.bestTimes[0], kNoRecordTime);
@@ -171,7 +171,7 @@ TEST(BestTimes, AnExistingFileIsKeptAndRead) {
   const std::string stored = repeat(kDefaultLine, 7) + "\"00043ANNE            \"\r\n";
   writeBytes(scores / "ksbestTime.dat", stored);
 
-  GameState state = catalogueState();
+  PlayerData state = catalogueState();
   prepareScoresFolder(state, {scratch.path().string()});
   EXPECT_EQ(readBytes(scores / "ksbestTime.dat"), stored);
   readBestTimes(state);
@@ -187,7 +187,7 @@ TEST(BestTimes, AFileInTheWayOfAFolderLeavesTheDataFolderEmpty) {
     writeBytes(scratch.path() / blocked, "not a folder");
     const fs::path before = fs::current_path();
 
-    GameState state = catalogueState();
+    PlayerData state = catalogueState();
     state.dataFolder = "stale/";
     prepareScoresFolder(state, {scratch.path().string()});
     EXPECT_EQ(state.dataFolder, "") << blocked;
@@ -200,14 +200,14 @@ TEST(BestTimes, AFileInTheWayOfAFolderLeavesTheDataFolderEmpty) {
 }
 
 TEST(BestTimes, NoDataFolderAtAllLeavesTheDataFolderEmpty) {
-  GameState state = catalogueState();
+  PlayerData state = catalogueState();
   prepareScoresFolder(state, {""});
   EXPECT_EQ(state.dataFolder, "");
 }
 
 TEST(BestTimes, AReadOnlyScoresFolderKeepsTheGameGoingAndTheOldFile) {
   ScratchFolder scratch;
-  GameState state = catalogueState();
+  PlayerData state = catalogueState();
   prepareScoresFolder(state, {scratch.path().string()});
   ASSERT_FALSE(state.dataFolder.empty());
   const fs::path scores = state.dataFolder;
@@ -233,7 +233,7 @@ TEST(BestTimes, AScoresFolderThatTakesNoNewFileStillHoldsTheSavedParties) {
   const int reason = testing::readOnlyFolderStopsWrites(scores) ? EACCES : EFBIG;
 
   const auto run = testing::runWithFileSizeLimit([&] {
-    GameState fresh = catalogueState();
+    PlayerData fresh = catalogueState();
     prepareScoresFolder(fresh, {scratch.path().string()});
     return fresh.dataFolder;
   });
@@ -250,7 +250,7 @@ TEST(BestTimes, AScoresFolderThatTakesNoNewFileStillHoldsTheSavedParties) {
   FileList list(run.result, "*.sks");
   list.refresh();
   EXPECT_EQ(list.entries(), std::vector<std::string>{"Partie de Paul.sks"});
-  GameState party = catalogueState();
+  PlayerData party = catalogueState();
   party.dataFolder = run.result;
   party.partyName = "Partie de Paul";
   ASSERT_TRUE(loadParty(party));
@@ -302,7 +302,7 @@ TEST(BestTimes, AFileThatCannotBeReadIsNeverReplaced) {
     }
     const fs::file_type kind = fs::symlink_status(file).type();
 
-    GameState state = catalogueState();
+    PlayerData state = catalogueState();
     ::testing::internal::CaptureStderr();
     prepareScoresFolder(state, {scratch.path().string()});
     readBestTimes(state);

@@ -9,9 +9,9 @@
 #include <iterator>
 
 #include "board/Rules.h"
-#include "game/GameState.h"
 #include "party/CatalogueCheck.h"
 #include "party/Certificates.h"
+#include "party/PlayerData.h"
 
 namespace kestrano {
 namespace {
@@ -53,7 +53,7 @@ TEST(CatalogueBytes, OnlyWholeRecordsCount) {
 }
 
 TEST(LoadCatalogue, FillsTheStateFromTheBuiltInCatalogue) {
-  GameState state;
+  Layouts state;
   loadCatalogue(state);
   EXPECT_EQ(state.layoutCount, 400);
   ASSERT_EQ(state.layoutData.size(), static_cast<std::size_t>(kCatalogueBytes));

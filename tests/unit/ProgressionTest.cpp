@@ -11,14 +11,14 @@
 namespace kestrano {
 namespace {
 
-GameState catalogueState() {
-  GameState state;
+PlayerData catalogueState() {
+  PlayerData state;
   state.layoutCount = 400;
   return state;
 }
 
 // Solves every tableau but the `left` given ones.
-void leaveUnsolved(GameState& state, const std::vector<int>& left) {
+void leaveUnsolved(PlayerData& state, const std::vector<int>& left) {
   std::fill_n(state.partySolved.begin(), 400, true);
   for (const int t : left) {
     state.partySolved[t] = false;
@@ -34,7 +34,7 @@ std::vector<int> everyOther(int count) {
 }
 
 TEST(Progression, WithFiftyOneLeftTheDrawSkipsSolvedTableaux) {
-  GameState state = catalogueState();
+  PlayerData state = catalogueState();
   leaveUnsolved(state, everyOther(51));  // 399, 397, ... 299
   // Draws landing on 0 and 398 (solved) are thrown away; the third lands on 397.
   const std::vector<double> draws = {0.0, 0.9951, 0.9930};
@@ -44,7 +44,7 @@ TEST(Progression, WithFiftyOneLeftTheDrawSkipsSolvedTableaux) {
 }
 
 TEST(Progression, DrawsCoverTheWholeCatalogue) {
-  GameState state = catalogueState();
+  PlayerData state = catalogueState();
   struct Case {
     double r;
     int tableau;
@@ -56,7 +56,7 @@ TEST(Progression, DrawsCoverTheWholeCatalogue) {
 }
 
 TEST(Progression, WithFiftyLeftTheLowestComesNext) {
-  GameState state = catalogueState();
+  PlayerData state = catalogueState();
   leaveUnsolved(state, everyOther(50));  // 399 down to 301
   const auto noDraw = []() -> double {
     ADD_FAILURE() << "no draw once 50 tableaux are left";
@@ -66,7 +66,7 @@ TEST(Progression, WithFiftyLeftTheLowestComesNext) {
 }
 
 TEST(Progression, AFullPartyIsRandomThenInOrder) {
-  GameState state = catalogueState();
+  PlayerData state = catalogueState();
   std::mt19937_64 engine(2024);
   std::uniform_real_distribution<double> uniform(0.0, 1.0);
   int drawsAfterTail = 0;
@@ -93,7 +93,7 @@ TEST(Progression, AFullPartyIsRandomThenInOrder) {
 }
 
 TEST(Progression, AllSolvedLooksAtTheCatalogueOnly) {
-  GameState state = catalogueState();
+  PlayerData state = catalogueState();
   EXPECT_FALSE(allTableauxSolved(state));
   leaveUnsolved(state, {399});
   EXPECT_FALSE(allTableauxSolved(state));
@@ -105,7 +105,7 @@ TEST(Progression, AllSolvedLooksAtTheCatalogueOnly) {
 }
 
 TEST(Progression, ClearingResetsTableauxZeroTo399WhateverTheCatalogue) {
-  GameState state = catalogueState();
+  PlayerData state = catalogueState();
   state.layoutCount = 10;
   state.partySolved.fill(true);
   state.solvedSinceSave.fill(true);

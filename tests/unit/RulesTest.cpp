@@ -6,7 +6,7 @@
 #include <numeric>
 #include <vector>
 
-#include "game/GameState.h"
+#include "board/Picks.h"
 
 namespace kestrano {
 namespace {
@@ -79,7 +79,7 @@ TEST(TimeAllowance, FourSecondsACellRoundedDownToTensAndCapped) {
 }
 
 TEST(Picks, ResetPicksForgetsBothCells) {
-  GameState state;
+  Picks state;
   state.firstCol = 3;
   state.firstRow = 4;
   state.secondCol = 5;

@@ -20,8 +20,8 @@ using testing::readBytes;
 using testing::ScratchFolder;
 using testing::writeBytes;
 
-GameState partyState(const std::string& dataFolder, const std::string& partyName) {
-  GameState state;
+PlayerData partyState(const std::string& dataFolder, const std::string& partyName) {
+  PlayerData state;
   state.layoutCount = 400;
   state.dataFolder = dataFolder;
   state.partyName = partyName;
@@ -30,7 +30,7 @@ GameState partyState(const std::string& dataFolder, const std::string& partyName
 
 TEST(SavedParty, PaulsPartyIsWrittenLineForLine) {
   ScratchFolder scratch;
-  GameState state = partyState(scratch.folder(), "Partie de Paul");
+  PlayerData state = partyState(scratch.folder(), "Partie de Paul");
   state.playerName = "PAUL";
   state.partySolved[2] = true;
   state.partySolved[399] = true;
@@ -55,7 +55,7 @@ TEST(SavedParty, ThePlayerNameLineStaysOneQuotedItem) {
       {"O\"NEIL", "\"O'NEIL\"\r\n"},  // a quote would end the name early
   };
   for (const auto& c : cases) {
-    GameState state = partyState("", "x");
+    PlayerData state = partyState("", "x");
     state.layoutCount = 1;
     state.playerName = c.playerName;
     EXPECT_EQ(formatParty(state), c.firstLine + "#FALSE#\r\n") << c.playerName;
@@ -64,8 +64,8 @@ TEST(SavedParty, ThePlayerNameLineStaysOneQuotedItem) {
 
 TEST(SavedParty, ReloadGivesBackTheSameParty) {
   ScratchFolder scratch;
-  GameState saved = partyState(scratch.folder(), "\xC9t\xE9 2024");  // Été 2024
-  saved.playerName = "\xC9LODIE, JR";                                // ÉLODIE, JR
+  PlayerData saved = partyState(scratch.folder(), "\xC9t\xE9 2024");  // Été 2024
+  saved.playerName = "\xC9LODIE, JR";                                 // ÉLODIE, JR
   std::mt19937 random(7);
   for (int t = 0; t < 400; ++t) {
     saved.partySolved[t] = random() % 2 == 0;
@@ -73,7 +73,7 @@ TEST(SavedParty, ReloadGivesBackTheSameParty) {
   ASSERT_TRUE(saveParty(saved));
   EXPECT_TRUE(fs::exists(scratch.path() / "\xC3\x89t\xC3\xA9 2024.sks"));
 
-  GameState loaded = partyState(scratch.folder(), saved.partyName);
+  PlayerData loaded = partyState(scratch.folder(), saved.partyName);
   loaded.partySolved.fill(true);
   ASSERT_TRUE(loadParty(loaded));
   EXPECT_EQ(loaded.playerName, saved.playerName);
@@ -114,7 +114,7 @@ TEST(SavedParty, FilesThatCannotBeLoadedStartThePartyAfresh) {
        false, false},
   };
   for (const auto& c : cases) {
-    GameState state = partyState("", "x");
+    PlayerData state = partyState("", "x");
     state.playerName = "AVANT";
     state.partySolved[5] = true;
     state.partySolved[399] = true;
@@ -136,7 +136,7 @@ TEST(SavedParty, ADamagedFileIsKeptAsideBeforeTheFirstSaveReplacesIt) {
   writeBytes(file, damaged);
   writeBytes(scratch.path() / "Zoe.sks.damaged", "kept before");  // a name already taken
 
-  GameState state = partyState(scratch.folder(), "Zoe");
+  PlayerData state = partyState(scratch.folder(), "Zoe");
   EXPECT_FALSE(loadParty(state));
   EXPECT_FALSE(state.partySolved[0]);
   state.partySolved[7] = true;
@@ -170,7 +170,7 @@ TEST(SavedParty, OnlyAFileWithSomethingInItIsKeptAside) {
   for (const Case& c : cases) {
     ScratchFolder scratch;
     writeBytes(scratch.path() / "Zoe.sks", c.bytes);
-    GameState state = partyState(scratch.folder(), "Zoe");
+    PlayerData state = partyState(scratch.folder(), "Zoe");
     loadParty(state);
     ASSERT_TRUE(saveParty(state)) << c.what;
     EXPECT_EQ(fs::exists(scratch.path() / "Zoe.sks.damaged"), c.kept) << c.what;
@@ -179,7 +179,7 @@ TEST(SavedParty, OnlyAFileWithSomethingInItIsKeptAside) {
 
 TEST(SavedParty, AMissingFileKeepsThePlayerAndClearsTheFlags) {
   ScratchFolder scratch;
-  GameState state = partyState(scratch.folder(), "Absente");
+  PlayerData state = partyState(scratch.folder(), "Absente");
   state.playerName = "ANNE";
   state.partySolved[12] = true;
   EXPECT_FALSE(loadParty(state));
@@ -192,7 +192,7 @@ TEST(SavedParty, ANameThatLeavesTheScoresFolderIsNeverUsed) {
   fs::create_directory(scratch.path() / "scores");
   writeBytes(scratch.path() / "outside.sks", "\"MALLORY\"\r\n#TRUE#\r\n");
 
-  GameState state = partyState((scratch.path() / "scores").string() + "/", "../outside");
+  PlayerData state = partyState((scratch.path() / "scores").string() + "/", "../outside");
   state.playerName = "ANNE";
   EXPECT_FALSE(loadParty(state));
   EXPECT_EQ(state.playerName, "ANNE");
@@ -206,7 +206,7 @@ TEST(SavedParty, ANameThatLeavesTheScoresFolderIsNeverUsed) {
 TEST(SavedParty, AFailedSaveLeavesTheGameGoing) {
   ScratchFolder scratch;
   fs::create_directory(scratch.path() / "Bloquee.sks");  // a folder where the file should go
-  GameState state = partyState(scratch.folder(), "Bloquee");
+  PlayerData state = partyState(scratch.folder(), "Bloquee");
   EXPECT_FALSE(saveParty(state));
   EXPECT_TRUE(fs::is_directory(scratch.path() / "Bloquee.sks"));
   EXPECT_EQ(std::distance(fs::directory_iterator(scratch.path()), fs::directory_iterator()), 1);
@@ -214,7 +214,7 @@ TEST(SavedParty, AFailedSaveLeavesTheGameGoing) {
 
 TEST(SavedParty, AReadOnlyFolderKeepsTheSavedParty) {
   ScratchFolder scratch;
-  GameState state = partyState(scratch.folder(), "Lecture");
+  PlayerData state = partyState(scratch.folder(), "Lecture");
   state.playerName = "ANNE";
   ASSERT_TRUE(saveParty(state));
   const std::string before = readBytes(scratch.path() / "Lecture.sks");

@@ -1,12 +1,12 @@
 // The player's removal of a picked pair.
-#include "board/Removal.h"
+#include "board/screen/Removal.h"
 
 #include <cstdlib>
 
-#include "board/Deal.h"
-#include "board/PathAnimation.h"
 #include "board/PathSearch.h"
 #include "board/Rules.h"
+#include "board/screen/Deal.h"
+#include "board/screen/PathAnimation.h"
 #include "game/AssetNames.h"
 #include "game/Game.h"
 #include "game/Geometry.h"

@@ -1,5 +1,5 @@
 // The deal: face-down pass, face-up pass paced tile by tile, then the clock and the best time.
-#include "board/Deal.h"
+#include "board/screen/Deal.h"
 
 #include "board/Rules.h"
 #include "game/AssetNames.h"

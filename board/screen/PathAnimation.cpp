@@ -1,5 +1,5 @@
 // The ball trail along a path, leg by leg.
-#include "board/PathAnimation.h"
+#include "board/screen/PathAnimation.h"
 
 #include <algorithm>
 

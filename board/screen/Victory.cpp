@@ -1,7 +1,7 @@
 // The victory animation, step by step.
-#include "board/Victory.h"
+#include "board/screen/Victory.h"
 
-#include "board/Deal.h"
+#include "board/screen/Deal.h"
 #include "game/AssetNames.h"
 #include "game/Game.h"
 #include "game/Geometry.h"

@@ -1,10 +1,10 @@
 // The hint: search the first removable pair, then remove it like the player's own.
-#include "board/Hint.h"
+#include "board/screen/Hint.h"
 
 #include "board/HintSearch.h"
-#include "board/PathAnimation.h"
-#include "board/Removal.h"
 #include "board/Rules.h"
+#include "board/screen/PathAnimation.h"
+#include "board/screen/Removal.h"
 #include "game/Game.h"
 
 namespace kestrano {
