@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "dialogs/Answers.h"
 #include "game/GameState.h"
 #include "game/Geometry.h"
 
@@ -45,8 +46,8 @@ class InlineList {
 inline constexpr unsigned char kBeige[3] = {233, 224, 193};
 
 // A painted, framed button with the invisible click area over it. `answer` is the text written
-// into Tag; nullptr when the area writes no fixed answer (a typed or chosen name, or it only
-// hides).
+// into Tag, made from the answers of Answers.h; nullptr when the area writes no fixed answer (a
+// typed or chosen name, or it only hides).
 struct Button {
   const char* name = nullptr;
   Box rect{};
@@ -139,10 +140,14 @@ inline constexpr Box kBestSecondsUnits{194, 122, 16, 20};
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 
 // The two buttons side by side of the yes-or-no questions.
-inline constexpr Button kOuiButton{
-    .name = "imgOui", .rect = {60, 181, 81, 41}, .label = "Oui", .answer = "0"};
-inline constexpr Button kNonButton{
-    .name = "imgNon", .rect = {181, 178, 80, 43}, .label = "Non", .answer = "1"};
+inline constexpr Button kOuiButton{.name = "imgOui",
+                                   .rect = {60, 181, 81, 41},
+                                   .label = "Oui",
+                                   .answer = answer::tagText(answer::kOui)};
+inline constexpr Button kNonButton{.name = "imgNon",
+                                   .rect = {181, 178, 80, 43},
+                                   .label = "Non",
+                                   .answer = answer::tagText(answer::kNon)};
 
 // The text box of the two naming dialogs, at its height on each face.
 constexpr Control nameTextBox(int top) {
@@ -156,12 +161,14 @@ constexpr Control nameTextBox(int top) {
 inline constexpr DialogLayout kDialogs[] = {
     {.name = "frmChoix",
      .emblem = true,
-     .buttons =
-         {{.name = "imgNew", .rect = {80, 119, 160, 41}, .label = "Nouvelle partie", .answer = "0"},
-          {.name = "imgLoad",
-           .rect = {81, 170, 159, 40},
-           .label = "Charger partie",
-           .answer = "1"}}},
+     .buttons = {{.name = "imgNew",
+                  .rect = {80, 119, 160, 41},
+                  .label = "Nouvelle partie",
+                  .answer = answer::tagText(answer::kNouvellePartie)},
+                 {.name = "imgLoad",
+                  .rect = {81, 170, 159, 40},
+                  .label = "Charger partie",
+                  .answer = answer::tagText(answer::kChargerPartie)}}},
     {.name = "frmQuit",
      .emblem = true,
      .buttons = {kOuiButton, kNonButton},
@@ -171,15 +178,28 @@ inline constexpr DialogLayout kDialogs[] = {
                 .bottom = 165}}},
     {.name = "frmAbandon",
      .emblem = true,
-     .buttons =
-         {{.name = "imgOui", .rect = {80, 120, 160, 40}, .label = "Abandonner", .answer = "0"},
-          {.name = "imgTrois", .rect = {80, 170, 161, 40}, .label = "Rejouer", .answer = "2"},
-          {.name = "imgNon", .rect = {80, 220, 160, 40}, .label = "Annuler", .answer = "1"}}},
+     .buttons = {{.name = "imgOui",
+                  .rect = {80, 120, 160, 40},
+                  .label = "Abandonner",
+                  .answer = answer::tagText(answer::kAbandonner)},
+                 {.name = "imgTrois",
+                  .rect = {80, 170, 161, 40},
+                  .label = "Rejouer",
+                  .answer = answer::tagText(answer::kRejouer)},
+                 {.name = "imgNon",
+                  .rect = {80, 220, 160, 40},
+                  .label = "Annuler",
+                  .answer = answer::tagText(answer::kAnnuler)}}},
     {.name = "frmPerdu",
      .emblem = true,
-     .buttons =
-         {{.name = "imgTrois", .rect = {80, 169, 161, 40}, .label = "Rejouer", .answer = "2"},
-          {.name = "imgNon", .rect = {80, 218, 160, 40}, .label = "Annuler", .answer = "1"}},
+     .buttons = {{.name = "imgTrois",
+                  .rect = {80, 169, 161, 40},
+                  .label = "Rejouer",
+                  .answer = answer::tagText(answer::kRejouer)},
+                 {.name = "imgNon",
+                  .rect = {80, 218, 160, 40},
+                  .label = "Annuler",
+                  .answer = answer::tagText(answer::kAnnuler)}},
      .texts = {{.text = "Désolé, le temps imparti\nest dépassé.",
                 .centreX = 160,
                 .top = 115,
@@ -234,7 +254,10 @@ inline constexpr DialogLayout kDialogs[] = {
     {.name = "frmNomPartie",
      .emblem = true,
      .buttons = {{.name = "imgLoad", .rect = {60, 210, 90, 40}, .label = "Valider"},
-                 {.name = "imgNon", .rect = {170, 210, 90, 40}, .label = "Annuler", .answer = ""}},
+                 {.name = "imgNon",
+                  .rect = {170, 210, 90, 40},
+                  .label = "Annuler",
+                  .answer = answer::kNoName}},
      .texts = {{.text = "Quel nom voulez-vous\ndonner à cette partie ?",
                 .centreX = 160,
                 .top = 112,
@@ -247,7 +270,10 @@ inline constexpr DialogLayout kDialogs[] = {
                    .fontPixels = kNameFontPixels}}},
     {.name = "frmFile",
      .buttons = {{.name = "imgOui", .rect = {60, 211, 90, 40}, .label = "Charger"},
-                 {.name = "imgNon", .rect = {170, 210, 90, 40}, .label = "Annuler", .answer = ""}},
+                 {.name = "imgNon",
+                  .rect = {170, 210, 90, 40},
+                  .label = "Annuler",
+                  .answer = answer::kNoName}},
      .controls = {{.name = "lstFichier",
                    .kind = ControlKind::ListBox,
                    .rect = {60, 70, 200, 134},
