@@ -80,7 +80,25 @@ inline constexpr std::size_t kMaxButtons = 5;
 inline constexpr std::size_t kMaxTexts = 4;
 inline constexpr std::size_t kMaxControls = 3;
 
+// The twelve dialogs, in the order of the table below. Code names a dialog by this id, checked as
+// it is compiled; the name stays in the table for the face's file and the window's name.
+enum class DialogId {
+  frmChoix,
+  frmQuit,
+  frmAbandon,
+  frmPerdu,
+  frmPause,
+  frmFini,
+  frmBest,
+  frmListeBest,
+  frmSauvePartie,
+  frmNom,
+  frmNomPartie,
+  frmFile,
+};
+
 struct DialogLayout {
+  DialogId id{};  // the entry's own place in the table
   const char* name = nullptr;
   int width = geometry::kDialogSize;
   int height = geometry::kDialogSize;
@@ -159,7 +177,8 @@ constexpr Control nameTextBox(int top) {
 }
 
 inline constexpr DialogLayout kDialogs[] = {
-    {.name = "frmChoix",
+    {.id = DialogId::frmChoix,
+     .name = "frmChoix",
      .emblem = true,
      .buttons = {{.name = "imgNew",
                   .rect = {80, 119, 160, 41},
@@ -169,14 +188,16 @@ inline constexpr DialogLayout kDialogs[] = {
                   .rect = {81, 170, 159, 40},
                   .label = "Charger partie",
                   .answer = answer::tagText(answer::kChargerPartie)}}},
-    {.name = "frmQuit",
+    {.id = DialogId::frmQuit,
+     .name = "frmQuit",
      .emblem = true,
      .buttons = {kOuiButton, kNonButton},
      .texts = {{.text = "Voulez-vous vraiment\nquitter le jeu ?",
                 .centreX = 160,
                 .top = 120,
                 .bottom = 165}}},
-    {.name = "frmAbandon",
+    {.id = DialogId::frmAbandon,
+     .name = "frmAbandon",
      .emblem = true,
      .buttons = {{.name = "imgOui",
                   .rect = {80, 120, 160, 40},
@@ -190,7 +211,8 @@ inline constexpr DialogLayout kDialogs[] = {
                   .rect = {80, 220, 160, 40},
                   .label = "Annuler",
                   .answer = answer::tagText(answer::kAnnuler)}}},
-    {.name = "frmPerdu",
+    {.id = DialogId::frmPerdu,
+     .name = "frmPerdu",
      .emblem = true,
      .buttons = {{.name = "imgTrois",
                   .rect = {80, 169, 161, 40},
@@ -204,16 +226,19 @@ inline constexpr DialogLayout kDialogs[] = {
                 .centreX = 160,
                 .top = 115,
                 .bottom = 160}}},
-    {.name = "frmPause",
+    {.id = DialogId::frmPause,
+     .name = "frmPause",
      .emblem = true,
      .buttons = {{.name = "imgOui", .rect = {81, 140, 159, 40}, .label = "Pause"}}},
-    {.name = "frmFini",
+    {.id = DialogId::frmFini,
+     .name = "frmFini",
      .texts = {{.text = "Partie terminée,\ntous les tableaux\nont été résolus.",
                 .centreX = 160,
                 .top = 90,
                 .bottom = 155},
                {.text = "Choisissez une autre partie", .centreX = 160, .top = 178, .bottom = 198}}},
-    {.name = "frmBest",
+    {.id = DialogId::frmBest,
+     .name = "frmBest",
      .texts = {{.text = "min", .centreX = 152, .top = 125, .bottom = 140},
                {.text = "s", .centreX = 223, .top = 125, .bottom = 140},
                {.text = "Vous venez d'établir\nle meilleur temps\npour ce tableau",
@@ -227,7 +252,8 @@ inline constexpr DialogLayout kDialogs[] = {
                   {.name = "digitSecondsUnits",
                    .kind = ControlKind::DigitPlace,
                    .rect = kBestSecondsUnits}}},
-    {.name = "frmListeBest",
+    {.id = DialogId::frmListeBest,
+     .name = "frmListeBest",
      .width = geometry::kListeBestWidth,
      .height = geometry::kListeBestHeight,
      .buttons = {{.name = "Image1", .rect = {396, 0, 22, 23}, .label = "x"}},
@@ -239,19 +265,22 @@ inline constexpr DialogLayout kDialogs[] = {
                   {.name = "pctFdScroll",
                    .kind = ControlKind::Picture,
                    .rect = kListeScrollStrip}}},
-    {.name = "frmSauvePartie",
+    {.id = DialogId::frmSauvePartie,
+     .name = "frmSauvePartie",
      .emblem = true,
      .buttons = {kOuiButton, kNonButton},
      .texts = {{.text = "Voulez-vous sauver\nles données\nde votre partie ?",
                 .centreX = 160,
                 .top = 112,
                 .bottom = 170}}},
-    {.name = "frmNom",
+    {.id = DialogId::frmNom,
+     .name = "frmNom",
      .emblem = true,
      .buttons = {{.name = "imgLoad", .rect = {80, 220, 159, 40}, .label = "Valider"}},
      .texts = {{.text = "Entrez votre nom", .centreX = 160, .top = 114, .bottom = 138}},
      .controls = {nameTextBox(150)}},
-    {.name = "frmNomPartie",
+    {.id = DialogId::frmNomPartie,
+     .name = "frmNomPartie",
      .emblem = true,
      .buttons = {{.name = "imgLoad", .rect = {60, 210, 90, 40}, .label = "Valider"},
                  {.name = "imgNon",
@@ -268,7 +297,8 @@ inline constexpr DialogLayout kDialogs[] = {
                    .rect = {36, 109, 252, 55},
                    .caption = "Ce nom ne convient pas ou est déjà utilisé.",
                    .fontPixels = kNameFontPixels}}},
-    {.name = "frmFile",
+    {.id = DialogId::frmFile,
+     .name = "frmFile",
      .buttons = {{.name = "imgOui", .rect = {60, 211, 90, 40}, .label = "Charger"},
                  {.name = "imgNon",
                   .rect = {170, 210, 90, 40},
@@ -283,6 +313,19 @@ inline constexpr DialogLayout kDialogs[] = {
 #pragma GCC diagnostic pop
 
 inline constexpr int kDialogCount = static_cast<int>(std::size(kDialogs));
+
+// Each entry stands at the place of its id, so an id finds its dialog without a search.
+constexpr bool eachDialogAtItsId() {
+  for (std::size_t i = 0; i < std::size(kDialogs); ++i) {
+    if (kDialogs[i].id != static_cast<DialogId>(i)) return false;
+  }
+  return std::size(kDialogs) == static_cast<std::size_t>(DialogId::frmFile) + 1;
+}
+static_assert(eachDialogAtItsId(), "the dialog table is not in the order of DialogId");
+
+constexpr const DialogLayout& dialogLayout(DialogId id) {
+  return kDialogs[static_cast<std::size_t>(id)];
+}
 
 // The layout of the dialog with this name, or nullptr.
 constexpr const DialogLayout* findDialog(std::string_view name) {

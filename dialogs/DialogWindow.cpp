@@ -13,14 +13,6 @@
 namespace kestrano::dialogs {
 namespace {
 
-const DialogLayout& layoutOf(std::string_view name) {
-  const DialogLayout* layout = findDialog(name);
-  if (layout == nullptr) {
-    throw std::logic_error("no dialog of that name in the dialog table");
-  }
-  return *layout;
-}
-
 platform::Rect toRect(const Box& b) {
   return {b.x, b.y, b.w, b.h};
 }
@@ -53,9 +45,9 @@ bool NameBox::takeTypedText(const std::string& utf8) {
   return takeText(kept);
 }
 
-DialogWindow::DialogWindow(Game& game, std::string_view name, OpeningSound sound)
+DialogWindow::DialogWindow(Game& game, DialogId dialog, OpeningSound sound)
     : game_(game),
-      layout_(layoutOf(name)),
+      layout_(dialogLayout(dialog)),
       window_(game.ws, layout_.name, layout_.width, layout_.height) {
   window_.surface = loadFace(game.state.appFolder, layout_);
 

@@ -40,7 +40,7 @@ class NameBox : public platform::TextBox {
 
 class DialogWindow {
  public:
-  DialogWindow(Game& game, std::string_view name, OpeningSound sound = OpeningSound::AtLoad);
+  DialogWindow(Game& game, DialogId dialog, OpeningSound sound = OpeningSound::AtLoad);
   DialogWindow(const DialogWindow&) = delete;
   DialogWindow& operator=(const DialogWindow&) = delete;
 

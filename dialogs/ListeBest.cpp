@@ -12,7 +12,7 @@ namespace kestrano::dialogs {
 
 ListeBest::ListeBest(Game& game)
     : game_(game),
-      dialog_(game, "frmListeBest"),
+      dialog_(game, DialogId::frmListeBest),
       pctListe_(dialog_.pictureArea("pctListe")),
       pctFdScroll_(dialog_.pictureArea("pctFdScroll")) {
   const GameState& state = game.state;

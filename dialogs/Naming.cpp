@@ -23,7 +23,7 @@ int listedPartyCount(const std::vector<std::string>& files) {
 }
 
 std::string showNom(Game& game) {
-  DialogWindow dialog(game, "frmNom");
+  DialogWindow dialog(game, DialogId::frmNom);
   platform::TextBox& txtNom = dialog.textBox("txtNom");
   txtNom.setText(game.state.playerName);  // the last player's name is offered again
   dialog.clickArea("imgLoad").onClick = [&] {
@@ -35,7 +35,7 @@ std::string showNom(Game& game) {
 }
 
 std::string showNomPartie(Game& game) {
-  DialogWindow dialog(game, "frmNomPartie");
+  DialogWindow dialog(game, DialogId::frmNomPartie);
   platform::TextBox& txtNom = dialog.textBox("txtNom");
   platform::Label& labAlert = dialog.label("labAlert");
   txtNom.setText("");
@@ -66,7 +66,7 @@ std::string showNomPartie(Game& game) {
 }
 
 std::string showFile(Game& game) {
-  DialogWindow dialog(game, "frmFile");
+  DialogWindow dialog(game, DialogId::frmFile);
   FileList lstFile(game.state.dataFolder, kPartyPattern);
   lstFile.refresh();
   platform::ListBox& lstFichier = dialog.listBox("lstFichier");
