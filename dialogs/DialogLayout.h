@@ -327,6 +327,68 @@ constexpr const DialogLayout& dialogLayout(DialogId id) {
   return kDialogs[static_cast<std::size_t>(id)];
 }
 
+// No two buttons, and no two controls, of one dialog share a name, so a name finds one element.
+template <class Entries>
+constexpr bool namesDistinct(const Entries& entries) {
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    for (std::size_t j = i + 1; j < entries.size(); ++j) {
+      if (std::string_view(entries[i].name) == entries[j].name) return false;
+    }
+  }
+  return true;
+}
+constexpr bool elementNamesDistinct() {
+  for (const DialogLayout& d : kDialogs) {
+    if (!namesDistinct(d.buttons) || !namesDistinct(d.controls)) return false;
+  }
+  return true;
+}
+static_assert(elementNamesDistinct(), "two elements of a dialog share a name");
+
+// The place of the entry with this name among a dialog's buttons or controls. Made into a handle,
+// a name the dialog does not have stops the build.
+template <class Entries>
+constexpr std::size_t indexOfName(const Entries& entries, std::string_view name) {
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (name == entries[i].name) return i;
+  }
+  throw std::logic_error("the dialog has no element of that name");
+}
+
+// A button of one dialog, named as in the table and found there as the program is compiled. The
+// dialog reaches its click area by its place, without a search.
+class ButtonHandle {
+ public:
+  consteval ButtonHandle(DialogId dialog, std::string_view name)
+      : dialog_(dialog), index_(indexOfName(dialogLayout(dialog).buttons, name)) {}
+  constexpr DialogId dialog() const { return dialog_; }
+  constexpr std::size_t index() const { return index_; }
+  constexpr const Button& button() const { return dialogLayout(dialog_).buttons[index_]; }
+
+ private:
+  DialogId dialog_;
+  std::size_t index_;
+};
+
+// A control of one dialog, of the kind it is made for, found in the table as the program is
+// compiled: a name the dialog does not have, or a control of another kind, stops the build. The
+// dialog gives the control's element by its place, with the element's own type.
+template <ControlKind Kind>
+class ControlHandle {
+ public:
+  consteval ControlHandle(DialogId dialog, std::string_view name)
+      : dialog_(dialog), index_(indexOfName(dialogLayout(dialog).controls, name)) {
+    if (control().kind != Kind) throw std::logic_error("the control is of another kind");
+  }
+  constexpr DialogId dialog() const { return dialog_; }
+  constexpr std::size_t index() const { return index_; }
+  constexpr const Control& control() const { return dialogLayout(dialog_).controls[index_]; }
+
+ private:
+  DialogId dialog_;
+  std::size_t index_;
+};
+
 // The layout of the dialog with this name, or nullptr.
 constexpr const DialogLayout* findDialog(std::string_view name) {
   for (const DialogLayout& d : kDialogs) {

@@ -53,12 +53,14 @@ DialogWindow::DialogWindow(Game& game, DialogId dialog, OpeningSound sound)
 
   for (const Control& c : layout_.controls) {
     const platform::Rect rect = toRect(c.rect);
-    platform::Element* built = nullptr;
+    ControlElement built;
     switch (c.kind) {
-      case ControlKind::TextBox:
-        built =
-            &window_.add<NameBox>(rect, c.maxLength, boldFont(c.fontPixels), kTextInk, kTextBack);
+      case ControlKind::TextBox: {
+        platform::TextBox& box =
+            window_.add<NameBox>(rect, c.maxLength, boldFont(c.fontPixels), kTextInk, kTextBack);
+        built = &box;
         break;
+      }
       case ControlKind::Label: {
         auto& label = window_.add<platform::Label>(rect, c.caption, boldFont(c.fontPixels),
                                                    kTextInk, kTextBack);
@@ -78,9 +80,7 @@ DialogWindow::DialogWindow(Game& game, DialogId dialog, OpeningSound sound)
       }
       case ControlKind::DigitPlace: break;  // digits are drawn on the window's own surface
     }
-    if (built != nullptr) {
-      elements_.emplace_back(c.name, built);
-    }
+    controls_.push_back(built);
   }
 
   for (const Button& b : layout_.buttons) {
@@ -94,7 +94,7 @@ DialogWindow::DialogWindow(Game& game, DialogId dialog, OpeningSound sound)
       }
       hide();
     };
-    elements_.emplace_back(b.name, &area);
+    buttons_.push_back(&area);
   }
 
   if (sound == OpeningSound::AtLoad) {
@@ -102,36 +102,39 @@ DialogWindow::DialogWindow(Game& game, DialogId dialog, OpeningSound sound)
   }
 }
 
-template <class T>
-T& DialogWindow::element(std::string_view name) {
-  for (const auto& [elementName, e] : elements_) {
-    if (elementName == name) {
-      if (auto* typed = dynamic_cast<T*>(e)) {
-        return *typed;
-      }
-    }
+void DialogWindow::checkDialog(DialogId dialog) const {
+  if (dialog != layout_.id) {
+    throw std::logic_error("a handle of another dialog");
   }
-  throw std::logic_error("the dialog has no element of that name and kind");
 }
 
-platform::ClickArea& DialogWindow::clickArea(std::string_view name) {
-  return element<platform::ClickArea>(name);
+// The handle's kind is the table's, and the table's kind chose the element built, so the element
+// is always there with this type.
+template <class T, ControlKind Kind>
+T& DialogWindow::controlElement(ControlHandle<Kind> handle) {
+  checkDialog(handle.dialog());
+  return *std::get<T*>(controls_[handle.index()]);
 }
 
-platform::TextBox& DialogWindow::textBox(std::string_view name) {
-  return element<platform::TextBox>(name);
+platform::ClickArea& DialogWindow::clickArea(ButtonHandle button) {
+  checkDialog(button.dialog());
+  return *buttons_[button.index()];
 }
 
-platform::ListBox& DialogWindow::listBox(std::string_view name) {
-  return element<platform::ListBox>(name);
+platform::TextBox& DialogWindow::textBox(ControlHandle<ControlKind::TextBox> handle) {
+  return controlElement<platform::TextBox>(handle);
 }
 
-platform::Label& DialogWindow::label(std::string_view name) {
-  return element<platform::Label>(name);
+platform::ListBox& DialogWindow::listBox(ControlHandle<ControlKind::ListBox> handle) {
+  return controlElement<platform::ListBox>(handle);
 }
 
-platform::PictureArea& DialogWindow::pictureArea(std::string_view name) {
-  return element<platform::PictureArea>(name);
+platform::Label& DialogWindow::label(ControlHandle<ControlKind::Label> handle) {
+  return controlElement<platform::Label>(handle);
+}
+
+platform::PictureArea& DialogWindow::pictureArea(ControlHandle<ControlKind::Picture> handle) {
+  return controlElement<platform::PictureArea>(handle);
 }
 
 void DialogWindow::showModal() {
