@@ -389,28 +389,4 @@ class ControlHandle {
   std::size_t index_;
 };
 
-// The layout of the dialog with this name, or nullptr.
-constexpr const DialogLayout* findDialog(std::string_view name) {
-  for (const DialogLayout& d : kDialogs) {
-    if (name == d.name) return &d;
-  }
-  return nullptr;
-}
-
-// The button of a dialog with this click-area name, or nullptr.
-constexpr const Button* findButton(const DialogLayout& dialog, std::string_view name) {
-  for (const Button& b : dialog.buttons) {
-    if (name == b.name) return &b;
-  }
-  return nullptr;
-}
-
-// The control of a dialog with this name, or nullptr.
-constexpr const Control* findControl(const DialogLayout& dialog, std::string_view name) {
-  for (const Control& c : dialog.controls) {
-    if (name == c.name) return &c;
-  }
-  return nullptr;
-}
-
 }  // namespace kestrano::dialogs

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "dialogs/DialogLayout.h"
@@ -32,6 +33,14 @@ std::string joined(const char* text) {
     if (c == '\n') c = ' ';
   }
   return s;
+}
+
+// The button of a dialog with this click-area name, or nullptr: the table read by its names.
+const dialogs::Button* findButton(const dialogs::DialogLayout& dialog, std::string_view name) {
+  for (const dialogs::Button& b : dialog.buttons) {
+    if (name == b.name) return &b;
+  }
+  return nullptr;
 }
 
 struct ExpectedButton {
@@ -116,7 +125,7 @@ TEST(DialogText, EveryDialogPaintsItsTextsAndButtonsAsWritten) {
     for (size_t i = 0; i < d->texts.size(); ++i) EXPECT_EQ(lines(d->texts[i].text), e.texts[i]);
     ASSERT_EQ(d->buttons.size(), e.buttons.size());
     for (const ExpectedButton& b : e.buttons) {
-      const dialogs::Button* button = dialogs::findButton(*d, b.area);
+      const dialogs::Button* button = findButton(*d, b.area);
       ASSERT_NE(button, nullptr) << b.area;
       EXPECT_STREQ(button->label, b.label);
       EXPECT_EQ(button->rect.x, b.rect.x) << b.area;

@@ -12,6 +12,7 @@
 namespace kestrano {
 namespace {
 
+using dialogs::DialogId;
 using namespace geometry;
 using testing::clickCell;
 using testing::fieldMatchesBoard;
@@ -33,11 +34,11 @@ class ClockTest : public ::testing::Test {
   GameState& s() { return h.game.state; }
   int barWidth() { return h.game.fdJong.imgTime.rect().w; }
   // Answers frmPerdu with `button` and notes when it came up and the time left then.
-  void answerPerdu(const char* button) {
-    h.backend.whenShown("frmPerdu", [this, button] {
+  void answerPerdu(dialogs::ButtonHandle button) {
+    testing::whenShown(h, DialogId::frmPerdu, [this, button] {
       perduAt.push_back(h.backend.nowMs());
       timeLeftAtPerdu.push_back(s().timeLeft);
-      testing::clickDialogButton(h, "frmPerdu", button);
+      testing::clickDialogButton(h, button);
     });
   }
   std::vector<std::int64_t> perduAt;
@@ -67,7 +68,7 @@ TEST_F(ClockTest, EachTickTakesASecondOffAndShortensTheBar) {
 }
 
 TEST_F(ClockTest, TimeRunsOutOnTheTickThatBringsTheTimeLeftToOne) {
-  answerPerdu("imgNon");
+  answerPerdu({DialogId::frmPerdu, "imgNon"});
   testing::playLayouts(h, {kShort});
   const std::int64_t dealt = h.backend.nowMs();
   ASSERT_EQ(s().timeAllowed, 10);
@@ -86,7 +87,7 @@ TEST_F(ClockTest, TimeRunsOutOnTheTickThatBringsTheTimeLeftToOne) {
 }
 
 TEST_F(ClockTest, ATimeOutAnsweredAnnulerEndsTheParty) {
-  answerPerdu("imgNon");
+  answerPerdu({DialogId::frmPerdu, "imgNon"});
   s().bestTimes[0] = 4;  // a record: the marker stands at 106
   testing::playLayouts(h, {kShort});
   h.ws.doEvents();
@@ -117,7 +118,7 @@ TEST_F(ClockTest, ATimeOutAnsweredAnnulerEndsTheParty) {
 }
 
 TEST_F(ClockTest, ATimeOutAnsweredRejouerDealsTheSameTableauWithItsFullTimeAndTheSameHints) {
-  answerPerdu("imgTrois");
+  answerPerdu({DialogId::frmPerdu, "imgTrois"});
   // Tableau 1 of a two-tableau catalogue, so the number shows something else than "000".
   testing::playLayouts(h, {kLongPath, kShort}, {0});
   ASSERT_EQ(s().currentTableau, 1);
@@ -152,7 +153,7 @@ TEST_F(ClockTest, ATimeOutAnsweredRejouerDealsTheSameTableauWithItsFullTimeAndTh
 }
 
 TEST_F(ClockTest, ARemovalInTheLastSecondsThatClearsTheBoardCountsAsSolved) {
-  answerPerdu("imgNon");
+  answerPerdu({DialogId::frmPerdu, "imgNon"});
   testing::playLayouts(h, {kLongPathLast, kShort});
   ASSERT_EQ(s().currentTableau, 0);
   // Two seconds left when the second tile is released; the path takes 2.9 s.
@@ -169,7 +170,7 @@ TEST_F(ClockTest, ARemovalInTheLastSecondsThatClearsTheBoardCountsAsSolved) {
 }
 
 TEST_F(ClockTest, ARemovalInTheLastSecondsThatLeavesTilesEndsAtTheFirstTickAfterIt) {
-  answerPerdu("imgNon");
+  answerPerdu({DialogId::frmPerdu, "imgNon"});
   testing::playLayouts(h, {kLongPath});
   runFor(h, (s().timeAllowed - 2) * 1000 + 500);
   clickCell(h, {1, 1});
