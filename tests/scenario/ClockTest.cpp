@@ -18,15 +18,48 @@ using testing::clickCell;
 using testing::fieldMatchesBoard;
 using testing::runFor;
 
-// Ten occupied cells: 40 seconds. A at both ends of row 1, joined over the ring by a path of
-// nineteen balls (2.9 s); C twice, touching, in row 8; six obstacles.
-const testing::LayoutRows kLongPath = {"A................A", "",  "", "", "", "",
-                                       "..#.#.#.#.#.#",      "CC"};
-// The same without the C pair: removing the A pair clears it.
-const testing::LayoutRows kLongPathLast = {"A................A", "", "", "", "", "",
-                                           "..#.#.#.#.#.#.#.#",  ""};
+// clang-format off
+// Ten occupied cells: 40 seconds. a at both ends of row 1, joined over the ring by a path of
+// nineteen balls (2.9 s); c twice, touching, in row 8; six obstacles.
+const testing::BoardText kLongPath = {
+    "....................",
+    ".a................a.",
+    "....................",
+    "....................",
+    "....................",
+    "....................",
+    "....................",
+    "...#.#.#.#.#.#......",
+    ".cc.................",
+    "....................",
+};
+// The same without the c pair: removing the a pair clears it.
+const testing::BoardText kLongPathLast = {
+    "....................",
+    ".a................a.",
+    "....................",
+    "....................",
+    "....................",
+    "....................",
+    "....................",
+    "...#.#.#.#.#.#.#.#..",
+    "....................",
+    "....................",
+};
 // Four tiles: 10 seconds.
-const testing::LayoutRows kShort = {"AA", "BB", "", "", "", "", "", ""};
+const testing::BoardText kShort = {
+    "....................",
+    ".aa.................",
+    ".bb.................",
+    "....................",
+    "....................",
+    "....................",
+    "....................",
+    "....................",
+    "....................",
+    "....................",
+};
+// clang-format on
 
 class ClockTest : public ::testing::Test {
  protected:

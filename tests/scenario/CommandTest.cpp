@@ -30,7 +30,20 @@ using testing::runFor;
 
 constexpr int kJouer = 0, kPause = 1, kAbandon = 2, kMeilleursTemps = 3, kQuitter = 4;
 
-const testing::LayoutRows kLayout = {"AA", "BB", "", "", "", "", "", "....CC"};
+// clang-format off
+const testing::BoardText kLayout = {
+    "....................",
+    ".aa.................",
+    ".bb.................",
+    "....................",
+    "....................",
+    "....................",
+    "....................",
+    "....................",
+    ".....cc.............",
+    "....................",
+};
+// clang-format on
 
 std::string partyFile(const std::string& player, int solvedCount) {
   std::string bytes = "\"" + player + "\"\r\n";
@@ -63,7 +76,7 @@ class CommandTest : public ::testing::Test {
     chooseMenuRow(h, row);
     handleQueued(h);
   }
-  // A tableau in play with its first A selected.
+  // A tableau in play with its first a selected.
   void playAndSelect() {
     testing::playLayouts(h, {kLayout});
     clickCell(h, {1, 1});
@@ -464,8 +477,21 @@ TEST_F(CommandTest, ACloseFromTheDesktopWritesTheBestTimesWithoutAQuestionAndEnd
 
 TEST_F(CommandTest, ACommandChosenDuringTheHintsAnimationRunsWhenItIsOver) {
   h.startPlaying();
-  // The hint takes the A pair over the ring: nineteen balls, 2.9 s.
-  testing::playLayouts(h, {{"A................A", "..B.B", "", "", "", "", "", ""}});
+  // The hint takes the a pair over the ring: nineteen balls, 2.9 s.
+  // clang-format off
+  testing::playLayouts(h, {{
+      "....................",
+      ".a................a.",
+      "...b.b..............",
+      "....................",
+      "....................",
+      "....................",
+      "....................",
+      "....................",
+      "....................",
+      "....................",
+  }});
+  // clang-format on
   std::int64_t abandonShownAt = 0;
   bool boardMatchedWhenShown = false;
   testing::whenShown(h, DialogId::frmAbandon, [&] {

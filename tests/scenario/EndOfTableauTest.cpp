@@ -16,8 +16,34 @@ using testing::clickCell;
 using testing::fieldMatchesBoard;
 using testing::runFor;
 
-const testing::LayoutRows kOnePair = {"", "", "", "....AA", "", "", "", "#"};  // 10 s
-const testing::LayoutRows kNext = {"CCDD", "DDCC", "", "", "", "", "", ""};    // 30 s
+// clang-format off
+// 10 s
+const testing::BoardText kOnePair = {
+    "....................",
+    "....................",
+    "....................",
+    "....................",
+    ".....aa.............",
+    "....................",
+    "....................",
+    "....................",
+    ".#..................",
+    "....................",
+};
+// 30 s
+const testing::BoardText kNext = {
+    "....................",
+    ".ccdd...............",
+    ".ddcc...............",
+    "....................",
+    "....................",
+    "....................",
+    "....................",
+    "....................",
+    "....................",
+    "....................",
+};
+// clang-format on
 
 class EndOfTableauTest : public ::testing::Test {
  protected:

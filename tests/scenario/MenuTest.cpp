@@ -13,7 +13,20 @@ using dialogs::DialogId;
 using namespace geometry;
 using testing::handleQueued;
 
-const testing::LayoutRows kLayout = {"AB.", "BA", "", "", "", "", "", "..CC"};
+// clang-format off
+const testing::BoardText kLayout = {
+    "....................",
+    ".ab.................",
+    ".ba.................",
+    "....................",
+    "....................",
+    "....................",
+    "....................",
+    "....................",
+    "...cc...............",
+    "....................",
+};
+// clang-format on
 
 enum class Source { JeuIdle, JeuPlay, Propos };
 
@@ -247,8 +260,23 @@ TEST_F(MenuTest, TheCataloguePanelHasTheHandPointerAndTheChromeItsTooltips) {
 // rows, and its in-play rows ("Pause", "Abandon") do nothing.
 class StaleMenuTest : public MenuTest {
  protected:
-  // Two pairs, the party's only tableau: A joined by a path down, across and down.
-  void playTwoPairs() { testing::playLayouts(h, {{"AB", "", "BA", "", "", "", "", ""}}); }
+  // Two pairs, the party's only tableau: a joined by a path down, across and down.
+  void playTwoPairs() {
+    // clang-format off
+    testing::playLayouts(h, {{
+        "....................",
+        ".ab.................",
+        "....................",
+        ".ba.................",
+        "....................",
+        "....................",
+        "....................",
+        "....................",
+        "....................",
+        "....................",
+    }});
+    // clang-format on
+  }
   void openJeuOverPause() {
     press(kMnuJeu);
     moveOverRow(1);

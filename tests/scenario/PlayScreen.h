@@ -59,12 +59,12 @@ inline void runFor(HeadlessGame& h, std::int64_t ms) {
 
 // The game's catalogue becomes these layouts, tableaux 0..n-1; `solved` of them are marked solved
 // in the party, and the party's first unsolved one is dealt as "Jouer" deals it.
-inline void playLayouts(HeadlessGame& h, const std::vector<LayoutRows>& layouts,
+inline void playLayouts(HeadlessGame& h, const std::vector<BoardText>& layouts,
                         const std::vector<int>& solved = {}) {
   GameState& s = h.game.state;
   s.layoutData.clear();
-  for (const LayoutRows& rows : layouts) {
-    const std::vector<std::uint8_t> record = recordFromRows(rows);
+  for (const BoardText& rows : layouts) {
+    const std::vector<std::uint8_t> record = recordFromText(rows);
     s.layoutData.insert(s.layoutData.end(), record.begin(), record.end());
   }
   s.layoutCount = static_cast<std::int32_t>(layouts.size());
