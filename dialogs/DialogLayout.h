@@ -1,6 +1,8 @@
 // The one table of the twelve dialogs: size, painted texts, buttons with their click areas and
 // answers, text boxes, labels and lists. The picture generator paints every face from it and the
 // dialog code lays its click areas from it, so a painted button and its click area cannot drift.
+// Code names a dialog by its DialogId and a button or control by a handle, both checked against
+// the table as the program is compiled.
 #pragma once
 
 #include <algorithm>
