@@ -9,18 +9,18 @@ namespace {
 
 struct Choice {
   ChoiceDialog which;
-  const char* name;
+  DialogId dialog;
   std::int32_t cancelling;
 };
 
 // frmChoix has no cancelling button. "Nouvelle partie" is the way the game takes on its own when
 // no saved party exists; it only asks for a name next, and loses nothing.
 constexpr Choice kChoices[] = {
-    {ChoiceDialog::frmChoix, "frmChoix", answer::kNouvellePartie},
-    {ChoiceDialog::frmQuit, "frmQuit", answer::kNon},
-    {ChoiceDialog::frmAbandon, "frmAbandon", answer::kAnnuler},
-    {ChoiceDialog::frmPerdu, "frmPerdu", answer::kAnnuler},
-    {ChoiceDialog::frmSauvePartie, "frmSauvePartie", answer::kNon},
+    {ChoiceDialog::frmChoix, DialogId::frmChoix, answer::kNouvellePartie},
+    {ChoiceDialog::frmQuit, DialogId::frmQuit, answer::kNon},
+    {ChoiceDialog::frmAbandon, DialogId::frmAbandon, answer::kAnnuler},
+    {ChoiceDialog::frmPerdu, DialogId::frmPerdu, answer::kAnnuler},
+    {ChoiceDialog::frmSauvePartie, DialogId::frmSauvePartie, answer::kNon},
 };
 
 const Choice& choiceOf(ChoiceDialog which) {
@@ -45,13 +45,13 @@ std::int32_t choiceAnswer(ChoiceDialog which, std::string_view tag) {
 }
 
 std::int32_t showChoice(Game& game, ChoiceDialog which) {
-  DialogWindow dialog(game, choiceOf(which).name);
+  DialogWindow dialog(game, choiceOf(which).dialog);
   dialog.showModal();
   return choiceAnswer(which, dialog.tag());
 }
 
 void showPause(Game& game) {
-  DialogWindow dialog(game, "frmPause");
+  DialogWindow dialog(game, DialogId::frmPause);
   // Any key that gives a character ends the pause; arrows and function keys give none.
   dialog.window().onKeyPress = [&dialog](char) { dialog.hide(); };
   dialog.showModal();

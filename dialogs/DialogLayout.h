@@ -1,6 +1,8 @@
 // The one table of the twelve dialogs: size, painted texts, buttons with their click areas and
 // answers, text boxes, labels and lists. The picture generator paints every face from it and the
 // dialog code lays its click areas from it, so a painted button and its click area cannot drift.
+// Code names a dialog by its DialogId and a button or control by a handle, both checked against
+// the table as the program is compiled.
 #pragma once
 
 #include <algorithm>
@@ -11,6 +13,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "dialogs/Answers.h"
 #include "game/GameState.h"
 #include "game/Geometry.h"
 
@@ -45,8 +48,8 @@ class InlineList {
 inline constexpr unsigned char kBeige[3] = {233, 224, 193};
 
 // A painted, framed button with the invisible click area over it. `answer` is the text written
-// into Tag; nullptr when the area writes no fixed answer (a typed or chosen name, or it only
-// hides).
+// into Tag, made from the answers of Answers.h; nullptr when the area writes no fixed answer (a
+// typed or chosen name, or it only hides).
 struct Button {
   const char* name = nullptr;
   Box rect{};
@@ -79,7 +82,25 @@ inline constexpr std::size_t kMaxButtons = 5;
 inline constexpr std::size_t kMaxTexts = 4;
 inline constexpr std::size_t kMaxControls = 3;
 
+// The twelve dialogs, in the order of the table below. Code names a dialog by this id, checked as
+// it is compiled; the name stays in the table for the face's file and the window's name.
+enum class DialogId {
+  frmChoix,
+  frmQuit,
+  frmAbandon,
+  frmPerdu,
+  frmPause,
+  frmFini,
+  frmBest,
+  frmListeBest,
+  frmSauvePartie,
+  frmNom,
+  frmNomPartie,
+  frmFile,
+};
+
 struct DialogLayout {
+  DialogId id{};  // the entry's own place in the table
   const char* name = nullptr;
   int width = geometry::kDialogSize;
   int height = geometry::kDialogSize;
@@ -139,10 +160,14 @@ inline constexpr Box kBestSecondsUnits{194, 122, 16, 20};
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 
 // The two buttons side by side of the yes-or-no questions.
-inline constexpr Button kOuiButton{
-    .name = "imgOui", .rect = {60, 181, 81, 41}, .label = "Oui", .answer = "0"};
-inline constexpr Button kNonButton{
-    .name = "imgNon", .rect = {181, 178, 80, 43}, .label = "Non", .answer = "1"};
+inline constexpr Button kOuiButton{.name = "imgOui",
+                                   .rect = {60, 181, 81, 41},
+                                   .label = "Oui",
+                                   .answer = answer::tagText(answer::kOui)};
+inline constexpr Button kNonButton{.name = "imgNon",
+                                   .rect = {181, 178, 80, 43},
+                                   .label = "Non",
+                                   .answer = answer::tagText(answer::kNon)};
 
 // The text box of the two naming dialogs, at its height on each face.
 constexpr Control nameTextBox(int top) {
@@ -154,46 +179,68 @@ constexpr Control nameTextBox(int top) {
 }
 
 inline constexpr DialogLayout kDialogs[] = {
-    {.name = "frmChoix",
+    {.id = DialogId::frmChoix,
+     .name = "frmChoix",
      .emblem = true,
-     .buttons =
-         {{.name = "imgNew", .rect = {80, 119, 160, 41}, .label = "Nouvelle partie", .answer = "0"},
-          {.name = "imgLoad",
-           .rect = {81, 170, 159, 40},
-           .label = "Charger partie",
-           .answer = "1"}}},
-    {.name = "frmQuit",
+     .buttons = {{.name = "imgNew",
+                  .rect = {80, 119, 160, 41},
+                  .label = "Nouvelle partie",
+                  .answer = answer::tagText(answer::kNouvellePartie)},
+                 {.name = "imgLoad",
+                  .rect = {81, 170, 159, 40},
+                  .label = "Charger partie",
+                  .answer = answer::tagText(answer::kChargerPartie)}}},
+    {.id = DialogId::frmQuit,
+     .name = "frmQuit",
      .emblem = true,
      .buttons = {kOuiButton, kNonButton},
      .texts = {{.text = "Voulez-vous vraiment\nquitter le jeu ?",
                 .centreX = 160,
                 .top = 120,
                 .bottom = 165}}},
-    {.name = "frmAbandon",
+    {.id = DialogId::frmAbandon,
+     .name = "frmAbandon",
      .emblem = true,
-     .buttons =
-         {{.name = "imgOui", .rect = {80, 120, 160, 40}, .label = "Abandonner", .answer = "0"},
-          {.name = "imgTrois", .rect = {80, 170, 161, 40}, .label = "Rejouer", .answer = "2"},
-          {.name = "imgNon", .rect = {80, 220, 160, 40}, .label = "Annuler", .answer = "1"}}},
-    {.name = "frmPerdu",
+     .buttons = {{.name = "imgOui",
+                  .rect = {80, 120, 160, 40},
+                  .label = "Abandonner",
+                  .answer = answer::tagText(answer::kAbandonner)},
+                 {.name = "imgTrois",
+                  .rect = {80, 170, 161, 40},
+                  .label = "Rejouer",
+                  .answer = answer::tagText(answer::kRejouer)},
+                 {.name = "imgNon",
+                  .rect = {80, 220, 160, 40},
+                  .label = "Annuler",
+                  .answer = answer::tagText(answer::kAnnuler)}}},
+    {.id = DialogId::frmPerdu,
+     .name = "frmPerdu",
      .emblem = true,
-     .buttons =
-         {{.name = "imgTrois", .rect = {80, 169, 161, 40}, .label = "Rejouer", .answer = "2"},
-          {.name = "imgNon", .rect = {80, 218, 160, 40}, .label = "Annuler", .answer = "1"}},
+     .buttons = {{.name = "imgTrois",
+                  .rect = {80, 169, 161, 40},
+                  .label = "Rejouer",
+                  .answer = answer::tagText(answer::kRejouer)},
+                 {.name = "imgNon",
+                  .rect = {80, 218, 160, 40},
+                  .label = "Annuler",
+                  .answer = answer::tagText(answer::kAnnuler)}},
      .texts = {{.text = "Désolé, le temps imparti\nest dépassé.",
                 .centreX = 160,
                 .top = 115,
                 .bottom = 160}}},
-    {.name = "frmPause",
+    {.id = DialogId::frmPause,
+     .name = "frmPause",
      .emblem = true,
      .buttons = {{.name = "imgOui", .rect = {81, 140, 159, 40}, .label = "Pause"}}},
-    {.name = "frmFini",
+    {.id = DialogId::frmFini,
+     .name = "frmFini",
      .texts = {{.text = "Partie terminée,\ntous les tableaux\nont été résolus.",
                 .centreX = 160,
                 .top = 90,
                 .bottom = 155},
                {.text = "Choisissez une autre partie", .centreX = 160, .top = 178, .bottom = 198}}},
-    {.name = "frmBest",
+    {.id = DialogId::frmBest,
+     .name = "frmBest",
      .texts = {{.text = "min", .centreX = 152, .top = 125, .bottom = 140},
                {.text = "s", .centreX = 223, .top = 125, .bottom = 140},
                {.text = "Vous venez d'établir\nle meilleur temps\npour ce tableau",
@@ -207,7 +254,8 @@ inline constexpr DialogLayout kDialogs[] = {
                   {.name = "digitSecondsUnits",
                    .kind = ControlKind::DigitPlace,
                    .rect = kBestSecondsUnits}}},
-    {.name = "frmListeBest",
+    {.id = DialogId::frmListeBest,
+     .name = "frmListeBest",
      .width = geometry::kListeBestWidth,
      .height = geometry::kListeBestHeight,
      .buttons = {{.name = "Image1", .rect = {396, 0, 22, 23}, .label = "x"}},
@@ -219,22 +267,28 @@ inline constexpr DialogLayout kDialogs[] = {
                   {.name = "pctFdScroll",
                    .kind = ControlKind::Picture,
                    .rect = kListeScrollStrip}}},
-    {.name = "frmSauvePartie",
+    {.id = DialogId::frmSauvePartie,
+     .name = "frmSauvePartie",
      .emblem = true,
      .buttons = {kOuiButton, kNonButton},
      .texts = {{.text = "Voulez-vous sauver\nles données\nde votre partie ?",
                 .centreX = 160,
                 .top = 112,
                 .bottom = 170}}},
-    {.name = "frmNom",
+    {.id = DialogId::frmNom,
+     .name = "frmNom",
      .emblem = true,
      .buttons = {{.name = "imgLoad", .rect = {80, 220, 159, 40}, .label = "Valider"}},
      .texts = {{.text = "Entrez votre nom", .centreX = 160, .top = 114, .bottom = 138}},
      .controls = {nameTextBox(150)}},
-    {.name = "frmNomPartie",
+    {.id = DialogId::frmNomPartie,
+     .name = "frmNomPartie",
      .emblem = true,
      .buttons = {{.name = "imgLoad", .rect = {60, 210, 90, 40}, .label = "Valider"},
-                 {.name = "imgNon", .rect = {170, 210, 90, 40}, .label = "Annuler", .answer = ""}},
+                 {.name = "imgNon",
+                  .rect = {170, 210, 90, 40},
+                  .label = "Annuler",
+                  .answer = answer::kNoName}},
      .texts = {{.text = "Quel nom voulez-vous\ndonner à cette partie ?",
                 .centreX = 160,
                 .top = 112,
@@ -245,9 +299,13 @@ inline constexpr DialogLayout kDialogs[] = {
                    .rect = {36, 109, 252, 55},
                    .caption = "Ce nom ne convient pas ou est déjà utilisé.",
                    .fontPixels = kNameFontPixels}}},
-    {.name = "frmFile",
+    {.id = DialogId::frmFile,
+     .name = "frmFile",
      .buttons = {{.name = "imgOui", .rect = {60, 211, 90, 40}, .label = "Charger"},
-                 {.name = "imgNon", .rect = {170, 210, 90, 40}, .label = "Annuler", .answer = ""}},
+                 {.name = "imgNon",
+                  .rect = {170, 210, 90, 40},
+                  .label = "Annuler",
+                  .answer = answer::kNoName}},
      .controls = {{.name = "lstFichier",
                    .kind = ControlKind::ListBox,
                    .rect = {60, 70, 200, 134},
@@ -258,28 +316,79 @@ inline constexpr DialogLayout kDialogs[] = {
 
 inline constexpr int kDialogCount = static_cast<int>(std::size(kDialogs));
 
-// The layout of the dialog with this name, or nullptr.
-constexpr const DialogLayout* findDialog(std::string_view name) {
+// Each entry stands at the place of its id, so an id finds its dialog without a search.
+constexpr bool eachDialogAtItsId() {
+  for (std::size_t i = 0; i < std::size(kDialogs); ++i) {
+    if (kDialogs[i].id != static_cast<DialogId>(i)) return false;
+  }
+  return std::size(kDialogs) == static_cast<std::size_t>(DialogId::frmFile) + 1;
+}
+static_assert(eachDialogAtItsId(), "the dialog table is not in the order of DialogId");
+
+constexpr const DialogLayout& dialogLayout(DialogId id) {
+  return kDialogs[static_cast<std::size_t>(id)];
+}
+
+// No two buttons, and no two controls, of one dialog share a name, so a name finds one element.
+template <class Entries>
+constexpr bool namesDistinct(const Entries& entries) {
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    for (std::size_t j = i + 1; j < entries.size(); ++j) {
+      if (std::string_view(entries[i].name) == entries[j].name) return false;
+    }
+  }
+  return true;
+}
+constexpr bool elementNamesDistinct() {
   for (const DialogLayout& d : kDialogs) {
-    if (name == d.name) return &d;
+    if (!namesDistinct(d.buttons) || !namesDistinct(d.controls)) return false;
   }
-  return nullptr;
+  return true;
+}
+static_assert(elementNamesDistinct(), "two elements of a dialog share a name");
+
+// The place of the entry with this name among a dialog's buttons or controls. Made into a handle,
+// a name the dialog does not have stops the build.
+template <class Entries>
+constexpr std::size_t indexOfName(const Entries& entries, std::string_view name) {
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (name == entries[i].name) return i;
+  }
+  throw std::logic_error("the dialog has no element of that name");
 }
 
-// The button of a dialog with this click-area name, or nullptr.
-constexpr const Button* findButton(const DialogLayout& dialog, std::string_view name) {
-  for (const Button& b : dialog.buttons) {
-    if (name == b.name) return &b;
-  }
-  return nullptr;
-}
+// A button of one dialog, named as in the table and found there as the program is compiled. The
+// dialog reaches its click area by its place, without a search.
+class ButtonHandle {
+ public:
+  consteval ButtonHandle(DialogId dialog, std::string_view name)
+      : dialog_(dialog), index_(indexOfName(dialogLayout(dialog).buttons, name)) {}
+  constexpr DialogId dialog() const { return dialog_; }
+  constexpr std::size_t index() const { return index_; }
+  constexpr const Button& button() const { return dialogLayout(dialog_).buttons[index_]; }
 
-// The control of a dialog with this name, or nullptr.
-constexpr const Control* findControl(const DialogLayout& dialog, std::string_view name) {
-  for (const Control& c : dialog.controls) {
-    if (name == c.name) return &c;
+ private:
+  DialogId dialog_;
+  std::size_t index_;
+};
+
+// A control of one dialog, of the kind it is made for, found in the table as the program is
+// compiled: a name the dialog does not have, or a control of another kind, stops the build. The
+// dialog gives the control's element by its place, with the element's own type.
+template <ControlKind Kind>
+class ControlHandle {
+ public:
+  consteval ControlHandle(DialogId dialog, std::string_view name)
+      : dialog_(dialog), index_(indexOfName(dialogLayout(dialog).controls, name)) {
+    if (control().kind != Kind) throw std::logic_error("the control is of another kind");
   }
-  return nullptr;
-}
+  constexpr DialogId dialog() const { return dialog_; }
+  constexpr std::size_t index() const { return index_; }
+  constexpr const Control& control() const { return dialogLayout(dialog_).controls[index_]; }
+
+ private:
+  DialogId dialog_;
+  std::size_t index_;
+};
 
 }  // namespace kestrano::dialogs

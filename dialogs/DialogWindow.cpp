@@ -13,14 +13,6 @@
 namespace kestrano::dialogs {
 namespace {
 
-const DialogLayout& layoutOf(std::string_view name) {
-  const DialogLayout* layout = findDialog(name);
-  if (layout == nullptr) {
-    throw std::logic_error("no dialog of that name in the dialog table");
-  }
-  return *layout;
-}
-
 platform::Rect toRect(const Box& b) {
   return {b.x, b.y, b.w, b.h};
 }
@@ -53,20 +45,22 @@ bool NameBox::takeTypedText(const std::string& utf8) {
   return takeText(kept);
 }
 
-DialogWindow::DialogWindow(Game& game, std::string_view name, OpeningSound sound)
+DialogWindow::DialogWindow(Game& game, DialogId dialog, OpeningSound sound)
     : game_(game),
-      layout_(layoutOf(name)),
+      layout_(dialogLayout(dialog)),
       window_(game.ws, layout_.name, layout_.width, layout_.height) {
   window_.surface = loadFace(game.state.appFolder, layout_);
 
   for (const Control& c : layout_.controls) {
     const platform::Rect rect = toRect(c.rect);
-    platform::Element* built = nullptr;
+    ControlElement built;
     switch (c.kind) {
-      case ControlKind::TextBox:
-        built =
-            &window_.add<NameBox>(rect, c.maxLength, boldFont(c.fontPixels), kTextInk, kTextBack);
+      case ControlKind::TextBox: {
+        platform::TextBox& box =
+            window_.add<NameBox>(rect, c.maxLength, boldFont(c.fontPixels), kTextInk, kTextBack);
+        built = &box;
         break;
+      }
       case ControlKind::Label: {
         auto& label = window_.add<platform::Label>(rect, c.caption, boldFont(c.fontPixels),
                                                    kTextInk, kTextBack);
@@ -86,9 +80,7 @@ DialogWindow::DialogWindow(Game& game, std::string_view name, OpeningSound sound
       }
       case ControlKind::DigitPlace: break;  // digits are drawn on the window's own surface
     }
-    if (built != nullptr) {
-      elements_.emplace_back(c.name, built);
-    }
+    controls_.push_back(built);
   }
 
   for (const Button& b : layout_.buttons) {
@@ -102,7 +94,7 @@ DialogWindow::DialogWindow(Game& game, std::string_view name, OpeningSound sound
       }
       hide();
     };
-    elements_.emplace_back(b.name, &area);
+    buttons_.push_back(&area);
   }
 
   if (sound == OpeningSound::AtLoad) {
@@ -110,36 +102,39 @@ DialogWindow::DialogWindow(Game& game, std::string_view name, OpeningSound sound
   }
 }
 
-template <class T>
-T& DialogWindow::element(std::string_view name) {
-  for (const auto& [elementName, e] : elements_) {
-    if (elementName == name) {
-      if (auto* typed = dynamic_cast<T*>(e)) {
-        return *typed;
-      }
-    }
+void DialogWindow::checkDialog(DialogId dialog) const {
+  if (dialog != layout_.id) {
+    throw std::logic_error("a handle of another dialog");
   }
-  throw std::logic_error("the dialog has no element of that name and kind");
 }
 
-platform::ClickArea& DialogWindow::clickArea(std::string_view name) {
-  return element<platform::ClickArea>(name);
+// The handle's kind is the table's, and the table's kind chose the element built, so the element
+// is always there with this type.
+template <class T, ControlKind Kind>
+T& DialogWindow::controlElement(ControlHandle<Kind> handle) {
+  checkDialog(handle.dialog());
+  return *std::get<T*>(controls_[handle.index()]);
 }
 
-platform::TextBox& DialogWindow::textBox(std::string_view name) {
-  return element<platform::TextBox>(name);
+platform::ClickArea& DialogWindow::clickArea(ButtonHandle button) {
+  checkDialog(button.dialog());
+  return *buttons_[button.index()];
 }
 
-platform::ListBox& DialogWindow::listBox(std::string_view name) {
-  return element<platform::ListBox>(name);
+platform::TextBox& DialogWindow::textBox(ControlHandle<ControlKind::TextBox> handle) {
+  return controlElement<platform::TextBox>(handle);
 }
 
-platform::Label& DialogWindow::label(std::string_view name) {
-  return element<platform::Label>(name);
+platform::ListBox& DialogWindow::listBox(ControlHandle<ControlKind::ListBox> handle) {
+  return controlElement<platform::ListBox>(handle);
 }
 
-platform::PictureArea& DialogWindow::pictureArea(std::string_view name) {
-  return element<platform::PictureArea>(name);
+platform::Label& DialogWindow::label(ControlHandle<ControlKind::Label> handle) {
+  return controlElement<platform::Label>(handle);
+}
+
+platform::PictureArea& DialogWindow::pictureArea(ControlHandle<ControlKind::Picture> handle) {
+  return controlElement<platform::PictureArea>(handle);
 }
 
 void DialogWindow::showModal() {

@@ -6,8 +6,7 @@
 #pragma once
 
 #include <string>
-#include <string_view>
-#include <utility>
+#include <variant>
 #include <vector>
 
 #include "dialogs/DialogLayout.h"
@@ -40,7 +39,7 @@ class NameBox : public platform::TextBox {
 
 class DialogWindow {
  public:
-  DialogWindow(Game& game, std::string_view name, OpeningSound sound = OpeningSound::AtLoad);
+  DialogWindow(Game& game, DialogId dialog, OpeningSound sound = OpeningSound::AtLoad);
   DialogWindow(const DialogWindow&) = delete;
   DialogWindow& operator=(const DialogWindow&) = delete;
 
@@ -49,12 +48,13 @@ class DialogWindow {
   platform::Window& window() { return window_; }
   const std::string& tag() const { return window_.tag; }
 
-  // The elements built from the table, by their names there.
-  platform::ClickArea& clickArea(std::string_view name);
-  platform::TextBox& textBox(std::string_view name);
-  platform::ListBox& listBox(std::string_view name);
-  platform::Label& label(std::string_view name);
-  platform::PictureArea& pictureArea(std::string_view name);
+  // The elements built from the table, by the handles of their entries there. A handle of
+  // another dialog is a mistake in the code and throws.
+  platform::ClickArea& clickArea(ButtonHandle button);
+  platform::TextBox& textBox(ControlHandle<ControlKind::TextBox> control);
+  platform::ListBox& listBox(ControlHandle<ControlKind::ListBox> control);
+  platform::Label& label(ControlHandle<ControlKind::Label> control);
+  platform::PictureArea& pictureArea(ControlHandle<ControlKind::Picture> control);
 
   // Ends the modal showing; the dialog stays alive until its owner lets it go.
   void hide() { window_.hide(); }
@@ -62,13 +62,20 @@ class DialogWindow {
   void showModal();
 
  private:
-  template <class T>
-  T& element(std::string_view name);
+  // The element each control of the table is built as; a digit place has none (its digits are
+  // drawn on the window's own surface).
+  using ControlElement = std::variant<std::monostate, platform::TextBox*, platform::Label*,
+                                      platform::ListBox*, platform::PictureArea*>;
+
+  template <class T, ControlKind Kind>
+  T& controlElement(ControlHandle<Kind> handle);
+  void checkDialog(DialogId dialog) const;
 
   Game& game_;
   const DialogLayout& layout_;
   platform::Window window_;
-  std::vector<std::pair<std::string_view, platform::Element*>> elements_;
+  std::vector<ControlElement> controls_;       // by place in the table
+  std::vector<platform::ClickArea*> buttons_;  // by place in the table
 };
 
 }  // namespace dialogs

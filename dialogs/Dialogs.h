@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "dialogs/Answers.h"
+
 namespace kestrano {
 
 struct Game;
@@ -15,17 +17,6 @@ namespace dialogs {
 
 // The dialogs whose answer is a number written into their Tag.
 enum class ChoiceDialog { frmChoix, frmQuit, frmAbandon, frmPerdu, frmSauvePartie };
-
-// The answers, as the numbers the dialogs write.
-namespace answer {
-inline constexpr std::int32_t kNouvellePartie = 0;  // frmChoix
-inline constexpr std::int32_t kChargerPartie = 1;   // frmChoix
-inline constexpr std::int32_t kOui = 0;             // frmQuit, frmSauvePartie
-inline constexpr std::int32_t kNon = 1;             // frmQuit, frmSauvePartie
-inline constexpr std::int32_t kAbandonner = 0;      // frmAbandon
-inline constexpr std::int32_t kAnnuler = 1;         // frmAbandon, frmPerdu
-inline constexpr std::int32_t kRejouer = 2;         // frmAbandon, frmPerdu
-}  // namespace answer
 
 // Shows one of the choice dialogs and returns its answer. Lets pending events run.
 std::int32_t showChoice(Game& game, ChoiceDialog which);

@@ -12,9 +12,9 @@ namespace kestrano::dialogs {
 
 ListeBest::ListeBest(Game& game)
     : game_(game),
-      dialog_(game, "frmListeBest"),
-      pctListe_(dialog_.pictureArea("pctListe")),
-      pctFdScroll_(dialog_.pictureArea("pctFdScroll")) {
+      dialog_(game, DialogId::frmListeBest),
+      pctListe_(dialog_.pictureArea({DialogId::frmListeBest, "pctListe"})),
+      pctFdScroll_(dialog_.pictureArea({DialogId::frmListeBest, "pctFdScroll"})) {
   const GameState& state = game.state;
   const int count = std::clamp(state.layoutCount, 0, kTableauSlots);
   // One line per tableau of the catalogue; the slots after it stay empty and are never shown.

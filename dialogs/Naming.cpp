@@ -23,10 +23,10 @@ int listedPartyCount(const std::vector<std::string>& files) {
 }
 
 std::string showNom(Game& game) {
-  DialogWindow dialog(game, "frmNom");
-  platform::TextBox& txtNom = dialog.textBox("txtNom");
+  DialogWindow dialog(game, DialogId::frmNom);
+  platform::TextBox& txtNom = dialog.textBox({DialogId::frmNom, "txtNom"});
   txtNom.setText(game.state.playerName);  // the last player's name is offered again
-  dialog.clickArea("imgLoad").onClick = [&] {
+  dialog.clickArea({DialogId::frmNom, "imgLoad"}).onClick = [&] {
     dialog.window().tag = playerNameFromTyped(txtNom.text());
     dialog.hide();
   };
@@ -35,14 +35,14 @@ std::string showNom(Game& game) {
 }
 
 std::string showNomPartie(Game& game) {
-  DialogWindow dialog(game, "frmNomPartie");
-  platform::TextBox& txtNom = dialog.textBox("txtNom");
-  platform::Label& labAlert = dialog.label("labAlert");
+  DialogWindow dialog(game, DialogId::frmNomPartie);
+  platform::TextBox& txtNom = dialog.textBox({DialogId::frmNomPartie, "txtNom"});
+  platform::Label& labAlert = dialog.label({DialogId::frmNomPartie, "labAlert"});
   txtNom.setText("");
   FileList lstFNP(game.state.dataFolder, kPartyPattern);
   lstFNP.refresh();
 
-  dialog.clickArea("imgLoad").onClick = [&] {
+  dialog.clickArea({DialogId::frmNomPartie, "imgLoad"}).onClick = [&] {
     const PartyNameCheck check = checkPartyName(txtNom.text(), lstFNP.entries());
     if (check.verdict == PartyNameVerdict::Empty) {
       return;
@@ -66,17 +66,17 @@ std::string showNomPartie(Game& game) {
 }
 
 std::string showFile(Game& game) {
-  DialogWindow dialog(game, "frmFile");
+  DialogWindow dialog(game, DialogId::frmFile);
   FileList lstFile(game.state.dataFolder, kPartyPattern);
   lstFile.refresh();
-  platform::ListBox& lstFichier = dialog.listBox("lstFichier");
+  platform::ListBox& lstFichier = dialog.listBox({DialogId::frmFile, "lstFichier"});
   for (const std::string& file : lstFile.entries()) {
     if (isListedPartyFile(file)) {
       lstFichier.addItem(partyNameFromFileName(file));
     }
   }
 
-  dialog.clickArea("imgOui").onClick = [&] {
+  dialog.clickArea({DialogId::frmFile, "imgOui"}).onClick = [&] {
     const int line = lstFichier.selected();
     if (line < 0) {
       return;  // "Charger" with no party chosen does nothing

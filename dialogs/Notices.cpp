@@ -3,7 +3,6 @@
 // one-second tick after it was made, or at once on a click anywhere on its face or on any key
 // that gives a character.
 #include <algorithm>
-#include <string_view>
 
 #include "dialogs/BestTimeTexts.h"
 #include "dialogs/DialogWindow.h"
@@ -21,8 +20,8 @@ constexpr int kCountdownStart = 6;  // TicksLeft at load: the notice hides when 
 
 class Notice {
  public:
-  Notice(Game& game, std::string_view name)
-      : dialog(game, name, OpeningSound::Deferred),
+  Notice(Game& game, DialogId which)
+      : dialog(game, which, OpeningSound::Deferred),
         timer1(game.ws, kCountdownIntervalMs, [this] { timer1Timer(); }) {
     platform::Window& w = dialog.window();
     auto& face = w.add<platform::ClickArea>(platform::Rect{0, 0, w.width(), w.height()});
@@ -59,13 +58,13 @@ void drawBestTime(platform::Image& surface, const platform::Image& sheet, std::i
 }  // namespace
 
 void showFini(Game& game) {
-  Notice notice(game, "frmFini");
+  Notice notice(game, DialogId::frmFini);
   playEffect(game, assets::kEffectDialog);
   notice.dialog.showModal();
 }
 
 void showBest(Game& game) {
-  Notice notice(game, "frmBest");
+  Notice notice(game, DialogId::frmBest);
   platform::Window& w = notice.dialog.window();
   // The face goes on the screen first, then the sound, then the digits over the face. They are
   // drawn into the window's own surface, so they stay through any later repaint.

@@ -37,7 +37,7 @@ void ring(Rect r, int offset, Visit visit) {
 std::vector<Rect> framedRects(const dialogs::DialogLayout& d) {
   std::vector<Rect> rects;
   for (const dialogs::Button& b : d.buttons) rects.push_back(b.rect);
-  if (std::string_view(d.name) == "frmListeBest") {
+  if (d.id == dialogs::DialogId::frmListeBest) {
     for (const dialogs::ScrollButton& s : dialogs::kListeScrollButtons) {
       rects.push_back(dialogs::scrollButtonRect(s));
     }
@@ -100,10 +100,10 @@ TEST(DialogFace, TheEmblemIsOnTheFacesThatCarryIt) {
 
 TEST(DialogFace, EmblemOnEveryFaceButTheNoticesAndTheFileChoice) {
   for (const dialogs::DialogLayout& d : dialogs::kDialogs) {
-    std::string_view name = d.name;
-    bool without =
-        name == "frmFini" || name == "frmBest" || name == "frmFile" || name == "frmListeBest";
-    EXPECT_EQ(d.emblem, !without) << name;
+    using dialogs::DialogId;
+    bool without = d.id == DialogId::frmFini || d.id == DialogId::frmBest ||
+                   d.id == DialogId::frmFile || d.id == DialogId::frmListeBest;
+    EXPECT_EQ(d.emblem, !without) << d.name;
   }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "dialogs/DialogLayout.h"
@@ -11,6 +12,8 @@
 
 namespace kestrano::testing {
 namespace {
+
+using dialogs::DialogId;
 
 std::vector<std::string> lines(const char* text) {
   std::vector<std::string> out;
@@ -32,6 +35,14 @@ std::string joined(const char* text) {
   return s;
 }
 
+// The button of a dialog with this click-area name, or nullptr: the table read by its names.
+const dialogs::Button* findButton(const dialogs::DialogLayout& dialog, std::string_view name) {
+  for (const dialogs::Button& b : dialog.buttons) {
+    if (name == b.name) return &b;
+  }
+  return nullptr;
+}
+
 struct ExpectedButton {
   const char* area;
   geometry::Box rect;
@@ -40,6 +51,7 @@ struct ExpectedButton {
 };
 
 struct ExpectedDialog {
+  DialogId id;
   const char* name;
   std::vector<std::vector<std::string>> texts;  // each painted text, line by line
   std::vector<ExpectedButton> buttons;
@@ -47,40 +59,55 @@ struct ExpectedDialog {
 
 const std::vector<ExpectedDialog>& expectedDialogs() {
   static const std::vector<ExpectedDialog> all = {
-      {"frmChoix",
+      {DialogId::frmChoix,
+       "frmChoix",
        {},
        {{"imgNew", {80, 119, 160, 41}, "Nouvelle partie", "0"},
         {"imgLoad", {81, 170, 159, 40}, "Charger partie", "1"}}},
-      {"frmQuit",
+      {DialogId::frmQuit,
+       "frmQuit",
        {{"Voulez-vous vraiment", "quitter le jeu ?"}},
        {{"imgOui", {60, 181, 81, 41}, "Oui", "0"}, {"imgNon", {181, 178, 80, 43}, "Non", "1"}}},
-      {"frmAbandon",
+      {DialogId::frmAbandon,
+       "frmAbandon",
        {},
        {{"imgOui", {80, 120, 160, 40}, "Abandonner", "0"},
         {"imgTrois", {80, 170, 161, 40}, "Rejouer", "2"},
         {"imgNon", {80, 220, 160, 40}, "Annuler", "1"}}},
-      {"frmPerdu",
+      {DialogId::frmPerdu,
+       "frmPerdu",
        {{"Désolé, le temps imparti", "est dépassé."}},
        {{"imgTrois", {80, 169, 161, 40}, "Rejouer", "2"},
         {"imgNon", {80, 218, 160, 40}, "Annuler", "1"}}},
-      {"frmPause", {}, {{"imgOui", {81, 140, 159, 40}, "Pause", nullptr}}},
-      {"frmFini",
+      {DialogId::frmPause, "frmPause", {}, {{"imgOui", {81, 140, 159, 40}, "Pause", nullptr}}},
+      {DialogId::frmFini,
+       "frmFini",
        {{"Partie terminée,", "tous les tableaux", "ont été résolus."},
         {"Choisissez une autre partie"}},
        {}},
-      {"frmBest",
+      {DialogId::frmBest,
+       "frmBest",
        {{"min"}, {"s"}, {"Vous venez d'établir", "le meilleur temps", "pour ce tableau"}},
        {}},
-      {"frmListeBest", {{"Meilleurs temps"}}, {{"Image1", {396, 0, 22, 23}, "x", nullptr}}},
-      {"frmSauvePartie",
+      {DialogId::frmListeBest,
+       "frmListeBest",
+       {{"Meilleurs temps"}},
+       {{"Image1", {396, 0, 22, 23}, "x", nullptr}}},
+      {DialogId::frmSauvePartie,
+       "frmSauvePartie",
        {{"Voulez-vous sauver", "les données", "de votre partie ?"}},
        {{"imgOui", {60, 181, 81, 41}, "Oui", "0"}, {"imgNon", {181, 178, 80, 43}, "Non", "1"}}},
-      {"frmNom", {{"Entrez votre nom"}}, {{"imgLoad", {80, 220, 159, 40}, "Valider", nullptr}}},
-      {"frmNomPartie",
+      {DialogId::frmNom,
+       "frmNom",
+       {{"Entrez votre nom"}},
+       {{"imgLoad", {80, 220, 159, 40}, "Valider", nullptr}}},
+      {DialogId::frmNomPartie,
+       "frmNomPartie",
        {{"Quel nom voulez-vous", "donner à cette partie ?"}},
        {{"imgLoad", {60, 210, 90, 40}, "Valider", nullptr},
         {"imgNon", {170, 210, 90, 40}, "Annuler", ""}}},
-      {"frmFile",
+      {DialogId::frmFile,
+       "frmFile",
        {},
        {{"imgOui", {60, 211, 90, 40}, "Charger", nullptr},
         {"imgNon", {170, 210, 90, 40}, "Annuler", ""}}},
@@ -92,13 +119,13 @@ TEST(DialogText, EveryDialogPaintsItsTextsAndButtonsAsWritten) {
   ASSERT_EQ(expectedDialogs().size(), static_cast<size_t>(dialogs::kDialogCount));
   for (const ExpectedDialog& e : expectedDialogs()) {
     SCOPED_TRACE(e.name);
-    const dialogs::DialogLayout* d = dialogs::findDialog(e.name);
-    ASSERT_NE(d, nullptr);
+    const dialogs::DialogLayout* d = &dialogs::dialogLayout(e.id);
+    EXPECT_STREQ(d->name, e.name);
     ASSERT_EQ(d->texts.size(), e.texts.size());
     for (size_t i = 0; i < d->texts.size(); ++i) EXPECT_EQ(lines(d->texts[i].text), e.texts[i]);
     ASSERT_EQ(d->buttons.size(), e.buttons.size());
     for (const ExpectedButton& b : e.buttons) {
-      const dialogs::Button* button = dialogs::findButton(*d, b.area);
+      const dialogs::Button* button = findButton(*d, b.area);
       ASSERT_NE(button, nullptr) << b.area;
       EXPECT_STREQ(button->label, b.label);
       EXPECT_EQ(button->rect.x, b.rect.x) << b.area;
@@ -116,28 +143,26 @@ TEST(DialogText, EveryDialogPaintsItsTextsAndButtonsAsWritten) {
 }
 
 TEST(DialogText, WholeSentencesReadAsWrittenAcrossTheirLineBreaks) {
-  const std::pair<const char*, const char*> sentences[] = {
-      {"frmQuit", "Voulez-vous vraiment quitter le jeu ?"},
-      {"frmPerdu", "Désolé, le temps imparti est dépassé."},
-      {"frmFini", "Partie terminée, tous les tableaux ont été résolus."},
-      {"frmBest", "Vous venez d'établir le meilleur temps pour ce tableau"},
-      {"frmSauvePartie", "Voulez-vous sauver les données de votre partie ?"},
-      {"frmNomPartie", "Quel nom voulez-vous donner à cette partie ?"},
+  const std::pair<DialogId, const char*> sentences[] = {
+      {DialogId::frmQuit, "Voulez-vous vraiment quitter le jeu ?"},
+      {DialogId::frmPerdu, "Désolé, le temps imparti est dépassé."},
+      {DialogId::frmFini, "Partie terminée, tous les tableaux ont été résolus."},
+      {DialogId::frmBest, "Vous venez d'établir le meilleur temps pour ce tableau"},
+      {DialogId::frmSauvePartie, "Voulez-vous sauver les données de votre partie ?"},
+      {DialogId::frmNomPartie, "Quel nom voulez-vous donner à cette partie ?"},
   };
-  for (const auto& [name, sentence] : sentences) {
-    const dialogs::DialogLayout* d = dialogs::findDialog(name);
-    ASSERT_NE(d, nullptr) << name;
+  for (const auto& [id, sentence] : sentences) {
+    const dialogs::DialogLayout& d = dialogs::dialogLayout(id);
     bool found = false;
-    for (const dialogs::Text& t : d->texts) found |= joined(t.text) == sentence;
-    EXPECT_TRUE(found) << name << ": " << sentence;
+    for (const dialogs::Text& t : d.texts) found |= joined(t.text) == sentence;
+    EXPECT_TRUE(found) << d.name << ": " << sentence;
   }
 }
 
 TEST(DialogText, TheNameDialogsCarryTheirFieldsAndWarning) {
-  const dialogs::DialogLayout* nom = dialogs::findDialog("frmNom");
-  const dialogs::DialogLayout* partie = dialogs::findDialog("frmNomPartie");
-  const dialogs::DialogLayout* file = dialogs::findDialog("frmFile");
-  ASSERT_TRUE(nom && partie && file);
+  const dialogs::DialogLayout* nom = &dialogs::dialogLayout(DialogId::frmNom);
+  const dialogs::DialogLayout* partie = &dialogs::dialogLayout(DialogId::frmNomPartie);
+  const dialogs::DialogLayout* file = &dialogs::dialogLayout(DialogId::frmFile);
   ASSERT_EQ(nom->controls.size(), 1u);
   EXPECT_EQ(nom->controls[0].rect.y, 150);
   EXPECT_EQ(nom->controls[0].maxLength, 16);

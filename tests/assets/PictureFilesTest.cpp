@@ -58,7 +58,7 @@ TEST(PictureFiles, EveryPictureHasItsExactSize) {
 TEST(PictureFiles, TwelveDialogFacesOfTheRightSizes) {
   ASSERT_EQ(dialogs::kDialogCount, 12);
   for (const dialogs::DialogLayout& d : dialogs::kDialogs) {
-    bool list = std::string_view(d.name) == "frmListeBest";
+    bool list = d.id == dialogs::DialogId::frmListeBest;
     EXPECT_EQ(d.width, list ? 420 : 320) << d.name;
     EXPECT_EQ(d.height, list ? 461 : 320) << d.name;
   }

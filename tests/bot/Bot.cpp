@@ -28,6 +28,8 @@
 namespace kestrano::bot {
 
 using namespace geometry;
+using dialogs::ButtonHandle;
+using dialogs::DialogId;
 using platform::kLeftButton;
 using platform::kRightButton;
 
@@ -46,6 +48,11 @@ constexpr int kRowJouer = 0, kRowPause = 1, kRowAbandon = 2, kRowMeilleursTemps 
 constexpr std::pair<int, int> kBackgroundPoint{8, 590};
 // Every so many steps the files are read back even when nothing says they changed.
 constexpr long kFullFileCheckEvery = 64;
+
+// The three answers to frmAbandon.
+constexpr ButtonHandle kAbandonOui{DialogId::frmAbandon, "imgOui"};
+constexpr ButtonHandle kAbandonTrois{DialogId::frmAbandon, "imgTrois"};
+constexpr ButtonHandle kAbandonNon{DialogId::frmAbandon, "imgNon"};
 
 const char* const kPlayerNames[] = {"anne", "Zoé", "paul", "marc-andré", "Li", "Ève"};
 
@@ -150,67 +157,75 @@ class Bot {
   }
 
   // Where a dialog's click area lies in the window, the dialog centred over it.
-  static std::pair<int, int> dialogPoint(const char* dialog, Box r) {
-    const dialogs::DialogLayout* d = dialogs::findDialog(dialog);
-    return {(kWindowWidth - d->width) / 2 + r.x + r.w / 2,
-            (kWindowHeight - d->height) / 2 + r.y + r.h / 2};
+  static std::pair<int, int> dialogPoint(DialogId dialog, Box r) {
+    const dialogs::DialogLayout& d = dialogs::dialogLayout(dialog);
+    return {(kWindowWidth - d.width) / 2 + r.x + r.w / 2,
+            (kWindowHeight - d.height) / 2 + r.y + r.h / 2};
   }
-  void clickButton(const char* dialog, const char* button) {
-    const dialogs::Button* b = dialogs::findButton(*dialogs::findDialog(dialog), button);
-    const auto [x, y] = dialogPoint(dialog, b->rect);
+  void clickButton(ButtonHandle button) {
+    const auto [x, y] = dialogPoint(button.dialog(), button.button().rect);
     be().clickAt(x, y);
   }
 
   // ---- the dialogs: each is answered the moment it is shown ----
 
   void answerDialogs() {
-    auto on = [this](const char* name, std::function<void()> answer) {
-      be().whenShown(name, std::move(answer));
+    auto on = [this](DialogId dialog, std::function<void()> answer) {
+      be().whenShown(dialogs::dialogLayout(dialog).name, std::move(answer));
     };
-    on("frmChoix", [this] { clickButton("frmChoix", wantLoad_ ? "imgLoad" : "imgNew"); });
-    on("frmFile", [this] {
+    on(DialogId::frmChoix, [this] {
+      clickButton(wantLoad_ ? ButtonHandle{DialogId::frmChoix, "imgLoad"}
+                            : ButtonHandle{DialogId::frmChoix, "imgNew"});
+    });
+    on(DialogId::frmFile, [this] {
       if (chance(15)) {
-        clickButton("frmFile", "imgNon");
+        clickButton({DialogId::frmFile, "imgNon"});
         return;
       }
       const int downs = 1 + pick(std::max(savedAtStartListed(), 1));
       for (int i = 0; i < downs; ++i) be().key(platform::Key::Down);
-      clickButton("frmFile", "imgOui");
+      clickButton({DialogId::frmFile, "imgOui"});
       loadChosen_ = true;
     });
-    on("frmNom", [this] {
+    on(DialogId::frmNom, [this] {
       if (chance(85)) {
         be().type(kPlayerNames[pick(static_cast<int>(std::size(kPlayerNames)))]);
       }
-      clickButton("frmNom", "imgLoad");
+      clickButton({DialogId::frmNom, "imgLoad"});
     });
-    on("frmNomPartie", [this] {
+    on(DialogId::frmNomPartie, [this] {
       if (chance(15)) {
-        clickButton("frmNomPartie", "imgNon");
+        clickButton({DialogId::frmNomPartie, "imgNon"});
         return;
       }
       be().type("Partie " + std::to_string(++partyNumber_));
-      clickButton("frmNomPartie", "imgLoad");
+      clickButton({DialogId::frmNomPartie, "imgLoad"});
       saveChosen_ = true;
     });
-    on("frmSauvePartie", [this] {
+    on(DialogId::frmSauvePartie, [this] {
       const bool yes = chance(60);
-      clickButton("frmSauvePartie", yes ? "imgOui" : "imgNon");
+      clickButton(yes ? ButtonHandle{DialogId::frmSauvePartie, "imgOui"}
+                      : ButtonHandle{DialogId::frmSauvePartie, "imgNon"});
       saveChosen_ = saveChosen_ || yes;
     });
-    on("frmQuit", [this] { clickButton("frmQuit", quitYes_ ? "imgOui" : "imgNon"); });
-    on("frmAbandon", [this] { clickButton("frmAbandon", abandonAnswer_); });
-    on("frmPerdu",
-       [this] { clickButton("frmPerdu", mayEnd() && chance(40) ? "imgNon" : "imgTrois"); });
-    on("frmPause", [this] {
+    on(DialogId::frmQuit, [this] {
+      clickButton(quitYes_ ? ButtonHandle{DialogId::frmQuit, "imgOui"}
+                           : ButtonHandle{DialogId::frmQuit, "imgNon"});
+    });
+    on(DialogId::frmAbandon, [this] { clickButton(abandonAnswer_); });
+    on(DialogId::frmPerdu, [this] {
+      clickButton(mayEnd() && chance(40) ? ButtonHandle{DialogId::frmPerdu, "imgNon"}
+                                         : ButtonHandle{DialogId::frmPerdu, "imgTrois"});
+    });
+    on(DialogId::frmPause, [this] {
       if (chance(50)) {
-        clickButton("frmPause", "imgOui");
+        clickButton({DialogId::frmPause, "imgOui"});
       } else {
         be().type("p");
       }
     });
-    on("frmListeBest", [this] {
-      const char* d = "frmListeBest";
+    on(DialogId::frmListeBest, [this] {
+      const DialogId d = DialogId::frmListeBest;
       const int scrolls = pick(4);
       for (int i = 0; i < scrolls; ++i) {
         const auto& b = dialogs::kListeScrollButtons[pick(4)];
@@ -221,11 +236,11 @@ class Bot {
         const auto [x, y] = dialogPoint(d, dialogs::kListeList);
         be().wheelAt(x, y, chance(50) ? 1 : -1);
       }
-      clickButton(d, "Image1");
+      clickButton({DialogId::frmListeBest, "Image1"});
     });
     // frmBest and frmFini close by themselves. A record is on disk by the time its notice
     // shows: the records in memory, as they stand then.
-    on("frmBest", [this] {
+    on(DialogId::frmBest, [this] {
       const GameState& s = st();
       if (!s.bestTimesInMemoryOnly) expected_[s.bestTimesFile] = formatBestTimes(s);
     });
@@ -361,8 +376,10 @@ class Bot {
       action_ = "Meilleurs temps";
       chooseRow(kRowMeilleursTemps);
     } else if (r < 930) {
-      abandonAnswer_ = !mayEnd() || chance(20) ? "imgNon" : (chance(50) ? "imgOui" : "imgTrois");
-      action_ = std::string("Abandon, ") + abandonAnswer_;
+      abandonAnswer_ = !mayEnd() || chance(20) ? kAbandonNon
+                       : chance(50)            ? kAbandonOui
+                                               : kAbandonTrois;
+      action_ = std::string("Abandon, ") + abandonAnswer_.button().name;
       chooseRow(kRowAbandon);
     } else if (r < 950) {
       if (!mayEnd()) return goodPair(timeSafe);
@@ -443,7 +460,7 @@ class Bot {
     }
     // No pair left: the player has to give up or use a hint.
     action_ = "a stuck board given up";
-    abandonAnswer_ = "imgTrois";
+    abandonAnswer_ = kAbandonTrois;
     chooseRow(kRowAbandon);
   }
 
@@ -708,7 +725,7 @@ class Bot {
   int endAfter_ = 0;
   bool dialogStep_ = false, saveChosen_ = false, loadChosen_ = false, wantLoad_ = false;
   bool quitYes_ = false;
-  const char* abandonAnswer_ = "imgNon";
+  ButtonHandle abandonAnswer_ = kAbandonNon;
 };
 
 }  // namespace

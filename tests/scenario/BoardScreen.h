@@ -1,47 +1,25 @@
-// Helpers for the board's scenario tests: small layouts written as text and dealt on the
-// simulated desktop, and checks of what a cell of the playing area shows.
+// Helpers for the board's scenario tests: small layouts drawn as text (support/BoardText.h) and
+// dealt on the simulated desktop, and checks of what a cell of the playing area shows.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "board/Rules.h"
 #include "board/screen/Deal.h"
 #include "game/Geometry.h"
-#include "support/CellMarks.h"
+#include "support/BoardText.h"
 #include "support/HeadlessGame.h"
 
 namespace kestrano::testing {
 
-// Eight rows of eighteen characters: '.' empty, '#' an obstacle, 'A'.. 'Z' tile codes 1..26.
-using LayoutRows = std::array<const char*, kFieldRows>;
-
-inline std::int32_t codeOf(char c) {
-  if (c >= 'A' && c <= 'Z') return c - 'A' + 1;
-  return sharedMarkCode(c).value_or(kEmpty);
-}
-
-inline std::vector<std::uint8_t> recordFromRows(const LayoutRows& rows) {
-  std::vector<std::uint8_t> record(kRecordSize, 0);
-  for (int r = 0; r < kFieldRows; ++r) {
-    const std::string line = rows[static_cast<std::size_t>(r)];
-    for (int c = 0; c < kFieldColumns && c < static_cast<int>(line.size()); ++c) {
-      record[static_cast<std::size_t>(r * kFieldColumns + c)] =
-          static_cast<std::uint8_t>(codeOf(line[static_cast<std::size_t>(c)]));
-    }
-  }
-  return record;
-}
-
 // Makes the layout the game's only tableau and deals it on a bare playing area.
-inline void dealRows(HeadlessGame& h, const LayoutRows& rows) {
+inline void dealRows(HeadlessGame& h, const BoardText& rows) {
   GameState& s = h.game.state;
-  s.layoutData = recordFromRows(rows);
+  s.layoutData = recordFromText(rows);
   s.layoutCount = 1;
   s.currentTableau = 0;
   clearPlayArea(h.game);

@@ -12,20 +12,54 @@
 namespace kestrano {
 namespace {
 
+using dialogs::DialogId;
 using namespace geometry;
 using testing::clickCell;
 using testing::fieldMatchesBoard;
 using testing::runFor;
 
-// Ten occupied cells: 40 seconds. A at both ends of row 1, joined over the ring by a path of
-// nineteen balls (2.9 s); C twice, touching, in row 8; six obstacles.
-const testing::LayoutRows kLongPath = {"A................A", "",  "", "", "", "",
-                                       "..#.#.#.#.#.#",      "CC"};
-// The same without the C pair: removing the A pair clears it.
-const testing::LayoutRows kLongPathLast = {"A................A", "", "", "", "", "",
-                                           "..#.#.#.#.#.#.#.#",  ""};
+// clang-format off
+// Ten occupied cells: 40 seconds. a at both ends of row 1, joined over the ring by a path of
+// nineteen balls (2.9 s); c twice, touching, in row 8; six obstacles.
+const testing::BoardText kLongPath = {
+    "....................",
+    ".a................a.",
+    "....................",
+    "....................",
+    "....................",
+    "....................",
+    "....................",
+    "...#.#.#.#.#.#......",
+    ".cc.................",
+    "....................",
+};
+// The same without the c pair: removing the a pair clears it.
+const testing::BoardText kLongPathLast = {
+    "....................",
+    ".a................a.",
+    "....................",
+    "....................",
+    "....................",
+    "....................",
+    "....................",
+    "...#.#.#.#.#.#.#.#..",
+    "....................",
+    "....................",
+};
 // Four tiles: 10 seconds.
-const testing::LayoutRows kShort = {"AA", "BB", "", "", "", "", "", ""};
+const testing::BoardText kShort = {
+    "....................",
+    ".aa.................",
+    ".bb.................",
+    "....................",
+    "....................",
+    "....................",
+    "....................",
+    "....................",
+    "....................",
+    "....................",
+};
+// clang-format on
 
 class ClockTest : public ::testing::Test {
  protected:
@@ -33,11 +67,11 @@ class ClockTest : public ::testing::Test {
   GameState& s() { return h.game.state; }
   int barWidth() { return h.game.fdJong.imgTime.rect().w; }
   // Answers frmPerdu with `button` and notes when it came up and the time left then.
-  void answerPerdu(const char* button) {
-    h.backend.whenShown("frmPerdu", [this, button] {
+  void answerPerdu(dialogs::ButtonHandle button) {
+    testing::whenShown(h, DialogId::frmPerdu, [this, button] {
       perduAt.push_back(h.backend.nowMs());
       timeLeftAtPerdu.push_back(s().timeLeft);
-      testing::clickDialogButton(h, "frmPerdu", button);
+      testing::clickDialogButton(h, button);
     });
   }
   std::vector<std::int64_t> perduAt;
@@ -67,7 +101,7 @@ TEST_F(ClockTest, EachTickTakesASecondOffAndShortensTheBar) {
 }
 
 TEST_F(ClockTest, TimeRunsOutOnTheTickThatBringsTheTimeLeftToOne) {
-  answerPerdu("imgNon");
+  answerPerdu({DialogId::frmPerdu, "imgNon"});
   testing::playLayouts(h, {kShort});
   const std::int64_t dealt = h.backend.nowMs();
   ASSERT_EQ(s().timeAllowed, 10);
@@ -86,7 +120,7 @@ TEST_F(ClockTest, TimeRunsOutOnTheTickThatBringsTheTimeLeftToOne) {
 }
 
 TEST_F(ClockTest, ATimeOutAnsweredAnnulerEndsTheParty) {
-  answerPerdu("imgNon");
+  answerPerdu({DialogId::frmPerdu, "imgNon"});
   s().bestTimes[0] = 4;  // a record: the marker stands at 106
   testing::playLayouts(h, {kShort});
   h.ws.doEvents();
@@ -117,7 +151,7 @@ TEST_F(ClockTest, ATimeOutAnsweredAnnulerEndsTheParty) {
 }
 
 TEST_F(ClockTest, ATimeOutAnsweredRejouerDealsTheSameTableauWithItsFullTimeAndTheSameHints) {
-  answerPerdu("imgTrois");
+  answerPerdu({DialogId::frmPerdu, "imgTrois"});
   // Tableau 1 of a two-tableau catalogue, so the number shows something else than "000".
   testing::playLayouts(h, {kLongPath, kShort}, {0});
   ASSERT_EQ(s().currentTableau, 1);
@@ -152,7 +186,7 @@ TEST_F(ClockTest, ATimeOutAnsweredRejouerDealsTheSameTableauWithItsFullTimeAndTh
 }
 
 TEST_F(ClockTest, ARemovalInTheLastSecondsThatClearsTheBoardCountsAsSolved) {
-  answerPerdu("imgNon");
+  answerPerdu({DialogId::frmPerdu, "imgNon"});
   testing::playLayouts(h, {kLongPathLast, kShort});
   ASSERT_EQ(s().currentTableau, 0);
   // Two seconds left when the second tile is released; the path takes 2.9 s.
@@ -169,7 +203,7 @@ TEST_F(ClockTest, ARemovalInTheLastSecondsThatClearsTheBoardCountsAsSolved) {
 }
 
 TEST_F(ClockTest, ARemovalInTheLastSecondsThatLeavesTilesEndsAtTheFirstTickAfterIt) {
-  answerPerdu("imgNon");
+  answerPerdu({DialogId::frmPerdu, "imgNon"});
   testing::playLayouts(h, {kLongPath});
   runFor(h, (s().timeAllowed - 2) * 1000 + 500);
   clickCell(h, {1, 1});

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "app/Clock.h"
 #include "app/Commands.h"
@@ -16,6 +17,8 @@
 namespace kestrano {
 namespace {
 
+using dialogs::ButtonHandle;
+using dialogs::DialogId;
 using namespace geometry;
 using testing::answerWith;
 using testing::chooseMenuRow;
@@ -27,7 +30,20 @@ using testing::runFor;
 
 constexpr int kJouer = 0, kPause = 1, kAbandon = 2, kMeilleursTemps = 3, kQuitter = 4;
 
-const testing::LayoutRows kLayout = {"AA", "BB", "", "", "", "", "", "....CC"};
+// clang-format off
+const testing::BoardText kLayout = {
+    "....................",
+    ".aa.................",
+    ".bb.................",
+    "....................",
+    "....................",
+    "....................",
+    "....................",
+    "....................",
+    ".....cc.............",
+    "....................",
+};
+// clang-format on
 
 std::string partyFile(const std::string& player, int solvedCount) {
   std::string bytes = "\"" + player + "\"\r\n";
@@ -51,16 +67,16 @@ class CommandTest : public ::testing::Test {
     return text.str();
   }
   void nameThePlayer(const std::string& typed) {
-    h.backend.whenShown("frmNom", [this, typed] {
+    testing::whenShown(h, DialogId::frmNom, [this, typed] {
       h.backend.type(typed);
-      clickDialogButton(h, "frmNom", "imgLoad");
+      clickDialogButton(h, {DialogId::frmNom, "imgLoad"});
     });
   }
   void choose(int row) {
     chooseMenuRow(h, row);
     handleQueued(h);
   }
-  // A tableau in play with its first A selected.
+  // A tableau in play with its first a selected.
   void playAndSelect() {
     testing::playLayouts(h, {kLayout});
     clickCell(h, {1, 1});
@@ -72,8 +88,8 @@ class CommandTest : public ::testing::Test {
     bool areaVisible, clockRunning;
     std::string music;
   };
-  void watchBehind(const char* dialog) {
-    h.backend.whenShown(dialog, [this] {
+  void watchBehind(dialogs::DialogId dialog) {
+    testing::whenShown(h, dialog, [this] {
       behind.push_back({w().pctEcran.visible(), w().minuterie.running(), h.sound.getMusicFile()});
     });
   }
@@ -125,13 +141,13 @@ TEST_F(CommandTest, JouerWithoutSavedPartiesAsksTheNameAndDealsTheFirstTableau) 
 TEST_F(CommandTest, JouerWithSavedPartiesOffersANewPartyOrALoadedOne) {
   writeScoresFile("PAUL.sks", partyFile("PAUL", 350));
   h.startPlaying();
-  answerWith(h, "frmChoix", "imgLoad");
-  h.backend.whenShown("frmFile", [this] {
-    const dialogs::DialogLayout* d = dialogs::findDialog("frmFile");
+  answerWith(h, {DialogId::frmChoix, "imgLoad"});
+  testing::whenShown(h, DialogId::frmFile, [this] {
+    const dialogs::DialogLayout* d = &dialogs::dialogLayout(DialogId::frmFile);
     const int left = (kWindowWidth - d->width) / 2;
     const int top = (kWindowHeight - d->height) / 2;
     h.backend.clickAt(left + d->controls[0].rect.x + 20, top + d->controls[0].rect.y + 5);
-    clickDialogButton(h, "frmFile", "imgOui");
+    clickDialogButton(h, {DialogId::frmFile, "imgOui"});
   });
   s().solvedSinceSave[3] = true;
   choose(kJouer);
@@ -165,8 +181,8 @@ TEST_F(CommandTest, LoadingIsOfferedForThePartiesTheListWouldShow) {
     std::filesystem::create_directories(folder);
     std::ofstream(folder / c.file) << partyFile("PAUL", 3);
     game.startPlaying();
-    answerWith(game, "frmChoix", "imgNew");
-    answerWith(game, "frmNom", "imgLoad");
+    answerWith(game, {DialogId::frmChoix, "imgNew"});
+    answerWith(game, {DialogId::frmNom, "imgLoad"});
     chooseMenuRow(game, kJouer);
     handleQueued(game);
     EXPECT_EQ(game.backend.shownDialogs.front(), c.offered ? "frmChoix" : "frmNom");
@@ -180,7 +196,7 @@ TEST_F(CommandTest, ASaveThatFailsIsOfferedAgain) {
   s().partyName = "PAUL";
   s().solvedSinceSave[3] = true;
   s().partySolved[3] = true;
-  answerWith(h, "frmSauvePartie", "imgOui");
+  answerWith(h, {DialogId::frmSauvePartie, "imgOui"});
   const std::string folder = s().dataFolder;
   s().dataFolder = (h.data.path() / "gone").string() + "/";
   offerToSaveParty(h.game);
@@ -197,7 +213,7 @@ TEST_F(CommandTest, ASaveThatFailsIsOfferedAgain) {
 TEST_F(CommandTest, ANewPartyChosenBesideSavedOnesAsksTheName) {
   writeScoresFile("PAUL.sks", partyFile("PAUL", 3));
   h.startPlaying();
-  answerWith(h, "frmChoix", "imgNew");
+  answerWith(h, {DialogId::frmChoix, "imgNew"});
   nameThePlayer("Zoé");
   choose(kJouer);
   EXPECT_EQ(h.backend.shownDialogs, (std::vector<std::string>{"frmChoix", "frmNom"}));
@@ -210,8 +226,8 @@ TEST_F(CommandTest, ACancelledLoadLeavesNoPartyAndBothNamesEmpty) {
   h.startPlaying();
   s().playerName = "ANNE";
   s().partyName = "ANNE1";
-  answerWith(h, "frmChoix", "imgLoad");
-  answerWith(h, "frmFile", "imgNon");
+  answerWith(h, {DialogId::frmChoix, "imgLoad"});
+  answerWith(h, {DialogId::frmFile, "imgNon"});
   choose(kJouer);
   EXPECT_EQ(s().playerName, "");
   EXPECT_EQ(s().partyName, "");
@@ -224,10 +240,10 @@ TEST_F(CommandTest, ACancelledLoadLeavesNoPartyAndBothNamesEmpty) {
 TEST_F(CommandTest, LoadingAPartyWithEveryTableauSolvedShowsFiniAndDealsNothing) {
   writeScoresFile("PAUL.sks", partyFile("PAUL", kTableauCount));
   h.startPlaying();
-  answerWith(h, "frmChoix", "imgLoad");
-  h.backend.whenShown("frmFile", [this] {
+  answerWith(h, {DialogId::frmChoix, "imgLoad"});
+  testing::whenShown(h, DialogId::frmFile, [this] {
     h.backend.key(platform::Key::Down);
-    clickDialogButton(h, "frmFile", "imgOui");
+    clickDialogButton(h, {DialogId::frmFile, "imgOui"});
   });
   const std::int64_t start = h.backend.nowMs();
   choose(kJouer);
@@ -246,30 +262,33 @@ TEST_F(CommandTest, DialogsInFrontOfTheTableauStopTheClockAndWhatTheyDoToTheSele
   struct Case {
     const char* name;
     int row;
-    const char* dialog;
-    const char* button;  // nullptr: a key closes it
+    DialogId dialog;
+    std::optional<ButtonHandle> button;  // none: a key closes it
     bool keepsSelection;
   };
   const Case cases[] = {
-      {"Pause", kPause, "frmPause", nullptr, false},
-      {"Meilleurs temps", kMeilleursTemps, "frmListeBest", "Image1", false},
-      {"Abandon, Annuler", kAbandon, "frmAbandon", "imgNon", true},
-      {"Quitter, Non", kQuitter, "frmQuit", "imgNon", true},
+      {"Pause", kPause, DialogId::frmPause, std::nullopt, false},
+      {"Meilleurs temps", kMeilleursTemps, DialogId::frmListeBest,
+       ButtonHandle{DialogId::frmListeBest, "Image1"}, false},
+      {"Abandon, Annuler", kAbandon, DialogId::frmAbandon,
+       ButtonHandle{DialogId::frmAbandon, "imgNon"}, true},
+      {"Quitter, Non", kQuitter, DialogId::frmQuit, ButtonHandle{DialogId::frmQuit, "imgNon"},
+       true},
   };
   h.startPlaying();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     playAndSelect();
     behind.clear();
-    h.backend.whenShown(c.dialog, [this, c] {
+    testing::whenShown(h, c.dialog, [this, c] {
       behind.push_back({w().pctEcran.visible(), w().minuterie.running(), h.sound.getMusicFile()});
       // The player comes back after five seconds.
       const std::int64_t back = h.backend.nowMs() + 5000;
-      if (c.button == nullptr) {
+      if (!c.button) {
         h.backend.key(platform::Key::Enter, back);
       } else {
-        const dialogs::DialogLayout* d = dialogs::findDialog(c.dialog);
-        const dialogs::Button* b = dialogs::findButton(*d, c.button);
+        const dialogs::DialogLayout* d = &dialogs::dialogLayout(c.dialog);
+        const dialogs::Button* b = &c.button->button();
         h.backend.clickAt((kWindowWidth - d->width) / 2 + b->rect.x + 5,
                           (kWindowHeight - d->height) / 2 + b->rect.y + 5, platform::kLeftButton,
                           back);
@@ -298,7 +317,7 @@ TEST_F(CommandTest, GivingUpShowsZeroAFullBarAndTheBackgroundAndLeavesTheMarker)
   const platform::Rect marker = w().lBest.rect();
   ASSERT_EQ(marker.x, kGrooveLeft + 20 - 3);
   runFor(h, 2000);
-  answerWith(h, "frmAbandon", "imgOui");
+  answerWith(h, {DialogId::frmAbandon, "imgOui"});
   choose(kAbandon);
   EXPECT_EQ(s().gameRunning, running::kNoTableau);
   EXPECT_EQ(s().currentTableau, 0);
@@ -326,7 +345,7 @@ TEST_F(CommandTest, RejouerAfterGivingUpDealsTheSameTableauWithItsNumberAndHints
   clickCell(h, {2, 1}, platform::kLeftButton, h.backend.nowMs() + 200);
   runFor(h, 3000);
   ASSERT_EQ(s().board(1, 1), kEmpty);
-  answerWith(h, "frmAbandon", "imgTrois");
+  answerWith(h, {DialogId::frmAbandon, "imgTrois"});
   std::vector<platform::Cursor> cursorsWhileDealing;
   platform::Timer watch(h.ws, 1, [&] {
     if (!w().window.enabled()) cursorsWhileDealing.push_back(h.backend.cursor);
@@ -357,18 +376,21 @@ TEST_F(CommandTest, QuitterOuiOffersToSaveAsThePartyStandsThenWritesTheBestTimes
     const char* name;
     std::string player, party;
     bool progress;
-    const char* dialog;  // the offer shown, or nullptr
-    const char* button;
+    std::optional<ButtonHandle> offer;  // the offer shown, by the button that answers it
     bool saved;
     bool progressCleared;
   };
   const Case cases[] = {
-      {"named party, Oui", "ANNE", "ANNE1", true, "frmSauvePartie", "imgOui", true, true},
-      {"named party, Non", "ANNE", "ANNE1", true, "frmSauvePartie", "imgNon", false, true},
-      {"named party, nothing new", "ANNE", "ANNE1", false, nullptr, nullptr, false, true},
-      {"new party, a name given", "ANNE", "", true, "frmNomPartie", "imgLoad", true, true},
-      {"new party, Annuler", "ANNE", "", true, "frmNomPartie", "imgNon", false, false},
-      {"no player", "", "", true, nullptr, nullptr, false, false},
+      {"named party, Oui", "ANNE", "ANNE1", true, ButtonHandle{DialogId::frmSauvePartie, "imgOui"},
+       true, true},
+      {"named party, Non", "ANNE", "ANNE1", true, ButtonHandle{DialogId::frmSauvePartie, "imgNon"},
+       false, true},
+      {"named party, nothing new", "ANNE", "ANNE1", false, std::nullopt, false, true},
+      {"new party, a name given", "ANNE", "", true, ButtonHandle{DialogId::frmNomPartie, "imgLoad"},
+       true, true},
+      {"new party, Annuler", "ANNE", "", true, ButtonHandle{DialogId::frmNomPartie, "imgNon"},
+       false, false},
+      {"no player", "", "", true, std::nullopt, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -381,17 +403,17 @@ TEST_F(CommandTest, QuitterOuiOffersToSaveAsThePartyStandsThenWritesTheBestTimes
     st.solvedSinceSave[5] = c.progress;
     st.bestTimes[5] = 77;
     st.bestNames[5] = "ANNE            ";
-    answerWith(g, "frmQuit", "imgOui");
-    if (c.dialog != nullptr) {
-      g.backend.whenShown(c.dialog, [&g, c] {
-        if (std::string(c.dialog) == "frmNomPartie") g.backend.type("  Soir ");
-        clickDialogButton(g, c.dialog, c.button);
+    answerWith(g, {DialogId::frmQuit, "imgOui"});
+    if (c.offer) {
+      testing::whenShown(g, c.offer->dialog(), [&g, c] {
+        if (c.offer->dialog() == DialogId::frmNomPartie) g.backend.type("  Soir ");
+        clickDialogButton(g, *c.offer);
       });
     }
     chooseMenuRow(g, kQuitter);
     EXPECT_THROW(g.ws.doEvents(), platform::ProgramEnd);
     std::vector<std::string> expectedDialogs{"frmQuit"};
-    if (c.dialog != nullptr) expectedDialogs.push_back(c.dialog);
+    if (c.offer) expectedDialogs.push_back(dialogs::dialogLayout(c.offer->dialog()).name);
     EXPECT_EQ(g.backend.shownDialogs, expectedDialogs);
     const std::string partyName = c.party.empty() ? "Soir" : c.party;
     const std::string file = st.dataFolder + partyName + ".sks";
@@ -417,9 +439,9 @@ TEST_F(CommandTest, QuitterOuiOffersToSaveAsThePartyStandsThenWritesTheBestTimes
 TEST_F(CommandTest, TheCloseButtonIsQuitterWithItsQuestion) {
   h.startPlaying();
   playAndSelect();
-  const char* answers[] = {"imgNon", "imgOui"};
+  const ButtonHandle answers[] = {{DialogId::frmQuit, "imgNon"}, {DialogId::frmQuit, "imgOui"}};
   int shown = 0;
-  h.backend.whenShown("frmQuit", [&] { clickDialogButton(h, "frmQuit", answers[shown++]); });
+  testing::whenShown(h, DialogId::frmQuit, [&] { clickDialogButton(h, answers[shown++]); });
   h.backend.clickAt(kMnuFermer.x + 8, kMnuFermer.y + 8);
   handleQueued(h);
   EXPECT_EQ(h.backend.shownDialogs, (std::vector<std::string>{"frmQuit"}));
@@ -455,14 +477,27 @@ TEST_F(CommandTest, ACloseFromTheDesktopWritesTheBestTimesWithoutAQuestionAndEnd
 
 TEST_F(CommandTest, ACommandChosenDuringTheHintsAnimationRunsWhenItIsOver) {
   h.startPlaying();
-  // The hint takes the A pair over the ring: nineteen balls, 2.9 s.
-  testing::playLayouts(h, {{"A................A", "..B.B", "", "", "", "", "", ""}});
+  // The hint takes the a pair over the ring: nineteen balls, 2.9 s.
+  // clang-format off
+  testing::playLayouts(h, {{
+      "....................",
+      ".a................a.",
+      "...b.b..............",
+      "....................",
+      "....................",
+      "....................",
+      "....................",
+      "....................",
+      "....................",
+      "....................",
+  }});
+  // clang-format on
   std::int64_t abandonShownAt = 0;
   bool boardMatchedWhenShown = false;
-  h.backend.whenShown("frmAbandon", [&] {
+  testing::whenShown(h, DialogId::frmAbandon, [&] {
     abandonShownAt = h.backend.nowMs();
     boardMatchedWhenShown = fieldMatchesBoard(h.game);
-    clickDialogButton(h, "frmAbandon", "imgTrois");
+    clickDialogButton(h, {DialogId::frmAbandon, "imgTrois"});
   });
   // The "Jeu" menu is open when the hint button is pressed, and stays open.
   h.backend.clickAt(kMnuJeu.x + 10, kMnuJeu.y + 10);

@@ -72,25 +72,28 @@ struct DialogGame {
     formLoad(game, ScoresPaths{data.path().string()});
     ws.showMain();
     for (const DialogLayout& d : kDialogs) {
-      const std::string name = d.name;
-      backend.whenShown(name, [this, name] {
-        if (auto it = script.find(name); it != script.end() && it->second) it->second();
+      backend.whenShown(d.name, [this, id = d.id] {
+        if (auto it = script.find(id); it != script.end() && it->second) it->second();
       });
     }
   }
 
   // Where pixel (x, y) of a dialog lies in the main window: dialogs are centred over it.
-  static int left(const char* dialog) {
-    return (geometry::kWindowWidth - findDialog(dialog)->width) / 2;
+  static int left(DialogId dialog) {
+    return (geometry::kWindowWidth - dialogLayout(dialog).width) / 2;
   }
-  static int top(const char* dialog) {
-    return (geometry::kWindowHeight - findDialog(dialog)->height) / 2;
+  static int top(DialogId dialog) {
+    return (geometry::kWindowHeight - dialogLayout(dialog).height) / 2;
   }
-  void clickOn(const char* dialog, int x, int y, std::int64_t delayMs = 0) {
+  void clickOn(DialogId dialog, int x, int y, std::int64_t delayMs = 0) {
     backend.clickAt(left(dialog) + x, top(dialog) + y, platform::kLeftButton, ws.nowMs() + delayMs);
   }
-  void clickOn(const char* dialog, const geometry::Box& r, std::int64_t delayMs = 0) {
+  void clickOn(DialogId dialog, const geometry::Box& r, std::int64_t delayMs = 0) {
     clickOn(dialog, r.x + r.w / 2, r.y + r.h / 2, delayMs);
+  }
+  // Clicks the middle of a button.
+  void clickOn(ButtonHandle button, std::int64_t delayMs = 0) {
+    clickOn(button.dialog(), button.button().rect, delayMs);
   }
   void key(Key k, std::int64_t delayMs = 0) { backend.key(k, ws.nowMs() + delayMs); }
   void type(const std::string& utf8, std::int64_t delayMs = 0) {
@@ -108,29 +111,26 @@ struct DialogGame {
   platform::SoundControl sound;
   platform::Random random;
   Game game;
-  std::map<std::string, std::function<void()>> script;
+  std::map<DialogId, std::function<void()>> script;
 };
 
-Image facePicture(const char* dialog) {
+Image facePicture(DialogId dialog) {
+  const char* name = dialogLayout(dialog).name;
   auto face =
-      platform::loadImageFile(std::string(KESTRANO_GAME_DIR) + "/pictures/" + dialog + ".png");
-  EXPECT_TRUE(face.has_value()) << dialog;
+      platform::loadImageFile(std::string(KESTRANO_GAME_DIR) + "/pictures/" + name + ".png");
+  EXPECT_TRUE(face.has_value()) << name;
   return face ? *face : Image();
 }
 
-const geometry::Box& buttonRect(const char* dialog, const char* area) {
-  return findButton(*findDialog(dialog), area)->rect;
-}
-
-const char* nameOf(ChoiceDialog which) {
+DialogId idOf(ChoiceDialog which) {
   switch (which) {
-    case ChoiceDialog::frmChoix: return "frmChoix";
-    case ChoiceDialog::frmQuit: return "frmQuit";
-    case ChoiceDialog::frmAbandon: return "frmAbandon";
-    case ChoiceDialog::frmPerdu: return "frmPerdu";
-    case ChoiceDialog::frmSauvePartie: return "frmSauvePartie";
+    case ChoiceDialog::frmChoix: return DialogId::frmChoix;
+    case ChoiceDialog::frmQuit: return DialogId::frmQuit;
+    case ChoiceDialog::frmAbandon: return DialogId::frmAbandon;
+    case ChoiceDialog::frmPerdu: return DialogId::frmPerdu;
+    case ChoiceDialog::frmSauvePartie: return DialogId::frmSauvePartie;
   }
-  return "";
+  return DialogId::frmChoix;
 }
 
 // The elements of the dialog on the screen, for looking inside it while it is up.
@@ -163,14 +163,14 @@ TEST(Dialogs, EveryClickAreaAnswersFromEdgeToEdgeAndTheFaceBesideItDoesNothing) 
   };
   DialogGame g;
   for (const Case& c : cases) {
-    const char* name = nameOf(c.which);
+    const DialogId dialog = idOf(c.which);
     const geometry::Box r = c.area;
     // The top-left and the bottom-right pixel of the area, each after a click just left of it.
     for (const auto& [x, y] : {std::pair{r.x, r.y}, std::pair{r.x + r.w - 1, r.y + r.h - 1}}) {
-      SCOPED_TRACE(::testing::Message() << name << " at " << x << ", " << y);
-      g.script[name] = [&, x = x, y = y] {
-        g.clickOn(name, r.x - 1, r.y + r.h / 2);
-        g.clickOn(name, x, y, 500);
+      SCOPED_TRACE(::testing::Message() << dialogLayout(dialog).name << " at " << x << ", " << y);
+      g.script[dialog] = [&, x = x, y = y] {
+        g.clickOn(dialog, r.x - 1, r.y + r.h / 2);
+        g.clickOn(dialog, x, y, 500);
       };
       const std::int64_t start = g.ws.nowMs();
       const int sounds = g.dialogSounds();
@@ -183,11 +183,11 @@ TEST(Dialogs, EveryClickAreaAnswersFromEdgeToEdgeAndTheFaceBesideItDoesNothing) 
 
 TEST(Dialogs, AClickInTheGapBetweenOuiAndNonDoesNothing) {
   DialogGame g;
-  g.script["frmQuit"] = [&] {
-    g.clickOn("frmQuit", 141, 200);
-    g.clickOn("frmQuit", 180, 200, 100);
-    g.clickOn("frmQuit", 160, 181, 200);
-    g.clickOn("frmQuit", 100, 200, 1000);
+  g.script[DialogId::frmQuit] = [&] {
+    g.clickOn(DialogId::frmQuit, 141, 200);
+    g.clickOn(DialogId::frmQuit, 180, 200, 100);
+    g.clickOn(DialogId::frmQuit, 160, 181, 200);
+    g.clickOn(DialogId::frmQuit, 100, 200, 1000);
   };
   EXPECT_EQ(showChoice(g.game, ChoiceDialog::frmQuit), answer::kOui);
   EXPECT_EQ(g.ws.nowMs(), 1000);
@@ -196,10 +196,11 @@ TEST(Dialogs, AClickInTheGapBetweenOuiAndNonDoesNothing) {
 TEST(Dialogs, EachShowingIsAFreshDialogWithAnEmptyTagAndItsOwnSound) {
   DialogGame g;
   std::vector<std::string> tagsAtShow;
-  std::vector<const char*> answers = {"imgTrois", "imgNon"};
-  g.script["frmAbandon"] = [&] {
+  std::vector<ButtonHandle> answers = {{DialogId::frmAbandon, "imgTrois"},
+                                       {DialogId::frmAbandon, "imgNon"}};
+  g.script[DialogId::frmAbandon] = [&] {
     tagsAtShow.push_back(g.ws.activeWindow()->tag);
-    g.clickOn("frmAbandon", buttonRect("frmAbandon", answers[tagsAtShow.size() - 1]));
+    g.clickOn(answers[tagsAtShow.size() - 1]);
   };
   EXPECT_EQ(showChoice(g.game, ChoiceDialog::frmAbandon), answer::kRejouer);
   EXPECT_EQ(g.ws.activeWindow(), &g.game.fdJong.window);
@@ -217,10 +218,10 @@ TEST(Dialogs, ADialogHiddenWithoutAnAnswerGivesTheCancellingOne) {
   };
   DialogGame g;
   for (const DialogLayout& d : kDialogs) {
-    g.script[d.name] = [&] { g.ws.activeWindow()->hide(); };
+    g.script[d.id] = [&] { g.ws.activeWindow()->hide(); };
   }
   for (const auto& [which, cancelling] : cases) {
-    EXPECT_EQ(showChoice(g.game, which), cancelling) << nameOf(which);
+    EXPECT_EQ(showChoice(g.game, which), cancelling) << dialogLayout(idOf(which)).name;
   }
   g.game.state.playerName = "ANNE";
   EXPECT_EQ(showNom(g.game), "");
@@ -231,20 +232,20 @@ TEST(Dialogs, ADialogHiddenWithoutAnAnswerGivesTheCancellingOne) {
 TEST(Dialogs, KeysAndFaceClicksAsTheInventorySays) {
   struct Input {
     const char* what;
-    std::function<void(DialogGame&, const char*)> queue;  // at 100 ms after the showing
+    std::function<void(DialogGame&, DialogId)> queue;  // at 100 ms after the showing
   };
   const Input inputs[] = {
-      {"Enter", [](DialogGame& g, const char*) { g.key(Key::Enter, 100); }},
-      {"Escape", [](DialogGame& g, const char*) { g.key(Key::Escape, 100); }},
-      {"Backspace", [](DialogGame& g, const char*) { g.key(Key::Backspace, 100); }},
-      {"Space", [](DialogGame& g, const char*) { g.type(" ", 100); }},
-      {"a letter", [](DialogGame& g, const char*) { g.type("p", 100); }},
-      {"an arrow", [](DialogGame& g, const char*) { g.key(Key::Up, 100); }},
-      {"a function key", [](DialogGame& g, const char*) { g.key(Key::Other, 100); }},
-      {"a click on the face", [](DialogGame& g, const char* d) { g.clickOn(d, 8, 8, 100); }},
+      {"Enter", [](DialogGame& g, DialogId) { g.key(Key::Enter, 100); }},
+      {"Escape", [](DialogGame& g, DialogId) { g.key(Key::Escape, 100); }},
+      {"Backspace", [](DialogGame& g, DialogId) { g.key(Key::Backspace, 100); }},
+      {"Space", [](DialogGame& g, DialogId) { g.type(" ", 100); }},
+      {"a letter", [](DialogGame& g, DialogId) { g.type("p", 100); }},
+      {"an arrow", [](DialogGame& g, DialogId) { g.key(Key::Up, 100); }},
+      {"a function key", [](DialogGame& g, DialogId) { g.key(Key::Other, 100); }},
+      {"a click on the face", [](DialogGame& g, DialogId d) { g.clickOn(d, 8, 8, 100); }},
   };
   struct Dialog {
-    const char* name;
+    DialogId id;
     std::function<void(Game&)> show;
     std::function<void(DialogGame&)> otherwise;  // what closes it when the input does not
     std::int64_t otherwiseMs;
@@ -255,28 +256,34 @@ TEST(Dialogs, KeysAndFaceClicksAsTheInventorySays) {
   std::vector<std::string> keysAndClick = characterKeys;
   keysAndClick.push_back("a click on the face");
   const Dialog dialogs[] = {
-      {"frmPause", showPause,
-       [](DialogGame& g) { g.clickOn("frmPause", buttonRect("frmPause", "imgOui"), 2000); }, 2000,
-       characterKeys},
-      {"frmFini", showFini, [](DialogGame&) {}, 7000, keysAndClick},
-      {"frmBest", showBest, [](DialogGame&) {}, 7000, keysAndClick},
-      {"frmPerdu",
+      {DialogId::frmPause, showPause,
+       [](DialogGame& g) {
+         g.clickOn({DialogId::frmPause, "imgOui"}, 2000);
+       },
+       2000, characterKeys},
+      {DialogId::frmFini, showFini, [](DialogGame&) {}, 7000, keysAndClick},
+      {DialogId::frmBest, showBest, [](DialogGame&) {}, 7000, keysAndClick},
+      {DialogId::frmPerdu,
        [](Game& game) { showChoice(game, ChoiceDialog::frmPerdu); },
-       [](DialogGame& g) { g.clickOn("frmPerdu", buttonRect("frmPerdu", "imgNon"), 2000); },
+       [](DialogGame& g) {
+         g.clickOn({DialogId::frmPerdu, "imgNon"}, 2000);
+       },
        2000,
        {}},
-      {"frmQuit",
+      {DialogId::frmQuit,
        [](Game& game) { showChoice(game, ChoiceDialog::frmQuit); },
-       [](DialogGame& g) { g.clickOn("frmQuit", buttonRect("frmQuit", "imgNon"), 2000); },
+       [](DialogGame& g) {
+         g.clickOn({DialogId::frmQuit, "imgNon"}, 2000);
+       },
        2000,
        {}},
   };
   DialogGame g;
   for (const Dialog& d : dialogs) {
     for (const Input& input : inputs) {
-      SCOPED_TRACE(::testing::Message() << d.name << ", " << input.what);
-      g.script[d.name] = [&] {
-        input.queue(g, d.name);
+      SCOPED_TRACE(::testing::Message() << dialogLayout(d.id).name << ", " << input.what);
+      g.script[d.id] = [&] {
+        input.queue(g, d.id);
         d.otherwise(g);
       };
       const bool closes =
@@ -291,10 +298,11 @@ TEST(Dialogs, KeysAndFaceClicksAsTheInventorySays) {
 }
 
 TEST(Dialogs, TheNoticesCloseThemselvesAtTheSeventhTick) {
-  const std::pair<const char*, std::function<void(Game&)>> notices[] = {{"frmFini", showFini},
-                                                                        {"frmBest", showBest}};
+  const std::pair<DialogId, std::function<void(Game&)>> notices[] = {{DialogId::frmFini, showFini},
+                                                                     {DialogId::frmBest, showBest}};
   DialogGame g;
-  for (const auto& [name, show] : notices) {
+  for (const auto& [id, show] : notices) {
+    const std::string name = dialogLayout(id).name;
     int shownAt6999 = -1;
     platform::Timer probe(g.ws, 6999, [&] { shownAt6999 = g.ws.activeWindow()->name() == name; });
     probe.start();
@@ -313,9 +321,9 @@ TEST(Dialogs, TheBestTimeNoticeDrawsItsDigitsFromTheSheetAfterItsFaceAndSound) {
   };
   const Case cases[] = {{47, {0, 4, 7}}, {125, {2, 0, 5}}, {600, {9, 5, 9}}};
   const geometry::Box places[] = {kBestMinutes, kBestSecondsTens, kBestSecondsUnits};
-  const Image face = facePicture("frmBest");
-  const int x0 = DialogGame::left("frmBest");
-  const int y0 = DialogGame::top("frmBest");
+  const Image face = facePicture(DialogId::frmBest);
+  const int x0 = DialogGame::left(DialogId::frmBest);
+  const int y0 = DialogGame::top(DialogId::frmBest);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.seconds);
     DialogGame g;
@@ -336,7 +344,7 @@ TEST(Dialogs, TheBestTimeNoticeDrawsItsDigitsFromTheSheetAfterItsFaceAndSound) {
     };
     std::optional<Image> lastFrame;
     g.backend.onPresent = [&](const Image& frame) { lastFrame = frame; };
-    g.script["frmBest"] = [&] { g.key(Key::Escape, 500); };
+    g.script[DialogId::frmBest] = [&] { g.key(Key::Escape, 500); };
     showBest(g.game);
     EXPECT_TRUE(faceBeforeSound);
     ASSERT_TRUE(lastFrame.has_value());
@@ -352,19 +360,17 @@ TEST(Dialogs, ADialogComesUpCentredOverTheMovedMainWindowWithItsFaceAtItsCorner)
   g.backend.moveWindowBy(137, -52);
   std::optional<Image> shown;
   g.backend.onPresent = [&](const Image& frame) { shown = frame; };
-  g.script["frmQuit"] = [&] { g.clickOn("frmQuit", buttonRect("frmQuit", "imgOui"), 100); };
+  g.script[DialogId::frmQuit] = [&] { g.clickOn({DialogId::frmQuit, "imgOui"}, 100); };
   EXPECT_EQ(showChoice(g.game, ChoiceDialog::frmQuit), answer::kOui);
   ASSERT_TRUE(shown.has_value());
-  const Image face = facePicture("frmQuit");
-  EXPECT_EQ(DialogGame::left("frmQuit"), 240);
-  EXPECT_EQ(DialogGame::top("frmQuit"), 140);
+  const Image face = facePicture(DialogId::frmQuit);
+  EXPECT_EQ(DialogGame::left(DialogId::frmQuit), 240);
+  EXPECT_EQ(DialogGame::top(DialogId::frmQuit), 140);
   EXPECT_TRUE(platform::samePixels(*shown, 240, 140, face, 0, 0, 320, 320));
 
-  g.script["frmListeBest"] = [&] {
-    g.clickOn("frmListeBest", buttonRect("frmListeBest", "Image1"), 100);
-  };
+  g.script[DialogId::frmListeBest] = [&] { g.clickOn({DialogId::frmListeBest, "Image1"}, 100); };
   showListeBest(g.game);
-  const Image list = facePicture("frmListeBest");
+  const Image list = facePicture(DialogId::frmListeBest);
   EXPECT_TRUE(platform::samePixels(*shown, 190, 69, list, 0, 0, 420, kListeTitleHeight));
   const geometry::Box strip = kListeScrollStrip;
   EXPECT_TRUE(platform::samePixels(*shown, 190 + strip.x, 69 + strip.y, list, strip.x, strip.y,
@@ -400,9 +406,10 @@ class ListeBestTest : public ::testing::Test {
   }
   // Presses and releases at these heights of the scroll strip, then the close box.
   void onStrip(const std::vector<int>& ys) {
-    g.script["frmListeBest"] = [this, ys] {
-      for (int y : ys) g.clickOn("frmListeBest", kListeScrollStrip.x + 12, kListeScrollStrip.y + y);
-      g.clickOn("frmListeBest", buttonRect("frmListeBest", "Image1"));
+    g.script[DialogId::frmListeBest] = [this, ys] {
+      for (int y : ys)
+        g.clickOn(DialogId::frmListeBest, kListeScrollStrip.x + 12, kListeScrollStrip.y + y);
+      g.clickOn({DialogId::frmListeBest, "Image1"});
     };
   }
 
@@ -482,11 +489,11 @@ TEST_F(ListeBestTest, TheWheelScrollsOneLineANotchWithinTheSameBounds) {
   };
   for (const Case& c : cases) {
     ListeBest liste(g.game);
-    g.script["frmListeBest"] = [&] {
-      const int x = DialogGame::left("frmListeBest");
-      const int y = DialogGame::top("frmListeBest");
+    g.script[DialogId::frmListeBest] = [&] {
+      const int x = DialogGame::left(DialogId::frmListeBest);
+      const int y = DialogGame::top(DialogId::frmListeBest);
       for (int n : c.notches) g.backend.wheelAt(x + 200, y + 200, n);
-      g.clickOn("frmListeBest", buttonRect("frmListeBest", "Image1"));
+      g.clickOn({DialogId::frmListeBest, "Image1"});
     };
     liste.showModal();
     EXPECT_EQ(liste.topLine(), c.top);
@@ -512,7 +519,7 @@ TEST(NameDialogs, FrmNomOffersTheLastNameAndAnswersTheTypedOneTrimmedInCapitals)
   for (const Case& c : cases) {
     DialogGame g;
     g.game.state.playerName = c.previous;
-    g.script["frmNom"] = [&] {
+    g.script[DialogId::frmNom] = [&] {
       for (const char* t : c.typed) {
         if (std::string(t) == "\b") {
           g.key(Key::Backspace);
@@ -520,7 +527,7 @@ TEST(NameDialogs, FrmNomOffersTheLastNameAndAnswersTheTypedOneTrimmedInCapitals)
           g.type(t);
         }
       }
-      g.clickOn("frmNom", buttonRect("frmNom", "imgLoad"));
+      g.clickOn({DialogId::frmNom, "imgLoad"});
     };
     EXPECT_EQ(showNom(g.game), c.answer) << c.previous;
     EXPECT_EQ(g.dialogSounds(), 1);
@@ -554,11 +561,11 @@ TEST(NameDialogs, FrmNomPartieCreatesTheFileOfATrimmedNameAndRefusesTheOthers) {
     SCOPED_TRACE(c.typed);
     DialogGame g;
     testing::writeBytes(g.file("ANNE.sks"), "\"ANNE\"\r\n#TRUE#\r\n");
-    g.script["frmNomPartie"] = [&] {
+    g.script[DialogId::frmNomPartie] = [&] {
       if (c.madeWhileShown != nullptr) testing::writeBytes(g.file(c.madeWhileShown), "keep");
       g.type(c.typed);
-      g.clickOn("frmNomPartie", buttonRect("frmNomPartie", "imgLoad"));
-      g.clickOn("frmNomPartie", buttonRect("frmNomPartie", "imgNon"), 5000);
+      g.clickOn({DialogId::frmNomPartie, "imgLoad"});
+      g.clickOn({DialogId::frmNomPartie, "imgNon"}, 5000);
     };
     const std::int64_t start = g.ws.nowMs();
     const std::int64_t sleptBefore = g.backend.totalSleptMs;
@@ -587,22 +594,23 @@ TEST(NameDialogs, FrmNomPartieCreatesTheFileOfATrimmedNameAndRefusesTheOthers) {
 TEST(NameDialogs, ARefusedNameShowsTheWarningForThreeSecondsThenEmptiesTheBox) {
   DialogGame g;
   testing::writeBytes(g.file("ANNE.sks"), "");
-  const geometry::Box alert = findControl(*findDialog("frmNomPartie"), "labAlert")->rect;
-  const Image face = facePicture("frmNomPartie");
-  const int x0 = DialogGame::left("frmNomPartie");
-  const int y0 = DialogGame::top("frmNomPartie");
+  const geometry::Box alert =
+      ControlHandle<ControlKind::Label>{DialogId::frmNomPartie, "labAlert"}.control().rect;
+  const Image face = facePicture(DialogId::frmNomPartie);
+  const int x0 = DialogGame::left(DialogId::frmNomPartie);
+  const int y0 = DialogGame::top(DialogId::frmNomPartie);
   std::vector<std::pair<std::int64_t, bool>> warningOnScreen;  // at each frame shown
   g.backend.onPresent = [&](const Image& frame) {
-    if (g.ws.activeWindow()->name() != "frmNomPartie") return;
+    if (g.ws.activeWindow()->name() != dialogLayout(DialogId::frmNomPartie).name) return;
     const bool faceThere = platform::samePixels(frame, x0 + alert.x, y0 + alert.y, face, alert.x,
                                                 alert.y, alert.w, alert.h);
     warningOnScreen.emplace_back(g.ws.nowMs(), !faceThere);
   };
-  g.script["frmNomPartie"] = [&] {
+  g.script[DialogId::frmNomPartie] = [&] {
     g.type("Anne");
-    g.clickOn("frmNomPartie", buttonRect("frmNomPartie", "imgLoad"));
+    g.clickOn({DialogId::frmNomPartie, "imgLoad"});
     g.type("Bernard", 4000);
-    g.clickOn("frmNomPartie", buttonRect("frmNomPartie", "imgLoad"), 4000);
+    g.clickOn({DialogId::frmNomPartie, "imgLoad"}, 4000);
   };
   const std::int64_t start = g.ws.nowMs();
   const std::int64_t sleptBefore = g.backend.totalSleptMs;
@@ -633,15 +641,16 @@ TEST(NameDialogs, FrmFileOffersOnlyPartiesThatLoadUnderTheirOwnName) {
     testing::writeBytes(g.file(name), "\"X\"\r\n");
   }
   std::vector<std::string> offered;
-  g.script["frmFile"] = [&] {
+  g.script[DialogId::frmFile] = [&] {
     const platform::ListBox* list = elementOf<platform::ListBox>(g.ws);
     ASSERT_NE(list, nullptr);
     offered = list->items();
     // "Charger" with nothing chosen does nothing; then the second line is chosen and loaded.
-    g.clickOn("frmFile", buttonRect("frmFile", "imgOui"));
-    const geometry::Box box = findControl(*findDialog("frmFile"), "lstFichier")->rect;
-    g.clickOn("frmFile", box.x + 20, box.y + list->rowHeight() * 3 / 2, 500);
-    g.clickOn("frmFile", buttonRect("frmFile", "imgOui"), 500);
+    g.clickOn({DialogId::frmFile, "imgOui"});
+    const geometry::Box box =
+        ControlHandle<ControlKind::ListBox>{DialogId::frmFile, "lstFichier"}.control().rect;
+    g.clickOn(DialogId::frmFile, box.x + 20, box.y + list->rowHeight() * 3 / 2, 500);
+    g.clickOn({DialogId::frmFile, "imgOui"}, 500);
   };
   EXPECT_EQ(showFile(g.game), "Zo\xE9");
   EXPECT_EQ(g.ws.nowMs(), 500);
@@ -654,101 +663,107 @@ TEST(NameDialogs, FrmFileOffersOnlyPartiesThatLoadUnderTheirOwnName) {
 TEST(Dialogs, EveryDialogThroughItsEntryPointOverAMovedWindow) {
   DialogGame g;
   g.backend.moveWindowBy(-90, 45);
-  auto click = [&](const char* dialog, const char* area) {
-    g.script[dialog] = [&g, dialog, area] { g.clickOn(dialog, buttonRect(dialog, area), 250); };
+  auto click = [&](ButtonHandle button) {
+    g.script[button.dialog()] = [&g, button] { g.clickOn(button, 250); };
   };
   auto number = [](std::int32_t n) { return std::to_string(n); };
-  click("frmChoix", "imgLoad");
-  click("frmQuit", "imgNon");
-  click("frmAbandon", "imgTrois");
-  click("frmPerdu", "imgTrois");
-  g.script["frmPause"] = [&] { g.key(Key::Escape, 250); };
-  g.script["frmFini"] = [&] { g.clickOn("frmFini", 300, 20, 250); };
-  g.script["frmListeBest"] = [&] {
-    g.clickOn("frmListeBest", kListeScrollStrip.x + 12, kListeScrollStrip.y + kPageDown, 100);
-    g.clickOn("frmListeBest", buttonRect("frmListeBest", "Image1"), 250);
+  click({DialogId::frmChoix, "imgLoad"});
+  click({DialogId::frmQuit, "imgNon"});
+  click({DialogId::frmAbandon, "imgTrois"});
+  click({DialogId::frmPerdu, "imgTrois"});
+  g.script[DialogId::frmPause] = [&] { g.key(Key::Escape, 250); };
+  g.script[DialogId::frmFini] = [&] { g.clickOn(DialogId::frmFini, 300, 20, 250); };
+  g.script[DialogId::frmListeBest] = [&] {
+    g.clickOn(DialogId::frmListeBest, kListeScrollStrip.x + 12, kListeScrollStrip.y + kPageDown,
+              100);
+    g.clickOn({DialogId::frmListeBest, "Image1"}, 250);
   };
-  click("frmSauvePartie", "imgOui");
-  g.script["frmNom"] = [&] {
+  click({DialogId::frmSauvePartie, "imgOui"});
+  g.script[DialogId::frmNom] = [&] {
     g.key(Key::Backspace);
     g.type(
         "l\xC3\xA9"
         "a",
         100);
-    g.clickOn("frmNom", buttonRect("frmNom", "imgLoad"), 250);
+    g.clickOn({DialogId::frmNom, "imgLoad"}, 250);
   };
-  g.script["frmNomPartie"] = [&] {
+  g.script[DialogId::frmNomPartie] = [&] {
     g.type(
         "Partie de L\xC3\xA9"
         "a",
         100);
-    g.clickOn("frmNomPartie", buttonRect("frmNomPartie", "imgLoad"), 250);
+    g.clickOn({DialogId::frmNomPartie, "imgLoad"}, 250);
   };
-  g.script["frmFile"] = [&] {
-    const geometry::Box box = findControl(*findDialog("frmFile"), "lstFichier")->rect;
-    g.clickOn("frmFile", box.x + 20, box.y + 5, 100);
-    g.clickOn("frmFile", buttonRect("frmFile", "imgOui"), 250);
+  g.script[DialogId::frmFile] = [&] {
+    const geometry::Box box =
+        ControlHandle<ControlKind::ListBox>{DialogId::frmFile, "lstFichier"}.control().rect;
+    g.clickOn(DialogId::frmFile, box.x + 20, box.y + 5, 100);
+    g.clickOn({DialogId::frmFile, "imgOui"}, 250);
   };
   g.game.state.playerName = "X";
 
   struct Step {
-    const char* dialog;
+    DialogId dialog;
     std::function<std::string()> show;
     std::string answer;
     std::int64_t lastsMs;
   };
   const Step steps[] = {
-      {"frmChoix", [&] { return number(showChoice(g.game, ChoiceDialog::frmChoix)); }, "1", 250},
-      {"frmQuit", [&] { return number(showChoice(g.game, ChoiceDialog::frmQuit)); }, "1", 250},
-      {"frmAbandon", [&] { return number(showChoice(g.game, ChoiceDialog::frmAbandon)); }, "2",
+      {DialogId::frmChoix, [&] { return number(showChoice(g.game, ChoiceDialog::frmChoix)); }, "1",
        250},
-      {"frmPerdu", [&] { return number(showChoice(g.game, ChoiceDialog::frmPerdu)); }, "2", 250},
-      {"frmPause",
+      {DialogId::frmQuit, [&] { return number(showChoice(g.game, ChoiceDialog::frmQuit)); }, "1",
+       250},
+      {DialogId::frmAbandon, [&] { return number(showChoice(g.game, ChoiceDialog::frmAbandon)); },
+       "2", 250},
+      {DialogId::frmPerdu, [&] { return number(showChoice(g.game, ChoiceDialog::frmPerdu)); }, "2",
+       250},
+      {DialogId::frmPause,
        [&] {
          showPause(g.game);
          return std::string();
        },
        "", 250},
-      {"frmFini",
+      {DialogId::frmFini,
        [&] {
          showFini(g.game);
          return std::string();
        },
        "", 250},
-      {"frmBest",
+      {DialogId::frmBest,
        [&] {
          showBest(g.game);
          return std::string();
        },
        "", 7000},
-      {"frmListeBest",
+      {DialogId::frmListeBest,
        [&] {
          showListeBest(g.game);
          return std::string();
        },
        "", 250},
-      {"frmSauvePartie", [&] { return number(showChoice(g.game, ChoiceDialog::frmSauvePartie)); },
-       "0", 250},
-      {"frmNom", [&] { return showNom(g.game); },
+      {DialogId::frmSauvePartie,
+       [&] { return number(showChoice(g.game, ChoiceDialog::frmSauvePartie)); }, "0", 250},
+      {DialogId::frmNom, [&] { return showNom(g.game); },
        "L\xC9"
        "A",
        250},
-      {"frmNomPartie", [&] { return showNomPartie(g.game); },
+      {DialogId::frmNomPartie, [&] { return showNomPartie(g.game); },
        "Partie de L\xE9"
        "a",
        250},
-      {"frmFile", [&] { return showFile(g.game); },
+      {DialogId::frmFile, [&] { return showFile(g.game); },
        "Partie de L\xE9"
        "a",
        250},
   };
   std::vector<std::string> shown;
   for (const Step& s : steps) {
+    const char* name = dialogLayout(s.dialog).name;
     const std::int64_t start = g.ws.nowMs();
-    EXPECT_EQ(s.show(), s.answer) << s.dialog;
-    EXPECT_EQ(g.ws.nowMs() - start, s.lastsMs) << s.dialog;
-    EXPECT_EQ(g.ws.activeWindow(), &g.game.fdJong.window) << s.dialog;
-    shown.push_back(s.dialog);
+    EXPECT_EQ(s.show(), s.answer) << name;
+    EXPECT_EQ(g.ws.nowMs() - start, s.lastsMs) << name;
+    EXPECT_EQ(g.ws.activeWindow(), &g.game.fdJong.window) << name;
+    shown.push_back(name);
   }
   EXPECT_EQ(g.backend.shownDialogs, shown);
   EXPECT_EQ(g.dialogSounds(), 12);

@@ -10,13 +10,40 @@
 namespace kestrano {
 namespace {
 
+using dialogs::DialogId;
 using namespace geometry;
 using testing::clickCell;
 using testing::fieldMatchesBoard;
 using testing::runFor;
 
-const testing::LayoutRows kOnePair = {"", "", "", "....AA", "", "", "", "#"};  // 10 s
-const testing::LayoutRows kNext = {"CCDD", "DDCC", "", "", "", "", "", ""};    // 30 s
+// clang-format off
+// 10 s
+const testing::BoardText kOnePair = {
+    "....................",
+    "....................",
+    "....................",
+    "....................",
+    ".....aa.............",
+    "....................",
+    "....................",
+    "....................",
+    ".#..................",
+    "....................",
+};
+// 30 s
+const testing::BoardText kNext = {
+    "....................",
+    ".ccdd...............",
+    ".ddcc...............",
+    "....................",
+    "....................",
+    "....................",
+    "....................",
+    "....................",
+    "....................",
+    "....................",
+};
+// clang-format on
 
 class EndOfTableauTest : public ::testing::Test {
  protected:
@@ -92,7 +119,7 @@ TEST_F(EndOfTableauTest, ANamedPlayerSetsARecordOnlyWhenStrictlyFaster) {
       {2, 3, false},
   };
   std::vector<int> shownTimes;
-  h.backend.whenShown("frmBest", [&] {
+  testing::whenShown(h, DialogId::frmBest, [&] {
     shownTimes.push_back(s().bestTimes[s().currentTableau]);
     h.backend.clickAt(400, 300);
   });
@@ -126,7 +153,7 @@ TEST_F(EndOfTableauTest, ANamedPlayerSetsARecordOnlyWhenStrictlyFaster) {
 TEST_F(EndOfTableauTest, ARecordIsOnDiskWhenItsNoticeShows) {
   s().playerName = "ANNE";
   GameState onDisk;
-  h.backend.whenShown("frmBest", [&] {
+  testing::whenShown(h, DialogId::frmBest, [&] {
     onDisk.dataFolder = s().dataFolder;
     onDisk.bestTimesFile = s().bestTimesFile;
     readBestTimes(onDisk);
@@ -144,7 +171,7 @@ TEST_F(EndOfTableauTest, TheLastUnsolvedTableauEndsWithTheVictoryThenTheOfferToS
   // hand in a certified order.
   const int last = 123;
   bool victoryBeforeOffer = false;
-  h.backend.whenShown("frmNomPartie", [&] {
+  testing::whenShown(h, DialogId::frmNomPartie, [&] {
     const auto& area = h.game.fdJong.pctEcran;
     victoryBeforeOffer =
         !area.visible() &&
@@ -153,7 +180,7 @@ TEST_F(EndOfTableauTest, TheLastUnsolvedTableauEndsWithTheVictoryThenTheOfferToS
                              kCellHeight * kVictoryUprightRow, kCellWidth * kVictoryLetterCount,
                              kCellHeight);
     h.backend.type("DERNIER");
-    testing::clickDialogButton(h, "frmNomPartie", "imgLoad");
+    testing::clickDialogButton(h, {DialogId::frmNomPartie, "imgLoad"});
   });
   s().playerName = "ANNE";
   for (int t = 0; t < s().layoutCount; ++t) s().partySolved[t] = t != last;

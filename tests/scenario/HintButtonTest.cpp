@@ -13,10 +13,45 @@ using testing::fieldMatchesBoard;
 using testing::handleQueued;
 using testing::runFor;
 
-// In reading order the B pair comes first (touching), then the A pair, two rows apart, then C.
-const testing::LayoutRows kTwoPairs = {"..BB", ".A", "", ".A", "", "", "", "..........CC"};
-const testing::LayoutRows kOnePair = {"", "", "", "....AA", "", "", "", "#"};
-const testing::LayoutRows kNext = {"CC", "DD", "", "", "", "", "", ""};
+// clang-format off
+// In reading order the b pair comes first (touching), then the a pair, two rows apart, then c.
+const testing::BoardText kTwoPairs = {
+    "....................",
+    "...bb...............",
+    "..a.................",
+    "....................",
+    "..a.................",
+    "....................",
+    "....................",
+    "....................",
+    "...........cc.......",
+    "....................",
+};
+const testing::BoardText kOnePair = {
+    "....................",
+    "....................",
+    "....................",
+    "....................",
+    ".....aa.............",
+    "....................",
+    "....................",
+    "....................",
+    ".#..................",
+    "....................",
+};
+const testing::BoardText kNext = {
+    "....................",
+    ".cc.................",
+    ".dd.................",
+    "....................",
+    "....................",
+    "....................",
+    "....................",
+    "....................",
+    "....................",
+    "....................",
+};
+// clang-format on
 
 class HintButtonTest : public ::testing::Test {
  protected:
@@ -54,7 +89,7 @@ TEST_F(HintButtonTest, ThePressSpendsAHintAndTheReleaseRemovesTheFirstPair) {
   EXPECT_EQ(s().gameRunning, running::kPlaying);
   EXPECT_FALSE(s().inputLock);
 
-  // The next hint takes the A pair, with its path.
+  // The next hint takes the a pair, with its path.
   const std::int64_t start = h.backend.nowMs();
   pressHint();
   releaseHint();
@@ -93,7 +128,7 @@ TEST_F(HintButtonTest, AHintDropsTheTileThePlayerHadSelected) {
   releaseHint();
   EXPECT_EQ(s().firstCol, kNone);
   EXPECT_FALSE(h.game.fdJong.imgMark.visible());
-  EXPECT_EQ(s().board(2, 2), 1);  // the hint took the B pair, not the selected tile's
+  EXPECT_EQ(s().board(2, 2), 1);  // the hint took the b pair, not the selected tile's
 }
 
 TEST_F(HintButtonTest, TheButtonDoesNothingWithoutATableau) {

@@ -37,8 +37,21 @@ class HintTest : public ::testing::Test {
 };
 
 TEST_F(HintTest, PairsGoInReadingOrderWithTheAnimationWhenTheyDoNotTouch) {
-  // B in row 1 comes first and touches; then A, two rows apart; C last.
-  testing::dealRows(h, {"..........BB", ".A", "", ".A.......C", "", ".........C", "", ""});
+  // b in row 1 comes first and touches; then a, two rows apart; c last.
+  // clang-format off
+  testing::dealRows(h, {
+      "....................",
+      "...........bb.......",
+      "..a.................",
+      "....................",
+      "..a.......c.........",
+      "....................",
+      "..........c.........",
+      "....................",
+      "....................",
+      "....................",
+  });
+  // clang-format on
   halfPick({10, 4});
 
   const std::int64_t start = h.backend.nowMs();
@@ -71,8 +84,21 @@ TEST_F(HintTest, PairsGoInReadingOrderWithTheAnimationWhenTheyDoNotTouch) {
 }
 
 TEST_F(HintTest, NothingToRemoveCancelsThePickAndReleasesTheLock) {
-  // The only pair: one A is walled in by obstacles.
-  testing::dealRows(h, {"", "", "....#", "...#A#....A", "....#", "", "", ""});
+  // The only pair: one a is walled in by obstacles.
+  // clang-format off
+  testing::dealRows(h, {
+      "....................",
+      "....................",
+      "....................",
+      ".....#..............",
+      "....#a#....a........",
+      ".....#..............",
+      "....................",
+      "....................",
+      "....................",
+      "....................",
+  });
+  // clang-format on
   halfPick({11, 4});
   int presses = 0;
   bool lockedAtPress = false;

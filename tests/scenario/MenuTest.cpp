@@ -9,10 +9,24 @@
 namespace kestrano {
 namespace {
 
+using dialogs::DialogId;
 using namespace geometry;
 using testing::handleQueued;
 
-const testing::LayoutRows kLayout = {"AB.", "BA", "", "", "", "", "", "..CC"};
+// clang-format off
+const testing::BoardText kLayout = {
+    "....................",
+    ".ab.................",
+    ".ba.................",
+    "....................",
+    "....................",
+    "....................",
+    "....................",
+    "....................",
+    "...cc...............",
+    "....................",
+};
+// clang-format on
 
 enum class Source { JeuIdle, JeuPlay, Propos };
 
@@ -246,8 +260,23 @@ TEST_F(MenuTest, TheCataloguePanelHasTheHandPointerAndTheChromeItsTooltips) {
 // rows, and its in-play rows ("Pause", "Abandon") do nothing.
 class StaleMenuTest : public MenuTest {
  protected:
-  // Two pairs, the party's only tableau: A joined by a path down, across and down.
-  void playTwoPairs() { testing::playLayouts(h, {{"AB", "", "BA", "", "", "", "", ""}}); }
+  // Two pairs, the party's only tableau: a joined by a path down, across and down.
+  void playTwoPairs() {
+    // clang-format off
+    testing::playLayouts(h, {{
+        "....................",
+        ".ab.................",
+        "....................",
+        ".ba.................",
+        "....................",
+        "....................",
+        "....................",
+        "....................",
+        "....................",
+        "....................",
+    }});
+    // clang-format on
+  }
   void openJeuOverPause() {
     press(kMnuJeu);
     moveOverRow(1);
@@ -274,7 +303,7 @@ class StaleMenuTest : public MenuTest {
 };
 
 TEST_F(StaleMenuTest, AfterATimeOutAnsweredAnnuler) {
-  testing::answerWith(h, "frmPerdu", "imgNon");
+  testing::answerWith(h, {DialogId::frmPerdu, "imgNon"});
   playTwoPairs();
   openJeuOverPause();
   testing::runFor(h, 1000 * s().timeAllowed);
@@ -292,7 +321,7 @@ TEST_F(StaleMenuTest, AfterAHintClearsTheLastTableau) {
 }
 
 TEST_F(StaleMenuTest, AReplayAfterATimeOutBringsTheInPlayRowsBack) {
-  testing::answerWith(h, "frmPerdu", "imgTrois");  // "Rejouer"
+  testing::answerWith(h, {DialogId::frmPerdu, "imgTrois"});  // "Rejouer"
   playTwoPairs();
   openJeuOverPause();
   testing::runFor(h, 1000 * s().timeAllowed + 1000);
@@ -336,12 +365,12 @@ TEST_F(WindowStateTest, RestoringDuringADialogLeavesTheClockToTheDialog) {
   play();
   const int left = s().timeLeft;
   bool runningInDialog = true;
-  h.backend.whenShown("frmPause", [&] {
+  testing::whenShown(h, DialogId::frmPause, [&] {
     event(platform::RawEvent::Type::Minimised);
     event(platform::RawEvent::Type::Restored);
     runningInDialog = w().minuterie.running();
     testing::runFor(h, 5000);
-    testing::clickDialogButton(h, "frmPause", "imgOui");
+    testing::clickDialogButton(h, {DialogId::frmPause, "imgOui"});
   });
   testing::chooseMenuRow(h, 1);  // "Pause"
   testing::runFor(h, 200);
@@ -354,9 +383,10 @@ TEST_F(WindowStateTest, RestoringDuringADialogLeavesTheClockToTheDialog) {
 TEST_F(WindowStateTest, RestoringDuringTheFirstDealLeavesTheClockToTheDeal) {
   // "Jouer", a name, and the deal of the party's first tableau: the time left is still 0 while
   // it runs. The desktop restores the window half a second into the deal.
-  testing::answerWith(h, "frmNom", "imgLoad");
-  testing::answerWith(h, "frmPerdu", "imgNon");  // a time-out inside the deal ends the party
-  h.backend.whenShown("frmNom", [&] {
+  testing::answerWith(h, {DialogId::frmNom, "imgLoad"});
+  // A time-out inside the deal ends the party.
+  testing::answerWith(h, {DialogId::frmPerdu, "imgNon"});
+  testing::whenShown(h, DialogId::frmNom, [&] {
     platform::RawEvent restored;
     restored.type = platform::RawEvent::Type::Restored;
     h.backend.at(h.backend.nowMs() + 600, restored);

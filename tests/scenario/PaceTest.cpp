@@ -70,7 +70,20 @@ TEST_F(PaceTest, AFullDealTurnsATileUpEveryTenthOfASecondInRecordOrder) {
 }
 
 TEST_F(PaceTest, TheLongestPathKeepsItsPaceWhateverTheFramesCost) {
-  testing::dealRows(h, {"ABCDEFGHIJKLMNOPQA", "", "", "", "", "", "", ""});
+  // clang-format off
+  testing::dealRows(h, {
+      "....................",
+      ".abcdefghijklmnopqa.",
+      "....................",
+      "....................",
+      "....................",
+      "....................",
+      "....................",
+      "....................",
+      "....................",
+      "....................",
+  });
+  // clang-format on
   s().firstCol = 1;
   s().firstRow = 1;
   s().secondCol = 18;

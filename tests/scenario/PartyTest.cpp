@@ -13,6 +13,7 @@
 namespace kestrano {
 namespace {
 
+using dialogs::DialogId;
 using namespace geometry;
 using testing::clickDialogButton;
 using testing::handleQueued;
@@ -28,19 +29,20 @@ std::string readFile(const std::string& path) {
 std::string bestTimesLine(int seconds, const std::string& holder) {
   char time[8];
   std::snprintf(time, sizeof time, "%05d", seconds);
-  return "\"" + std::string(time) + holder + "\"\r\n";
+  // Built by appending: GCC 12 at -O3 warns wrongly (-Wrestrict) on "\"" + std::string(time).
+  return std::string("\"") + time + holder + "\"\r\n";
 }
 
 TEST(Party, FromJouerToQuitterWithBothFilesWrittenByteForByte) {
   testing::HeadlessGame h(20240611);
   h.startPlaying();
   GameState& s = h.game.state;
-  h.backend.whenShown("frmNom", [&] {
+  testing::whenShown(h, DialogId::frmNom, [&] {
     h.backend.type("anne");
-    clickDialogButton(h, "frmNom", "imgLoad");
+    clickDialogButton(h, {DialogId::frmNom, "imgLoad"});
   });
   int recordShown = -1;
-  h.backend.whenShown("frmBest", [&] { recordShown = s.timeAllowed - s.timeLeft; });
+  testing::whenShown(h, DialogId::frmBest, [&] { recordShown = s.timeAllowed - s.timeLeft; });
   testing::chooseMenuRow(h, 0);
   handleQueued(h);
   ASSERT_EQ(s.gameRunning, running::kPlaying);
@@ -78,10 +80,10 @@ TEST(Party, FromJouerToQuitterWithBothFilesWrittenByteForByte) {
   EXPECT_TRUE(testing::fieldMatchesBoard(h.game));
 
   // "Quitter", "Oui", and the party named.
-  testing::answerWith(h, "frmQuit", "imgOui");
-  h.backend.whenShown("frmNomPartie", [&] {
+  testing::answerWith(h, {DialogId::frmQuit, "imgOui"});
+  testing::whenShown(h, DialogId::frmNomPartie, [&] {
     h.backend.type("Ma partie");
-    clickDialogButton(h, "frmNomPartie", "imgLoad");
+    clickDialogButton(h, {DialogId::frmNomPartie, "imgLoad"});
   });
   testing::chooseMenuRow(h, 4);
   EXPECT_THROW(handleQueued(h), platform::ProgramEnd);

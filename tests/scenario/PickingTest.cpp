@@ -19,9 +19,22 @@ constexpr const char* kPick = assets::kEffectPick;
 constexpr std::int64_t kApart = 200;  // between two clicks of the player
 constexpr const char* kRefused = assets::kEffectRefused;
 
-// A (code 1) at (1, 1) and (5, 1), joined over the ring; B (code 2) at (2, 1) and (1, 2),
+// a (code 1) at (1, 1) and (5, 1), joined over the ring; b (code 2) at (2, 1) and (1, 2),
 // touching; an obstacle at (4, 1).
-const testing::LayoutRows kLayout = {"AB.#A", "B", "", "", "", "", "", ""};
+// clang-format off
+const testing::BoardText kLayout = {
+    "....................",
+    ".ab.#a..............",
+    ".b..................",
+    "....................",
+    "....................",
+    "....................",
+    "....................",
+    "....................",
+    "....................",
+    "....................",
+};
+// clang-format on
 constexpr Cell kA1{1, 1}, kA2{5, 1}, kB1{2, 1}, kB2{1, 2}, kEmptyCell{3, 1}, kObstacle{4, 1};
 
 class PickingTest : public ::testing::Test {
@@ -172,8 +185,21 @@ TEST_F(PickingTest, APressAndItsReleaseQueuedInTheSameMillisecondStillRemoveTheP
 }
 
 TEST_F(PickingTest, ARefusedPairKeepsTheFirstTileAndAnotherTileOfItsFaceIsTestedNext) {
-  // The A at (5, 4) is walled in by B tiles; the A at (3, 1) is two cells from the first.
-  testing::playLayouts(h, {{"A.A", "", "....B", "...BAB", "....B", "", "", ".................A"}});
+  // The a at (5, 4) is walled in by b tiles; the a at (3, 1) is two cells from the first.
+  // clang-format off
+  testing::playLayouts(h, {{
+      "....................",
+      ".a.a................",
+      "....................",
+      ".....b..............",
+      "....bab.............",
+      ".....b..............",
+      "....................",
+      "....................",
+      "..................a.",
+      "....................",
+  }});
+  // clang-format on
   h.backend.headlessAudio().log.clear();
   const std::int64_t t = h.backend.nowMs();
   clickCell(h, kA1, platform::kLeftButton, t);
@@ -198,7 +224,7 @@ TEST_F(PickingTest, PressesDuringARemovalAreIgnored) {
   const std::int64_t t = h.backend.nowMs() + kApart;
   clickCell(h, kA1, platform::kLeftButton, t - kApart);
   clickCell(h, kA2, platform::kLeftButton, t);
-  // During the animation: a press on a B tile, and a whole click on the other.
+  // During the animation: a press on a b tile, and a whole click on the other.
   testing::pressCell(h, kB1, platform::kLeftButton, t + 200);
   testing::releaseCell(h, kB1, platform::kLeftButton, t + 250);
   clickCell(h, kB2, platform::kRightButton, t + 400);

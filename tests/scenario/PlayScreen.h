@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BoardScreen.h"
@@ -57,12 +59,12 @@ inline void runFor(HeadlessGame& h, std::int64_t ms) {
 
 // The game's catalogue becomes these layouts, tableaux 0..n-1; `solved` of them are marked solved
 // in the party, and the party's first unsolved one is dealt as "Jouer" deals it.
-inline void playLayouts(HeadlessGame& h, const std::vector<LayoutRows>& layouts,
+inline void playLayouts(HeadlessGame& h, const std::vector<BoardText>& layouts,
                         const std::vector<int>& solved = {}) {
   GameState& s = h.game.state;
   s.layoutData.clear();
-  for (const LayoutRows& rows : layouts) {
-    const std::vector<std::uint8_t> record = recordFromRows(rows);
+  for (const BoardText& rows : layouts) {
+    const std::vector<std::uint8_t> record = recordFromText(rows);
     s.layoutData.insert(s.layoutData.end(), record.begin(), record.end());
   }
   s.layoutCount = static_cast<std::int32_t>(layouts.size());
@@ -113,21 +115,23 @@ inline void chooseMenuRow(HeadlessGame& h, int row, std::int64_t atMs = -1) {
   h.backend.clickAt(x, y, platform::kLeftButton, atMs);
 }
 
-// Clicks a button of a dialog, by its click area's name, where the dialog stands centred over
-// the main window.
-inline void clickDialogButton(HeadlessGame& h, const char* dialog, const char* button) {
-  const dialogs::DialogLayout* d = dialogs::findDialog(dialog);
-  ASSERT_NE(d, nullptr) << dialog;
-  const dialogs::Button* b = dialogs::findButton(*d, button);
-  ASSERT_NE(b, nullptr) << button;
-  const int left = (geometry::kWindowWidth - d->width) / 2;
-  const int top = (geometry::kWindowHeight - d->height) / 2;
-  h.backend.clickAt(left + b->rect.x + b->rect.w / 2, top + b->rect.y + b->rect.h / 2);
+// Clicks a button of a dialog where the dialog stands centred over the main window.
+inline void clickDialogButton(HeadlessGame& h, dialogs::ButtonHandle button) {
+  const dialogs::DialogLayout& d = dialogs::dialogLayout(button.dialog());
+  const geometry::Box& r = button.button().rect;
+  const int left = (geometry::kWindowWidth - d.width) / 2;
+  const int top = (geometry::kWindowHeight - d.height) / 2;
+  h.backend.clickAt(left + r.x + r.w / 2, top + r.y + r.h / 2);
 }
 
-// Answers the dialog with that button each time it is shown.
-inline void answerWith(HeadlessGame& h, const char* dialog, const char* button) {
-  h.backend.whenShown(dialog, [&h, dialog, button] { clickDialogButton(h, dialog, button); });
+// Runs `action` each time the dialog is shown.
+inline void whenShown(HeadlessGame& h, dialogs::DialogId dialog, std::function<void()> action) {
+  h.backend.whenShown(dialogs::dialogLayout(dialog).name, std::move(action));
+}
+
+// Answers the button's dialog with that button each time it is shown.
+inline void answerWith(HeadlessGame& h, dialogs::ButtonHandle button) {
+  whenShown(h, button.dialog(), [&h, button] { clickDialogButton(h, button); });
 }
 
 // The three digits of the tableau number on the window show `n`.

@@ -14,9 +14,9 @@
 namespace kestrano {
 namespace {
 
+using testing::BoardText;
 using testing::cellShowsBackground;
 using testing::fieldMatchesBoard;
-using testing::LayoutRows;
 using testing::PassRecorder;
 using Places = std::vector<std::pair<int, int>>;
 
@@ -53,7 +53,20 @@ class RemovalTest : public ::testing::Test {
 };
 
 TEST_F(RemovalTest, WithoutAWholePairNothingHappensAtAll) {
-  testing::dealRows(h, {"", "", "", "....AA", "", "", "", ""});
+  // clang-format off
+  testing::dealRows(h, {
+      "....................",
+      "....................",
+      "....................",
+      "....................",
+      ".....aa.............",
+      "....................",
+      "....................",
+      "....................",
+      "....................",
+      "....................",
+  });
+  // clang-format on
   recordPresses();
   const Board before = s().board;
   // No first pick; a first pick whose second is missing (the search would leave the grid).
@@ -78,8 +91,21 @@ TEST_F(RemovalTest, WithoutAWholePairNothingHappensAtAll) {
 }
 
 TEST_F(RemovalTest, NoPathSoundsTheRefusalAndChangesNothingElse) {
-  // The first A is walled in by B tiles.
-  testing::dealRows(h, {"", "", "....B", "...BAB....A", "....B", "", "", ""});
+  // The first a is walled in by b tiles.
+  // clang-format off
+  testing::dealRows(h, {
+      "....................",
+      "....................",
+      "....................",
+      ".....b..............",
+      "....bab....a........",
+      ".....b..............",
+      "....................",
+      "....................",
+      "....................",
+      "....................",
+  });
+  // clang-format on
   recordPresses();
   pick({5, 4}, {11, 4});
   const Board before = s().board;
@@ -107,13 +133,40 @@ TEST_F(RemovalTest, NoPathSoundsTheRefusalAndChangesNothingElse) {
 
 TEST_F(RemovalTest, TouchingTilesGoWithoutAnimation) {
   struct Case {
-    LayoutRows rows;
+    BoardText rows;
     Cell first, second;
   };
+  // clang-format off
   const Case cases[] = {
-      {{"", "", "", "....AA", "", "", "", ""}, {5, 4}, {6, 4}},
-      {{"", "", "", "....A", "....BA", "", "", ""}, {5, 4}, {6, 5}},  // diagonal
+      {{
+         "....................",
+         "....................",
+         "....................",
+         "....................",
+         ".....aa.............",
+         "....................",
+         "....................",
+         "....................",
+         "....................",
+         "....................",
+       },
+       {5, 4}, {6, 4}},
+      // diagonal
+      {{
+         "....................",
+         "....................",
+         "....................",
+         "....................",
+         ".....a..............",
+         ".....ba.............",
+         "....................",
+         "....................",
+         "....................",
+         "....................",
+       },
+       {5, 4}, {6, 5}},
   };
+  // clang-format on
   recordPresses();
   for (const Case& c : cases) {
     testing::dealRows(h, c.rows);
@@ -148,38 +201,94 @@ TEST_F(RemovalTest, TouchingTilesGoWithoutAnimation) {
 TEST_F(RemovalTest, PathIsTracedBallByBallThenClearedAndBothTilesErased) {
   struct Case {
     const char* name;
-    LayoutRows rows;
+    BoardText rows;
     Cell first, second;
     Places balls;  // left, top in the playing area
   };
+  // clang-format off
   const Case cases[] = {
       {"straight, over the empty cell",
-       {"", "", "..B", "..A.A", "..B", "", "", ""},
+       {
+        "....................",
+        "....................",
+        "....................",
+        "...b................",
+        "...a.a..............",
+        "...b................",
+        "....................",
+        "....................",
+        "....................",
+        "....................",
+       },
        {3, 4},
        {5, 4},
        {{150, 220}, {190, 220}}},
       {"through row 0",
-       {"..ABCA", "", "", "", "", "", "", ""},
+       {
+        "....................",
+        "...abca.............",
+        "....................",
+        "....................",
+        "....................",
+        "....................",
+        "....................",
+        "....................",
+        "....................",
+        "....................",
+       },
        {3, 1},
        {6, 1},
        {{110, 0}, {150, 0}, {190, 0}, {230, 0}, {230, 40}}},
       {"through row 9",
-       {"", "", "", "", "", "", "..D..D", "..ABCA"},
+       {
+        "....................",
+        "....................",
+        "....................",
+        "....................",
+        "....................",
+        "....................",
+        "....................",
+        "...d..d.............",
+        "...abca.............",
+        "....................",
+       },
        {3, 8},
        {6, 8},
        {{110, 500}, {150, 500}, {190, 500}, {230, 500}, {230, 460}}},
       {"through column 0",
-       {"", "", "A", "B", "C", "A", "", ""},
+       {
+        "....................",
+        "....................",
+        "....................",
+        ".a..................",
+        ".b..................",
+        ".c..................",
+        ".a..................",
+        "....................",
+        "....................",
+        "....................",
+       },
        {1, 3},
        {1, 6},
        {{0, 160}, {0, 220}, {0, 280}, {0, 340}, {30, 340}}},
       {"through column 19",
-       {"", "", "................DA", ".................B", ".................C",
-        ".................A", "", ""},
+       {
+        "....................",
+        "....................",
+        "....................",
+        ".................da.",
+        "..................b.",
+        "..................c.",
+        "..................a.",
+        "....................",
+        "....................",
+        "....................",
+       },
        {18, 3},
        {18, 6},
        {{740, 160}, {740, 220}, {740, 280}, {740, 340}, {710, 340}}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     testing::dealRows(h, c.rows);
@@ -209,7 +318,20 @@ TEST_F(RemovalTest, PathIsTracedBallByBallThenClearedAndBothTilesErased) {
 }
 
 TEST_F(RemovalTest, LongestRingPathShowsNineteenBalls) {
-  testing::dealRows(h, {"ABCDEFGHIJKLMNOPQA", "", "", "", "", "", "", ""});
+  // clang-format off
+  testing::dealRows(h, {
+      "....................",
+      ".abcdefghijklmnopqa.",
+      "....................",
+      "....................",
+      "....................",
+      "....................",
+      "....................",
+      "....................",
+      "....................",
+      "....................",
+  });
+  // clang-format on
   pick({1, 1}, {18, 1});
   PassRecorder recorder(h);
   const std::int64_t start = h.backend.nowMs();
@@ -221,7 +343,20 @@ TEST_F(RemovalTest, LongestRingPathShowsNineteenBalls) {
 }
 
 TEST_F(RemovalTest, PressesDuringTheAnimationMeetTheLockAndChangeNothing) {
-  testing::dealRows(h, {"", "", "..B", "..A.A", "..B", "", "", ""});
+  // clang-format off
+  testing::dealRows(h, {
+      "....................",
+      "....................",
+      "....................",
+      "...b................",
+      "...a.a..............",
+      "...b................",
+      "....................",
+      "....................",
+      "....................",
+      "....................",
+  });
+  // clang-format on
   recordPresses();
   pick({3, 4}, {5, 4});
   const std::int64_t start = h.backend.nowMs();

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "party/Certificates.h"
-#include "unit/BoardPicture.h"
+#include "support/BoardText.h"
 
 namespace kestrano {
 namespace {

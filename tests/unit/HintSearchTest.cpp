@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "unit/BoardPicture.h"
+#include "support/BoardText.h"
 
 namespace kestrano {
 namespace {

@@ -170,7 +170,7 @@ void drawListeBest(cairo_t* cr, const Fonts& fonts, const dialogs::DialogLayout&
 std::unique_ptr<Picture> drawDialogFace(const Fonts& fonts, const dialogs::DialogLayout& d) {
   auto picture = std::make_unique<Picture>(d.width, d.height);
   cairo_t* cr = picture->cr();
-  if (std::string_view(d.name) == "frmListeBest") {
+  if (d.id == dialogs::DialogId::frmListeBest) {
     drawListeBest(cr, fonts, d);
     return picture;
   }
