@@ -1,6 +1,3 @@
-#include <time.h>
-#include <cstdio>
-static double TT(){timespec t; clock_gettime(CLOCK_MONOTONIC,&t); return t.tv_sec*1e3+t.tv_nsec/1e6;}
 // SDL2 backend: window, frame, input, pointer and sound.
 #include "platform/sdl/SdlBackend.h"
 
@@ -194,13 +191,11 @@ bool SdlBackend::open(const Options& options) {
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   // The frame is composed in memory: the plain window surface is all it needs, no GL context.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  double a=TT();
   // Video brings the events with it. The game's timers are its own (see WindowSystem): SDL's
   // timer thread is not started.
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     return false;
   }
-  fprintf(stderr, "game init %.2f\n", TT()-a);
   endOnHangUpUnlessIgnored();
   desktopPointer_ = enableDesktopPointerEvents();
   scale_ = options.scale > 0 ? options.scale : displayScale(options.width, options.height);
