@@ -158,6 +158,18 @@ void HeadlessBackend::key(Key k, std::int64_t timeMs) {
   at(timeMs < 0 ? now_ : timeMs, std::move(e));
 }
 
+void HeadlessBackend::letterKey(char letter, Modifiers held, std::int64_t timeMs) {
+  RawEvent e;
+  e.type = RawEvent::Type::KeyDown;
+  e.key = Key::Letter;
+  e.letter = letter;
+  e.modifiers = held;
+  if (!held.ctrl && !held.alt) {
+    e.text = std::string(1, held.shift ? static_cast<char>(letter - 'a' + 'A') : letter);
+  }
+  at(timeMs < 0 ? now_ : timeMs, std::move(e));
+}
+
 void HeadlessBackend::wheelAt(int x, int y, int notches, std::int64_t timeMs) {
   const std::int64_t t = timeMs < 0 ? now_ : timeMs;
   at(t, mouse(RawEvent::Type::MouseMove, x, y, 0));

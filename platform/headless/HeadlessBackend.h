@@ -84,6 +84,9 @@ class HeadlessBackend : public Backend {
                        std::int64_t timeMs = -1);
   void type(const std::string& utf8, std::int64_t timeMs = -1);
   void key(Key k, std::int64_t timeMs = -1);
+  // A letter key pressed with the modifiers held; it types the letter (a capital with Shift) when
+  // neither Ctrl nor Alt is held, as on the desktop.
+  void letterKey(char letter, Modifiers held = {}, std::int64_t timeMs = -1);
   // The pointer moves to (x, y) and the wheel turns by `notches` (positive: away from the player).
   void wheelAt(int x, int y, int notches, std::int64_t timeMs = -1);
   // Runs `action` each time the named dialog is shown (actions usually queue input).
