@@ -35,6 +35,9 @@ void HeadlessBackend::placeEvent(RawEvent& event, Place how) const {
 }
 
 bool HeadlessBackend::waitEvent(RawEvent& event, int timeoutMs) {
+  if (shown && !device_.opened() && device_.wanted()) {
+    device_.open(std::make_unique<HeadlessAudio>());
+  }
   auto deliver = [&] {
     event = std::move(queue_.front().event);
     placeEvent(event, queue_.front().place);

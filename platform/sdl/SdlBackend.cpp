@@ -388,7 +388,8 @@ bool SdlBackend::desktopMotion(const SDL_Event& e, RawEvent& out) {
 
 bool SdlBackend::waitEvent(RawEvent& event, int timeoutMs) {
   // The window is on the screen with its first frame: now the sound device may take its time.
-  if (windowShown_ && !audio_->opened()) {
+  // A game that has nothing to be heard (its sound turned off) opens no device at all.
+  if (windowShown_ && !audio_->opened() && audio_->wanted()) {
     audio_->open(std::make_unique<SdlAudio>());
   }
   const std::int64_t deadline = timeoutMs < 0 ? -1 : nowMs() + timeoutMs;
