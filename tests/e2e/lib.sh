@@ -5,7 +5,8 @@
 #   e2e_display [WxH]        starts Xvfb (a 1024x768 screen unless told) and points DISPLAY, the
 #                            data folder and the runtime folder at the scratch folder $work;
 #                            everything ends on exit
-#   e2e_folders              only the silent sound and the scratch data and runtime folders
+#   e2e_folders              only the silent sound and the scratch data, configuration and
+#                            runtime folders
 #   waitfor SECONDS CMD...   runs CMD every 0.1 s until it succeeds or the time is up
 #   findwindow               sets $win to the game's visible window
 #   place, expect_place X Y WHY   the window's place on the screen; waits for it to reach X Y
@@ -16,9 +17,10 @@
 #   click X Y, menu BUTTON_X ROW_Y, dialogshown LOOK...
 #   readbackgrounds          with the window at rest, keeps the look of the cells of $pairs
 #   removepair X1 Y1 X2 Y2   clicks a pair and waits until both cells show their background
-#   e2e_start_seeded SEED    starts $game (with $probe and $certificates) with that seed and waits
-#                            for it to settle; sets $pid, $first, $pairs (the first tableau's
-#                            clearing order), their backgrounds and $bare
+#   e2e_start_seeded SEED [ARG...]  starts $game (with $probe and $certificates) with that seed
+#                            and the arguments given, and waits for it to settle; sets $pid,
+#                            $first, $pairs (the first tableau's clearing order), their
+#                            backgrounds and $bare
 #   e2e_first_tableau NAME   the same on a seed whose first two tableaux are small, then "Jeu",
 #                            "Jouer" and NAME, and waits for the deal; sets the number's looks
 #                            $number0 (before) and $number1 (dealt)
@@ -58,7 +60,8 @@ fail() {
 }
 
 e2e_folders() {
-  export SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR=$work/run XDG_DATA_HOME=$work/data
+  export SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR=$work/run XDG_DATA_HOME=$work/data \
+    XDG_CONFIG_HOME=$work/config
   mkdir -p "$XDG_RUNTIME_DIR"
 }
 
@@ -206,7 +209,7 @@ e2e_start_seeded() {
   mapfile -t pairs < <(awk '$1 == "pair" {print $2, $3, $4, $5}' <<<"$plan")
   echo "seed $1: first tableau $first, ${#pairs[@]} pairs"
 
-  KESTRANO_SEED=$1 "$game" &
+  KESTRANO_SEED=$1 "$game" "${@:2}" &
   pid=$!
   waitfor 10 findwindow || fail "no window"
   # At rest: no tableau, so every cell shows the window's background.
