@@ -63,10 +63,5 @@ xdotool key ctrl+q
 waitfor 5 dialogshown "$playing" "$bare" || fail "Ctrl+Q did not ask the question"
 waitfor 5 mixerloaded || fail "the question's sound opened no sound device"
 click 340 341
-ended() { ! kill -0 "$pid" 2>/dev/null; }
-waitfor 10 ended || fail "the program did not end"
-code=0
-wait "$pid" || code=$?
-pid=
-[ "$code" -eq 0 ] || fail "exit code $code"
+e2e_ended 'on "Oui"'
 echo "keys: a party started, a hint, a pause and quit by keys; silent until S"

@@ -11,6 +11,7 @@
 #   findwindow               sets $win to the game's visible window
 #   place, expect_place X Y WHY   the window's place on the screen; waits for it to reach X Y
 #   e2e_stop SIGNAL          sends SIGNAL to the game and waits five seconds for it to end
+#   e2e_ended WHY            waits ten seconds for the game to end by itself, with code 0
 #   e2e_cpu_use LABEL        the game's processor time over ten seconds, and its threads'
 #   hash X Y W H             a checksum of the window's pixels there (needs $probe)
 #   settled X Y W H          the region's checksum once two reads 0.15 s apart agree
@@ -126,6 +127,17 @@ e2e_stop() {
   code=0
   wait "$pid" || code=$?
   pid=
+}
+
+# The game ends by itself (after "Oui" to the question of "Quitter"), with exit code 0; "$1" says
+# what should have ended it.
+e2e_ended() {
+  ended() { ! kill -0 "$pid" 2>/dev/null; }
+  waitfor 10 ended || fail "the program did not end $1"
+  code=0
+  wait "$pid" || code=$?
+  pid=
+  [ "$code" -eq 0 ] || fail "exit code $code"
 }
 
 # The processor time the game uses over the next ten seconds, in clock ticks and as a share of

@@ -267,11 +267,7 @@ TEST(Keys, EscapeClosesAnOpenMenuAsAPressBesideIt) {
 
   // A row highlighted in the menu closed by Escape runs nothing after.
   h.backend.clickAt(kMnuJeu.x + 10, kMnuJeu.y + 10);
-  platform::RawEvent move;
-  move.type = platform::RawEvent::Type::MouseMove;
-  move.x = x;
-  move.y = y;
-  h.backend.now(move);
+  testing::pointAt(h, x, y);
   handleQueued(h);
   ASSERT_EQ(h.game.state.menuCommand, command::kAbandon);
   press(h, kEscape);
