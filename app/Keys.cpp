@@ -40,11 +40,16 @@ void quitter(Game& game) {
 }
 
 constexpr Binding kBindings[] = {
-    {Key::Escape, 0, false, closeMenus},    {Key::F1, 0, false, aide},
-    {Key::Letter, 'h', false, imgAideKey},  {Key::Letter, 'p', false, pause},
-    {Key::Pause, 0, false, pause},          {Key::Letter, 'n', true, jouer},
-    {Key::Letter, 'q', true, quitter},      {Key::Letter, 'w', true, quitter},
-    {Key::Letter, 'm', false, switchMusic}, {Key::Letter, 's', false, switchEffects},
+    {Key::Escape, 0, false, closeMenus},       // a press beside the open menu
+    {Key::F1, 0, false, aide},                 // the "Aide" row
+    {Key::Letter, 'h', false, imgAideKey},     // the hint button
+    {Key::Letter, 'p', false, pause},          // the "Pause" row
+    {Key::Pause, 0, false, pause},             // the "Pause" row too
+    {Key::Letter, 'n', true, jouer},           // the "Jouer" row
+    {Key::Letter, 'q', true, quitter},         // the "Quitter" row
+    {Key::Letter, 'w', true, quitter},         // the "Quitter" row too
+    {Key::Letter, 'm', false, switchMusic},    // the music, off and on
+    {Key::Letter, 's', false, switchEffects},  // the sound effects, off and on
 };
 
 }  // namespace
