@@ -14,12 +14,14 @@ namespace {
 constexpr std::string_view kScaleOption = "--scale";
 
 const std::string kUsage =
-    "Usage: kestrano [--scale N]\n"
+    "Usage: kestrano [--scale N] [--mute]\n"
     "Kestrano, a patience game with mahjong tiles, played against the clock.\n"
     "  --scale N  shows each pixel of the game as N x N pixels of the screen, N from " +
     std::to_string(platform::kMinScale) + " to " + std::to_string(platform::kMaxScale) +
     ";\n"
     "             without it, 2 where the screen has room for 1600 x 1200, else 1\n"
+    "  --mute     starts without music and sound effects, for this run only\n"
+    "             (M and S turn them on and off while playing, and are remembered)\n"
     "  --help     prints this text\n";
 
 CommandLine refused(const std::string& why) {
@@ -58,6 +60,10 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
       help.exitCode = 0;
       help.message = kUsage;
       return help;
+    }
+    if (word == "--mute") {
+      out.mute = true;
+      continue;
     }
     std::string_view value;
     if (word == kScaleOption) {

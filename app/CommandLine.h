@@ -1,5 +1,6 @@
-// What the player can say on the command line: the window's scale, or a request for the usage
-// text. Anything else is refused with a message and exit code 2, before any window opens.
+// What the player can say on the command line: the window's scale, silence for one run, or a
+// request for the usage text. Anything else is refused with a message and exit code 2, before any
+// window opens.
 #pragma once
 
 #include <optional>
@@ -13,6 +14,9 @@ inline constexpr int kExitBadCommandLine = 2;
 
 struct CommandLine {
   int scale = 0;  // window pixels per game pixel; 0: chosen from the display
+  // No music and no sound effects for this run, the sound device left closed; the settings file
+  // is left as it is.
+  bool mute = false;
   // Set when the program ends at once, before anything else: its exit code, and the text it
   // prints first (to standard output with code 0, to standard error otherwise).
   std::optional<int> exitCode;
@@ -20,8 +24,8 @@ struct CommandLine {
 };
 
 // The arguments after the program's name. `--scale N` and `--scale=N` take a whole number from
-// kMinScale to kMaxScale; a later one replaces an earlier one. `--help` (or `-h`) asks for the
-// usage text.
+// kMinScale to kMaxScale; a later one replaces an earlier one. `--mute` starts silent. `--help`
+// (or `-h`) asks for the usage text.
 CommandLine parseCommandLine(const std::vector<std::string>& arguments);
 
 // main's arguments, read by parseCommandLine; its message is printed here.

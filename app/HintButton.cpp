@@ -2,6 +2,7 @@
 #include "app/HintButton.h"
 
 #include "app/Clock.h"
+#include "app/Commands.h"
 #include "app/Picking.h"
 #include "board/Rules.h"
 #include "board/screen/Hint.h"
@@ -39,6 +40,16 @@ void imgAideMouseUp(Game& game) {
   if (s.gameRunning == running::kHintCheck) {
     s.gameRunning = running::kPlaying;
   }
+}
+
+void imgAideKey(Game& game) {
+  const platform::ImageElement& button = game.fdJong.imgAide;
+  if (!button.visible() || !button.enabled()) {
+    return;
+  }
+  imgAideMouseDown(game);
+  imgAideMouseUp(game);
+  runCommandAfterAnimation(game);
 }
 
 }  // namespace kestrano

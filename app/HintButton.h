@@ -10,5 +10,8 @@ struct Game;
 void imgAideMouseDown(Game& game);
 // Lets pending events run.
 void imgAideMouseUp(Game& game);
+// The hint's key: the button pressed and released at once, when it is there to be pressed (with no
+// hint left it is hidden). Lets pending events run.
+void imgAideKey(Game& game);
 
 }  // namespace kestrano

@@ -120,6 +120,14 @@ void ssMnuJeuClick(Game& game) {
   progPrinc(game);
 }
 
+void chooseMenuCommand(Game& game, std::int32_t menuCommand) {
+  if (game.state.inputLock || !commandEnabled(game.state, menuCommand)) {
+    return;
+  }
+  game.state.menuCommand = menuCommand;
+  ssMnuJeuClick(game);
+}
+
 void formResize(Game& game, bool minimised) {
   const std::int32_t state = game.state.gameRunning;
   // Only a tableau the player can play gets its clock back. While a dialog is open or a deal

@@ -38,6 +38,11 @@ void highlightMenuItem(Game& game, int row);
 // things stand now; otherwise the menu stays open, as for a greyed row. Lets pending events run.
 void ssMnuJeuClick(Game& game);
 
+// A key that stands for a menu row: the row's command runs as if its menu had been opened and
+// the row clicked, so only when a menu would open (no input lock) and offers the row as things
+// stand. Lets pending events run.
+void chooseMenuCommand(Game& game, std::int32_t menuCommand);
+
 // A tableau came into play or left it: a "Jeu" menu left open shows the rows of the new state,
 // greyed or not, with none highlighted.
 void jeuMenuFollowsState(Game& game);

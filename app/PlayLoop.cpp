@@ -4,6 +4,7 @@
 #include "app/Clock.h"
 #include "app/Commands.h"
 #include "app/HintButton.h"
+#include "app/Keys.h"
 #include "app/Menus.h"
 #include "app/Picking.h"
 #include "app/WindowDrag.h"
@@ -25,6 +26,7 @@ void wirePlayLoop(Game& game) {
   w.window.onMouseDown = [g](const MouseEvent&) { menuAction(*g, MenuActionKind::PressElsewhere); };
   w.window.onResize = [g](bool minimised) { formResize(*g, minimised); };
   w.window.onCloseRequest = [g] { closeFromOutside(*g); };
+  w.window.onKeyDown = [g](const platform::KeyEvent& key) { return mainWindowKey(*g, key); };
   for (int row = 0; row < menus::kMenuRowCount; ++row) {
     w.ssMnuJeu[row]->onMouseMove = [g, row](const MouseEvent&) { highlightMenuItem(*g, row); };
     w.ssMnuJeu[row]->onClick = [g] { ssMnuJeuClick(*g); };

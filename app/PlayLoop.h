@@ -5,8 +5,8 @@ namespace kestrano {
 
 struct Game;
 
-// Menus and chrome, the playing area, the hint button and the clock get their handlers. Run
-// once, after the start-up sequence.
+// Menus and chrome, the playing area, the hint button, the main window's keys and the clock get
+// their handlers. Run once, after the start-up sequence.
 void wirePlayLoop(Game& game);
 
 }  // namespace kestrano

@@ -13,15 +13,17 @@
 #include "game/AssetNames.h"
 #include "game/Game.h"
 #include "party/BestTimes.h"
+#include "party/Settings.h"
 #include "platform/ImageFile.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SingleInstance.h"
 #include "platform/sdl/SdlBackend.h"
+#include "sound/Sound.h"
 
 namespace {
 
-// The game reads no settings. The one exception is for the tests of the real program: a fixed
-// seed in KESTRANO_SEED makes its choice of tableaux the same on every run. Players never set it.
+// The tests of the real program set a fixed seed in KESTRANO_SEED, which makes its choice of
+// tableaux the same on every run. Players never set it.
 std::uint64_t randomSeed() {
   if (const char* seed = std::getenv("KESTRANO_SEED"); seed != nullptr && *seed != '\0') {
     char* end = nullptr;
@@ -79,6 +81,7 @@ int main(int argc, char** argv) {
     backend.setIcon(*icon);
   }
   try {
+    startSoundSettings(*game, userSettingsFile(), commandLine.mute);
     formLoad(*game, userScoresPaths());
     wirePlayLoop(*game);
     ws->showMain();

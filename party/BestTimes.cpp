@@ -1,15 +1,11 @@
 // The scores folder and the best-times file.
 #include "party/BestTimes.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <system_error>
@@ -24,16 +20,6 @@ namespace kestrano {
 namespace {
 
 constexpr const char* kFallbackDataHome = ".local/share";
-
-std::string homeFolder() {
-  if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
-    return home;
-  }
-  if (const passwd* entry = ::getpwuid(::getuid()); entry != nullptr && entry->pw_dir != nullptr) {
-    return entry->pw_dir;
-  }
-  return {};
-}
 
 // A folder that exists or could be made; a plain file in the way or missing rights make it fail.
 bool ensureFolder(const fs::path& folder, bool withParents) {
@@ -100,14 +86,7 @@ void appendTimeField(std::string& bytes, std::int32_t time) {
 }  // namespace
 
 ScoresPaths userScoresPaths() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && xdg[0] == '/') {
-    return {xdg};
-  }
-  const std::string home = homeFolder();
-  if (home.empty()) {
-    return {};
-  }
-  return {(fs::path(home) / kFallbackDataHome).string()};
+  return {desktopFolder("XDG_DATA_HOME", kFallbackDataHome)};
 }
 
 void prepareScoresFolder(PlayerData& state, const ScoresPaths& paths) {

@@ -3,12 +3,14 @@
 #include "party/FileIo.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <cstddef>
+#include <cstdlib>
 
 namespace kestrano {
 namespace {
@@ -99,7 +101,28 @@ void flushFolder(const std::string& folderPrefix) {
   }
 }
 
+std::string homeFolder() {
+  if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+    return home;
+  }
+  if (const passwd* entry = ::getpwuid(::getuid()); entry != nullptr && entry->pw_dir != nullptr) {
+    return entry->pw_dir;
+  }
+  return {};
+}
+
 }  // namespace
+
+std::string desktopFolder(const char* variable, const char* fallbackUnderHome) {
+  if (const char* set = std::getenv(variable); set != nullptr && set[0] == '/') {
+    return set;
+  }
+  const std::string home = homeFolder();
+  if (home.empty()) {
+    return {};
+  }
+  return home + (home.back() == '/' ? "" : "/") + fallbackUnderHome;
+}
 
 std::optional<std::string> readWholeFile(const std::string& path) {
   std::error_code error;

@@ -26,6 +26,11 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes);
 // The same, saying why the file could not be replaced.
 bool writeFileAtomically(const std::string& path, std::string_view bytes, std::error_code& error);
 
+// A folder of the desktop's convention for the player's files: the path in the environment
+// variable `variable` when it is absolute, else `fallbackUnderHome` in the home folder ($HOME, or
+// the account's own); empty when there is no home folder either.
+std::string desktopFolder(const char* variable, const char* fallbackUnderHome);
+
 // Creates an empty file that did not exist before; false if the name is taken or cannot be made.
 bool createNewEmptyFile(const std::string& path);
 

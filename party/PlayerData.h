@@ -58,6 +58,13 @@ struct PartyFlags {
   std::int32_t currentTableau = 0;       // 0..399; 0 also when no tableau is in play
 };
 
+// What the player hears: each kind of sound on or off, as the settings file keeps it.
+struct SoundSettings {
+  bool music = true;
+  bool effects = true;
+  bool operator==(const SoundSettings&) const = default;
+};
+
 // All of the above with the player's files. The files and the party's progress count only the
 // catalogue's tableaux, so a function that needs that count beside another part takes this.
 struct PlayerData : Layouts, Records, PartyFlags {
@@ -65,6 +72,11 @@ struct PlayerData : Layouts, Records, PartyFlags {
   // could not be made (the files are then looked for in the current folder).
   std::string dataFolder;
   std::string bestTimesFile;  // "ksbestTime.dat"
+
+  // The settings file ($XDG_CONFIG_HOME/kestrano/settings; empty when there is no home folder),
+  // and the settings it holds, or would hold once the player changes one.
+  std::string settingsFile;
+  SoundSettings soundSettings;
 
   std::string playerName;  // single-byte code page; may be empty
   std::string partyName;   // empty for a party never saved or loaded

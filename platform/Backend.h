@@ -17,17 +17,27 @@ inline constexpr int kLeftButton = 1;
 inline constexpr int kRightButton = 2;
 inline constexpr int kMiddleButton = 4;
 
-// Keys that produce a character besides printable text.
-enum class Key { None, Enter, Escape, Backspace, Tab, Up, Down, Other };
+// Keys that produce a character besides printable text, the keys the main window answers (a
+// letter, F1, Pause), and any other.
+enum class Key { None, Enter, Escape, Backspace, Tab, Up, Down, F1, Pause, Letter, Other };
+
+// The modifier keys held with a key.
+struct Modifiers {
+  bool ctrl = false;
+  bool shift = false;
+  bool alt = false;  // Alt, or the desktop's logo key
+};
 
 struct RawEvent {
   enum class Type {
     MouseDown,  // button, x, y in main-window pixels, screenX, screenY on the screen
     MouseUp,
     MouseMove,
-    Wheel,    // y: positive away from the player
-    Text,     // text: UTF-8 typed text (one or more characters)
-    KeyDown,  // key
+    Wheel,  // y: positive away from the player
+    Text,   // text: UTF-8 typed text (one or more characters)
+    // key, letter, modifiers, repeat; text: what the same key types, if anything (the desktop
+    // sends the two apart, the backend gives them as one)
+    KeyDown,
     Minimised,
     Restored,
     Exposed,  // the frame must be shown again
@@ -43,6 +53,9 @@ struct RawEvent {
   // window follows these: window pixels shift under the pointer as soon as the window moves.
   int screenX = 0;
   int screenY = 0;
+  char letter = 0;  // a Key::Letter: 'a' to 'z', as the keyboard's layout names the key
+  Modifiers modifiers;
+  bool repeat = false;  // the key is held down and repeats
 };
 
 // Plays sound files; every call returns at once. A file that cannot be played stays silent.

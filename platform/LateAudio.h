@@ -17,6 +17,9 @@ class LateAudio : public AudioOutput {
   // every later call goes straight to it.
   void open(std::unique_ptr<AudioOutput> output);
   bool opened() const { return output_ != nullptr; }
+  // Whether, before it opens, a sound is to be heard: music or an effect asked for and not
+  // stopped since. A game silent so far needs no device.
+  bool wanted() const { return music_.has_value() || effect_.has_value(); }
 
   void playEffect(const std::string& path) override;
   void stopEffect() override;

@@ -14,19 +14,55 @@ void SoundControl::putCommand(std::int16_t command) {
   AudioOutput& out = backend_.audio();
   switch (command) {
     case kStartMusic:
-      if (!musicFile_.empty()) {
+      musicStarted_ = musicFile_;
+      musicRepeats_ = loops_;
+      if (!musicStarted_.empty() && musicOn_) {
         out.playMusic(musicFile_, loops_);
       }
       loops_ = false;
       break;
-    case kStopMusic: out.stopMusic(); break;
+    case kStopMusic:
+      musicStarted_.clear();
+      if (musicOn_) {
+        out.stopMusic();
+      }
+      break;
     case kPlayEffect:
-      if (!effectFile_.empty()) {
+      if (!effectFile_.empty() && effectsOn_) {
         out.playEffect(effectFile_);
       }
       break;
-    case kEndEffect: out.stopEffect(); break;
+    case kEndEffect:
+      if (effectsOn_) {
+        out.stopEffect();
+      }
+      break;
     default: break;  // the control ignores commands it does not know
+  }
+}
+
+void SoundControl::setMusicOn(bool on) {
+  if (on == musicOn_) {
+    return;
+  }
+  musicOn_ = on;
+  if (musicStarted_.empty()) {
+    return;
+  }
+  if (on) {
+    backend_.audio().playMusic(musicStarted_, musicRepeats_);
+  } else {
+    backend_.audio().stopMusic();
+  }
+}
+
+void SoundControl::setEffectsOn(bool on) {
+  if (on == effectsOn_) {
+    return;
+  }
+  effectsOn_ = on;
+  if (!on) {
+    backend_.audio().stopEffect();
   }
 }
 

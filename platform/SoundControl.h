@@ -37,6 +37,15 @@ class SoundControl {
   void putMusicLoops(bool loops);
   void showFile(const std::string& path);
 
+  // The player's silence, kind by kind. What is silenced never reaches the sound output (so a
+  // game silent from the start opens no sound device), while the members go on keeping what the
+  // game asks for: music heard again is the music the game has started and not stopped since,
+  // from its beginning; effects heard again are the ones played from then on.
+  void setMusicOn(bool on);
+  void setEffectsOn(bool on);
+  bool musicOn() const { return musicOn_; }
+  bool effectsOn() const { return effectsOn_; }
+
   // Every call, in order, as "put 1 7", "get 5", "put 4 /path", "call 24 /path" (kept only while
   // recording, for the tests).
   void setRecording(bool on) { recording_ = on; }
@@ -49,6 +58,11 @@ class SoundControl {
   std::string musicFile_;
   std::string effectFile_;
   bool loops_ = false;
+  // The music the game has started and not stopped ("" for none), and whether it repeats.
+  std::string musicStarted_;
+  bool musicRepeats_ = false;
+  bool musicOn_ = true;
+  bool effectsOn_ = true;
   bool recording_ = false;
   std::vector<std::string> calls_;
 };

@@ -592,9 +592,15 @@ void WindowSystem::keyEvent(const RawEvent& event) {
   if (Element* f = focusedElement(*w); f != nullptr && f->takeKey(event.key)) {
     return;
   }
+  if (w->onKeyDown && w->onKeyDown({event.key, event.letter, event.modifiers, event.repeat})) {
+    return;
+  }
   const char c = keyCharacter(event.key);
   if (c != 0 && w->onKeyPress) {
     w->onKeyPress(c);
+  }
+  if (!event.text.empty()) {
+    textEvent(event);
   }
 }
 

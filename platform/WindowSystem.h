@@ -30,6 +30,14 @@ struct MouseEvent {
   int screenY = 0;
 };
 
+// A key pressed, as a window's own keys read it.
+struct KeyEvent {
+  Key key = Key::None;
+  char letter = 0;  // a Key::Letter: 'a' to 'z'
+  Modifiers modifiers;
+  bool repeat = false;  // the key is held down and repeats
+};
+
 // Thrown by the pump when the program must end at once (the desktop closes it, or the game
 // quits); run() catches it. It carries no error.
 struct ProgramEnd {
@@ -277,6 +285,10 @@ class Window {
   std::string tag;  // a dialog's answer
 
   std::function<void(char)> onKeyPress;  // character keys: text, Enter 13, Escape 27, Backspace 8
+  // A key pressed while the window takes input, before the text it types, after the element that
+  // has the keyboard; true when the window takes it, and then the key types nothing (a letter
+  // that opens a dialog is not typed into it).
+  std::function<bool(const KeyEvent&)> onKeyDown;
   std::function<void(const MouseEvent&)> onMouseDown;  // a press on no element
   std::function<void()> onActivate;                    // a dialog's first showing is on screen
   std::function<void(bool minimised)> onResize;        // the main window minimised or restored

@@ -1,12 +1,26 @@
-// Effects and music through the sound control.
+// Effects and music through the sound control, and the player's silence.
 #include "sound/Sound.h"
 
 #include "game/AssetNames.h"
 #include "game/Game.h"
+#include "party/Settings.h"
 
 namespace kestrano {
 
 using platform::SoundControl;
+
+namespace {
+
+// The player's choice for one kind of sound, kept for the next runs.
+void keepChoice(Game& game, bool SoundSettings::*kind, bool on) {
+  PlayerData& s = game.state;
+  s.soundSettings.*kind = on;
+  if (!s.settingsFile.empty()) {
+    writeSettings(s.settingsFile, s.soundSettings);
+  }
+}
+
+}  // namespace
 
 const char* musicFileFor(int tableau) {
   switch (((tableau % 3) + 3) % 3) {
@@ -42,6 +56,26 @@ void stopMusic(Game& game) {
   game.sound.putCommand(SoundControl::kStopMusic);
   game.ws.doEvents();
   game.sound.putMusicFile("");
+}
+
+void startSoundSettings(Game& game, const std::string& settingsFile, bool mute) {
+  PlayerData& s = game.state;
+  s.settingsFile = settingsFile;
+  s.soundSettings = settingsFile.empty() ? SoundSettings{} : readSettings(settingsFile);
+  game.sound.setMusicOn(s.soundSettings.music && !mute);
+  game.sound.setEffectsOn(s.soundSettings.effects && !mute);
+}
+
+void switchMusic(Game& game) {
+  const bool on = !game.sound.musicOn();
+  game.sound.setMusicOn(on);
+  keepChoice(game, &SoundSettings::music, on);
+}
+
+void switchEffects(Game& game) {
+  const bool on = !game.sound.effectsOn();
+  game.sound.setEffectsOn(on);
+  keepChoice(game, &SoundSettings::effects, on);
 }
 
 }  // namespace kestrano

@@ -18,6 +18,17 @@ void playMusic(Game& game);
 // Lets pending events run.
 void stopMusic(Game& game);
 
+// The player's sound settings from `settingsFile` (both on when it is missing, unreadable or
+// damaged; none is read when the path is empty), heard as they say, or nothing at all for this
+// run with `mute`, the file left as it is. Before the start-up music, so that a silent game opens
+// no sound device.
+void startSoundSettings(Game& game, const std::string& settingsFile, bool mute);
+// M and S on the main window: the music, or the sound effects, off when heard and on again when
+// not; the choice is written to the settings file at once, the other setting kept as it was.
+// Music turned on is the music the game plays at that moment, if any.
+void switchMusic(Game& game);
+void switchEffects(Game& game);
+
 // The music file for a tableau number.
 const char* musicFileFor(int tableau);
 

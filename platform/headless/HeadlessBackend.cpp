@@ -35,6 +35,9 @@ void HeadlessBackend::placeEvent(RawEvent& event, Place how) const {
 }
 
 bool HeadlessBackend::waitEvent(RawEvent& event, int timeoutMs) {
+  if (shown && !device_.opened() && device_.wanted()) {
+    device_.open(std::make_unique<HeadlessAudio>());
+  }
   auto deliver = [&] {
     event = std::move(queue_.front().event);
     placeEvent(event, queue_.front().place);
@@ -155,6 +158,18 @@ void HeadlessBackend::key(Key k, std::int64_t timeMs) {
   RawEvent e;
   e.type = RawEvent::Type::KeyDown;
   e.key = k;
+  at(timeMs < 0 ? now_ : timeMs, std::move(e));
+}
+
+void HeadlessBackend::letterKey(char letter, Modifiers held, std::int64_t timeMs) {
+  RawEvent e;
+  e.type = RawEvent::Type::KeyDown;
+  e.key = Key::Letter;
+  e.letter = letter;
+  e.modifiers = held;
+  if (!held.ctrl && !held.alt) {
+    e.text = std::string(1, held.shift ? static_cast<char>(letter - 'a' + 'A') : letter);
+  }
   at(timeMs < 0 ? now_ : timeMs, std::move(e));
 }
 

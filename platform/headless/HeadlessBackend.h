@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/Backend.h"
+#include "platform/LateAudio.h"
 
 namespace kestrano::platform {
 
@@ -59,7 +60,7 @@ class HeadlessBackend : public Backend {
   void minimiseWindow() override;
   bool windowMinimised() override { return minimised; }
   void setCursor(Cursor c) override { cursor = c; }
-  AudioOutput& audio() override { return audio_; }
+  AudioOutput& audio() override { return sound_; }
   void openDocument(const std::string& path) override { opened.push_back(path); }
   void modalShown(const std::string& windowName) override;
 
@@ -84,6 +85,9 @@ class HeadlessBackend : public Backend {
                        std::int64_t timeMs = -1);
   void type(const std::string& utf8, std::int64_t timeMs = -1);
   void key(Key k, std::int64_t timeMs = -1);
+  // A letter key pressed with the modifiers held; it types the letter (a capital with Shift) when
+  // neither Ctrl nor Alt is held, as on the desktop.
+  void letterKey(char letter, Modifiers held = {}, std::int64_t timeMs = -1);
   // The pointer moves to (x, y) and the wheel turns by `notches` (positive: away from the player).
   void wheelAt(int x, int y, int notches, std::int64_t timeMs = -1);
   // Runs `action` each time the named dialog is shown (actions usually queue input).
@@ -108,7 +112,11 @@ class HeadlessBackend : public Backend {
   std::vector<std::string> opened;
   std::vector<std::string> shownDialogs;
   std::int64_t totalSleptMs = 0;
+  // Every request the game made of the sound output, in order.
   HeadlessAudio& headlessAudio() { return audio_; }
+  // Whether the simulated sound device was opened: as on the desktop, at the first wait for
+  // events once the window shows and a sound is to be heard.
+  bool soundDeviceOpened() const { return device_.opened(); }
 
  private:
   struct Scheduled {
@@ -120,8 +128,35 @@ class HeadlessBackend : public Backend {
   std::int64_t now_ = 0;
   std::deque<Scheduled> queue_;  // kept in time order
   std::multimap<std::string, std::function<void()>> onShown_;
+  // Hands each request to the log and to the device that opens late.
+  class Sound : public AudioOutput {
+   public:
+    Sound(AudioOutput& log, AudioOutput& device) : log_(log), device_(device) {}
+    void playEffect(const std::string& path) override {
+      log_.playEffect(path);
+      device_.playEffect(path);
+    }
+    void stopEffect() override {
+      log_.stopEffect();
+      device_.stopEffect();
+    }
+    void playMusic(const std::string& path, bool loop) override {
+      log_.playMusic(path, loop);
+      device_.playMusic(path, loop);
+    }
+    void stopMusic() override {
+      log_.stopMusic();
+      device_.stopMusic();
+    }
+
+   private:
+    AudioOutput& log_;
+    AudioOutput& device_;
+  };
   Image frame_;
   HeadlessAudio audio_;
+  LateAudio device_;
+  Sound sound_{audio_, device_};
 };
 
 }  // namespace kestrano::platform

@@ -39,8 +39,31 @@ Key keyOf(SDL_Keycode k) {
     case SDLK_TAB: return Key::Tab;
     case SDLK_UP: return Key::Up;
     case SDLK_DOWN: return Key::Down;
-    default: return Key::None;
+    case SDLK_F1: return Key::F1;
+    case SDLK_PAUSE: return Key::Pause;
+    default: return k >= SDLK_a && k <= SDLK_z ? Key::Letter : Key::None;
   }
+}
+
+Modifiers modifiersOf(Uint16 held) {
+  Modifiers m;
+  m.ctrl = (held & KMOD_CTRL) != 0;
+  m.shift = (held & KMOD_SHIFT) != 0;
+  m.alt = (held & (KMOD_ALT | KMOD_GUI)) != 0;
+  return m;
+}
+
+// The text a key types comes as an event of its own right behind the key's: it is taken with the
+// key, so that whoever takes the key decides about its text too. Text from an input method,
+// which comes later and alone, stays an event of its own.
+std::string textOfKeyJustPressed() {
+  SDL_Event next;
+  if (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) != 1 ||
+      next.type != SDL_TEXTINPUT ||
+      SDL_PeepEvents(&next, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT) != 1) {
+    return {};
+  }
+  return next.text.text;
 }
 
 // A hang-up (the terminal or session closing) ends the game as the desktop's termination request
@@ -291,7 +314,16 @@ bool SdlBackend::translate(const void* raw, RawEvent& out) {
     case SDL_KEYDOWN:
       out.type = RawEvent::Type::KeyDown;
       out.key = keyOf(e.key.keysym.sym);
-      return out.key != Key::None;
+      if (out.key == Key::None) {
+        return false;  // its text, if any, comes alone
+      }
+      if (out.key == Key::Letter) {
+        out.letter = static_cast<char>('a' + (e.key.keysym.sym - SDLK_a));
+      }
+      out.modifiers = modifiersOf(e.key.keysym.mod);
+      out.repeat = e.key.repeat != 0;
+      out.text = textOfKeyJustPressed();
+      return true;
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
         case SDL_WINDOWEVENT_MINIMIZED: out.type = RawEvent::Type::Minimised; return true;
@@ -356,7 +388,8 @@ bool SdlBackend::desktopMotion(const SDL_Event& e, RawEvent& out) {
 
 bool SdlBackend::waitEvent(RawEvent& event, int timeoutMs) {
   // The window is on the screen with its first frame: now the sound device may take its time.
-  if (windowShown_ && !audio_->opened()) {
+  // A game that has nothing to be heard (its sound turned off) opens no device at all.
+  if (windowShown_ && !audio_->opened() && audio_->wanted()) {
     audio_->open(std::make_unique<SdlAudio>());
   }
   const std::int64_t deadline = timeoutMs < 0 ? -1 : nowMs() + timeoutMs;

@@ -58,8 +58,8 @@ class SdlBackend : public Backend {
   // The same, then open(options).
   explicit SdlBackend(const Options& options);
   // Opens the window (hidden until showWindow); false when no video device exists. The sound
-  // device opens at the first wait for events once the window is on the screen; sound asked for
-  // before then starts at that moment.
+  // device opens at the first wait for events once the window is on the screen and a sound is to
+  // be heard; sound asked for before then starts at that moment.
   bool open(const Options& options);
   ~SdlBackend() override;
   bool ok() const { return window_ != nullptr; }
@@ -81,6 +81,7 @@ class SdlBackend : public Backend {
   bool windowMinimised() override;
   void setCursor(Cursor cursor) override;
   AudioOutput& audio() override { return *audio_; }
+  bool soundDeviceOpened() const { return audio_->opened(); }
   void openDocument(const std::string& path) override;
 
  private:

@@ -115,7 +115,7 @@ TEST(HelpPage, EveryLinkAndPictureIsLocalAndPresent) {
   }
 }
 
-TEST(HelpPage, ExplainsTheRulesAndNamesEveryMenuItem) {
+TEST(HelpPage, ExplainsTheRulesAndNamesEveryMenuItemAndKey) {
   const std::string help = readFile(kGameDir / assets::kHelpPage);
   const char* const texts[] = {
       // The menus, as the game writes them.
@@ -128,7 +128,11 @@ TEST(HelpPage, ExplainsTheRulesAndNamesEveryMenuItem) {
       "« Désolé, le temps imparti est dépassé. »",
       "« Ce nom ne convient pas ou est déjà utilisé. »",
       "« Voulez-vous sauver les données de votre partie ? »",
-      "« Quel nom voulez-vous donner à cette partie ? »"};
+      "« Quel nom voulez-vous donner à cette partie ? »",
+      // The keys, and where the choice of sound is kept.
+      "<kbd>Ctrl</kbd>+<kbd>N</kbd>", "<kbd>H</kbd>", "<kbd>P</kbd>", "<kbd>Pause</kbd>",
+      "<kbd>F1</kbd>", "<kbd>Ctrl</kbd>+<kbd>Q</kbd>", "<kbd>Ctrl</kbd>+<kbd>W</kbd>",
+      "<kbd>Échap</kbd>", "<kbd>M</kbd>", "<kbd>S</kbd>", "kestrano/settings", "--mute"};
   for (const char* text : texts) EXPECT_NE(help.find(text), std::string::npos) << text;
 
   const std::string catalogue = readFile(kGameDir / assets::kCatalogue);

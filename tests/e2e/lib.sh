@@ -5,20 +5,23 @@
 #   e2e_display [WxH]        starts Xvfb (a 1024x768 screen unless told) and points DISPLAY, the
 #                            data folder and the runtime folder at the scratch folder $work;
 #                            everything ends on exit
-#   e2e_folders              only the silent sound and the scratch data and runtime folders
+#   e2e_folders              only the silent sound and the scratch data, configuration and
+#                            runtime folders
 #   waitfor SECONDS CMD...   runs CMD every 0.1 s until it succeeds or the time is up
 #   findwindow               sets $win to the game's visible window
 #   place, expect_place X Y WHY   the window's place on the screen; waits for it to reach X Y
 #   e2e_stop SIGNAL          sends SIGNAL to the game and waits five seconds for it to end
+#   e2e_ended WHY            waits ten seconds for the game to end by itself, with code 0
 #   e2e_cpu_use LABEL        the game's processor time over ten seconds, and its threads'
 #   hash X Y W H             a checksum of the window's pixels there (needs $probe)
 #   settled X Y W H          the region's checksum once two reads 0.15 s apart agree
 #   click X Y, menu BUTTON_X ROW_Y, dialogshown LOOK...
 #   readbackgrounds          with the window at rest, keeps the look of the cells of $pairs
 #   removepair X1 Y1 X2 Y2   clicks a pair and waits until both cells show their background
-#   e2e_start_seeded SEED    starts $game (with $probe and $certificates) with that seed and waits
-#                            for it to settle; sets $pid, $first, $pairs (the first tableau's
-#                            clearing order), their backgrounds and $bare
+#   e2e_start_seeded SEED [ARG...]  starts $game (with $probe and $certificates) with that seed
+#                            and the arguments given, and waits for it to settle; sets $pid,
+#                            $first, $pairs (the first tableau's clearing order), their
+#                            backgrounds and $bare
 #   e2e_first_tableau NAME   the same on a seed whose first two tableaux are small, then "Jeu",
 #                            "Jouer" and NAME, and waits for the deal; sets the number's looks
 #                            $number0 (before) and $number1 (dealt)
@@ -58,7 +61,8 @@ fail() {
 }
 
 e2e_folders() {
-  export SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR=$work/run XDG_DATA_HOME=$work/data
+  export SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR=$work/run XDG_DATA_HOME=$work/data \
+    XDG_CONFIG_HOME=$work/config
   mkdir -p "$XDG_RUNTIME_DIR"
 }
 
@@ -123,6 +127,17 @@ e2e_stop() {
   code=0
   wait "$pid" || code=$?
   pid=
+}
+
+# The game ends by itself (after "Oui" to the question of "Quitter"), with exit code 0; "$1" says
+# what should have ended it.
+e2e_ended() {
+  ended() { ! kill -0 "$pid" 2>/dev/null; }
+  waitfor 10 ended || fail "the program did not end $1"
+  code=0
+  wait "$pid" || code=$?
+  pid=
+  [ "$code" -eq 0 ] || fail "exit code $code"
 }
 
 # The processor time the game uses over the next ten seconds, in clock ticks and as a share of
@@ -206,7 +221,7 @@ e2e_start_seeded() {
   mapfile -t pairs < <(awk '$1 == "pair" {print $2, $3, $4, $5}' <<<"$plan")
   echo "seed $1: first tableau $first, ${#pairs[@]} pairs"
 
-  KESTRANO_SEED=$1 "$game" &
+  KESTRANO_SEED=$1 "$game" "${@:2}" &
   pid=$!
   waitfor 10 findwindow || fail "no window"
   # At rest: no tableau, so every cell shows the window's background.

@@ -49,12 +49,7 @@ click 340 341
 waitfor 5 dialogshown "$quit" "$playing" "$bare" || fail "frmNomPartie did not show"
 xdotool type --delay 50 Soir
 click 345 370
-ended() { ! kill -0 "$pid" 2>/dev/null; }
-waitfor 10 ended || fail "the program did not end"
-code=0
-wait "$pid" || code=$?
-pid=
-[ "$code" -eq 0 ] || fail "exit code $code"
+e2e_ended 'once the party is named'
 
 # The files: the party under its name, the best times with the record.
 party=$scores/Soir.sks

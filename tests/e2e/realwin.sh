@@ -194,10 +194,5 @@ kill -0 "$pid" 2>/dev/null || fail "the program ended on \"Non\""
 click "${closeButton[@]}"
 waitfor 5 dialogshown "$bare" || fail "the close button asked nothing the second time"
 click "${oui[@]}"
-ended() { ! kill -0 "$pid" 2>/dev/null; }
-waitfor 10 ended || fail "the program did not end on \"Oui\""
-code=0
-wait "$pid" || code=$?
-pid=
-[ "$code" -eq 0 ] || fail "exit code $code"
+e2e_ended 'on "Oui"'
 echo "real-window suite passed"

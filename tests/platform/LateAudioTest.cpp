@@ -1,5 +1,6 @@
 // Sound asked for before the sound device opens: once it opens, the player hears what the game
-// last asked for and did not stop, and from then on every request goes straight through.
+// last asked for and did not stop, and from then on every request goes straight through; a device
+// is wanted only when something is to be heard.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -66,6 +67,8 @@ TEST(LateAudio, OnOpeningPlaysWhatWasLastAskedForAndNotStopped) {
     LateAudio late;
     c.beforeOpening(late);
     EXPECT_FALSE(late.opened());
+    // A device is wanted exactly when opening it would be heard.
+    EXPECT_EQ(late.wanted(), !c.heardOnOpening.empty());
     auto device = std::make_unique<HeadlessAudio>();
     HeadlessAudio& heard = *device;
     late.open(std::move(device));

@@ -2,6 +2,7 @@
 // keyboard and the desktop's close request.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "platform/WindowSystem.h"
@@ -219,6 +220,81 @@ TEST_F(PumpTest, CharacterKeysReachTheWindowAndOtherKeysDoNot) {
   EXPECT_EQ(keys, "a \r\x1B\b");
 }
 
+// A window's own keys come with their letter and modifiers, before the text they type; a key the
+// window takes types nothing, one it leaves types as before.
+TEST_F(PumpTest, TheWindowsOwnKeysComeWithTheirModifiersAndATakenKeyTypesNothing) {
+  std::vector<std::string> pressed;
+  std::string typed;
+  main.onKeyDown = [&](const KeyEvent& k) {
+    std::string seen = k.key == Key::Letter   ? std::string(1, k.letter)
+                       : k.key == Key::F1     ? "F1"
+                       : k.key == Key::Pause  ? "Pause"
+                       : k.key == Key::Escape ? "Escape"
+                                              : "other";
+    if (k.modifiers.ctrl) seen = "Ctrl+" + seen;
+    if (k.modifiers.shift) seen = "Shift+" + seen;
+    if (k.modifiers.alt) seen = "Alt+" + seen;
+    if (k.repeat) seen += " again";
+    pressed.push_back(seen);
+    return k.key != Key::Letter || k.letter != 'x';  // the window leaves x alone
+  };
+  main.onKeyPress = [&](char c) { typed += c; };
+  backend.letterKey('h');
+  backend.letterKey('x');
+  backend.letterKey('x', {.shift = true});
+  backend.letterKey('n', {.ctrl = true});
+  backend.letterKey('q', {.alt = true});
+  backend.key(Key::F1);
+  backend.key(Key::Pause);
+  backend.key(Key::Escape);
+  RawEvent held;
+  held.type = RawEvent::Type::KeyDown;
+  held.key = Key::Letter;
+  held.letter = 'p';
+  held.repeat = true;
+  held.text = "p";
+  backend.now(held);
+  ws.doEvents();
+  EXPECT_EQ(pressed, (std::vector<std::string>{"h", "x", "Shift+x", "Ctrl+n", "Alt+q", "F1",
+                                               "Pause", "Escape", "p again"}));
+  EXPECT_EQ(typed, "xX");
+}
+
+// While a dialog is up its keys are its own: the main window hears nothing and letters are text.
+// A window that takes no input hears nothing either.
+TEST_F(PumpTest, OnlyTheWindowThatTakesInputHearsItsKeys) {
+  int mainKeys = 0;
+  main.onKeyDown = [&](const KeyEvent&) {
+    ++mainKeys;
+    return true;
+  };
+  Window dialog(ws, "frmNom", 320, 320);
+  auto& box = dialog.add<TextBox>(Rect{36, 150, 252, 29}, 16, Font{15.75f, true}, rgb(0, 0, 0),
+                                  rgb(233, 224, 193));
+  backend.whenShown("frmNom", [&] {
+    backend.letterKey('h');
+    backend.letterKey('p', {.shift = true});
+    backend.letterKey('q', {.ctrl = true});
+    backend.key(Key::F1);
+    backend.key(Key::Enter);
+  });
+  dialog.onKeyPress = [&](char c) {
+    if (c == '\r') dialog.hide();
+  };
+  ws.showModal(dialog);
+  EXPECT_EQ(box.text(), "hP");
+  EXPECT_EQ(mainKeys, 0);
+
+  main.setEnabled(false);
+  backend.letterKey('h');
+  ws.doEvents();
+  EXPECT_EQ(mainKeys, 0);
+  main.setEnabled(true);
+  backend.letterKey('h');
+  ws.doEvents();
+  EXPECT_EQ(mainKeys, 1);
+}
+
 TEST_F(PumpTest, PointersFollowTheElementUnderThemUnlessTheProgramSetsOne) {
   auto& drag = main.add<ClickArea>(Rect{200, 0, 100, 20});
   drag.cursor = Cursor::FourWayArrow;
@@ -353,9 +429,7 @@ TEST_F(PumpTest, ATooltipOfTheWindowBelowNeverShowsOverADialog) {
   Window dialog(ws, "frmQuit", 320, 320);
   dialog.surface.fill({0, 0, 320, 320}, rgb(90, 0, 0));
   std::size_t greenOrOther = 0;
-  backend.whenShown("frmQuit", [&] {
-    backend.at(backend.nowMs() + 1000, RawEvent{RawEvent::Type::KeyDown, 0, 0, 0, Key::Escape, {}});
-  });
+  backend.whenShown("frmQuit", [&] { backend.key(Key::Escape, backend.nowMs() + 1000); });
   dialog.onKeyPress = [&](char) {
     const Image& f = backend.lastFrame();
     for (int y = 140; y < 460; ++y)

@@ -1,11 +1,13 @@
 // Sound on the real backend: without a sound device, or with a missing or damaged file, the game
-// goes on silent.
+// goes on silent; and a game with nothing to be heard opens no sound device.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <fstream>
 
 #include "platform/sdl/SdlBackend.h"
+#include "support/ScopedVariable.h"
 #include "support/ScratchFolder.h"
 
 namespace kestrano::platform {
@@ -56,6 +58,36 @@ TEST(SdlAudio, MissingAndDamagedFilesStaySilent) {
   }
   audio.playMusic(std::string(KESTRANO_GAME_DIR) + "/ks32b04.dat", true);
   audio.stopMusic();
+}
+
+TEST(SdlAudio, TheDeviceOpensOnlyOnceTheWindowShowsAndASoundIsToBeHeard) {
+  ScopedAudioDriver driver("dummy");
+  const testing::ScopedVariable video("SDL_VIDEODRIVER", "dummy");
+  SDL_Quit();  // what earlier tests left started is stopped, so that nothing is open yet
+  SdlBackend backend(SdlBackend::Options{});
+  if (!backend.ok()) {
+    GTEST_SKIP() << "SDL has no in-memory display";
+  }
+  RawEvent event;
+  auto waitForAll = [&] {
+    while (backend.waitEvent(event, 0)) {
+    }
+  };
+  backend.audio().playMusic(std::string(KESTRANO_GAME_DIR) + "/ks32b04.dat", true);
+  waitForAll();
+  EXPECT_FALSE(backend.soundDeviceOpened()) << "the window is not shown yet";
+  backend.audio().stopMusic();
+  backend.showWindow();
+  // Silent so far: what a muted game asks of the output is to stop what does not play.
+  backend.audio().stopEffect();
+  waitForAll();
+  EXPECT_FALSE(backend.soundDeviceOpened());
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+
+  backend.audio().playEffect(std::string(KESTRANO_GAME_DIR) + "/ks32b07.dat");
+  backend.waitEvent(event, 0);
+  EXPECT_TRUE(backend.soundDeviceOpened());
+  EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
 }
 
 }  // namespace

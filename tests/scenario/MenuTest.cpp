@@ -41,11 +41,7 @@ class MenuTest : public ::testing::Test {
     handleQueued(h);
   }
   void moveTo(int x, int y) {
-    platform::RawEvent e;
-    e.type = platform::RawEvent::Type::MouseMove;
-    e.x = x;
-    e.y = y;
-    h.backend.now(e);
+    testing::pointAt(h, x, y);
     handleQueued(h);
   }
   void moveOverRow(int row) {

@@ -107,6 +107,16 @@ inline std::pair<int, int> menuRowPoint(int row) {
   return {r.x + r.w / 2, r.y + r.h / 2};
 }
 
+// The pointer moves to (x, y) of the window, with no button pressed (a menu row under it is
+// highlighted), at once.
+inline void pointAt(HeadlessGame& h, int x, int y) {
+  platform::RawEvent e;
+  e.type = platform::RawEvent::Type::MouseMove;
+  e.x = x;
+  e.y = y;
+  h.backend.now(e);
+}
+
 // Opens the menu that holds `row`, moves the pointer onto the row and clicks it, all at `atMs`.
 inline void chooseMenuRow(HeadlessGame& h, int row, std::int64_t atMs = -1) {
   const geometry::Box button = menus::menuButton(menus::kMenuRows[row].menu);

@@ -1,5 +1,6 @@
 // The effect and music helpers drive the sound control step by step: the same music is not
-// restarted, a stopped one is, and an effect always replays.
+// restarted, a stopped one is, and an effect always replays. Silence keeps the control's members
+// and lets nothing through to the sound output.
 #include <gtest/gtest.h>
 
 #include "sound/Sound.h"
@@ -69,6 +70,35 @@ TEST_F(SoundTest, EachHelperLetsPendingEventsRunOnce) {
   h.backend.pressAt(1, 1);
   stopMusic(h.game);
   EXPECT_EQ(presses, 2);
+}
+
+TEST_F(SoundTest, SilenceLetsNothingThroughAndMusicHeardAgainIsTheMusicStartedAndNotStopped) {
+  const auto& heard = h.backend.headlessAudio().log;
+  const std::string idle = path("ks32b04.dat");
+  const std::string pick = path("ks32b07.dat");
+  h.sound.setMusicOn(false);
+  h.sound.setEffectsOn(false);
+  const Calls silenced = heard;
+  playMusic(h.game);
+  playEffect(h.game, "ks32b07.dat");
+  EXPECT_EQ(heard, silenced);
+  // The control still answers with what the game asked for.
+  EXPECT_EQ(h.sound.getMusicFile(), idle);
+  EXPECT_EQ(h.sound.getEffectFile(), pick);
+
+  h.sound.setEffectsOn(true);  // an effect already over is not heard late
+  EXPECT_EQ(heard, silenced);
+  h.sound.setMusicOn(true);
+  EXPECT_EQ(heard.back(), "music loop " + idle);
+  h.sound.setMusicOn(false);
+  EXPECT_EQ(heard.back(), "stop music");
+
+  const std::size_t before = heard.size();
+  stopMusic(h.game);  // the game stops its music while it is silenced
+  h.sound.setMusicOn(true);
+  EXPECT_EQ(heard.size(), before) << "no music is started: the game plays none now";
+  playEffect(h.game, "ks32b07.dat");
+  EXPECT_EQ(heard.back(), "effect " + pick);
 }
 
 }  // namespace

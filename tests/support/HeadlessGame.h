@@ -12,6 +12,7 @@
 #include "game/Game.h"
 #include "party/BestTimes.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "sound/Sound.h"
 #include "support/ScratchFolder.h"
 
 namespace kestrano::testing {
@@ -25,9 +26,10 @@ struct HeadlessGame {
     sound.setRecording(true);
   }
 
-  // Runs the start-up sequence with the scores folder under the temporary folder and shows the
-  // main window.
+  // Runs the start-up sequence with the scores folder under the temporary folder (and the sound
+  // settings of `settingsFile`, silent with `mute`) and shows the main window.
   void start() {
+    startSoundSettings(game, settingsFile, mute);
     formLoad(game, ScoresPaths{data.path().string()});
     ws.showMain();
   }
@@ -39,12 +41,16 @@ struct HeadlessGame {
   // The same on a data folder that outlives this game, as the program started again finds the
   // files its previous run left.
   void startPlayingIn(const std::filesystem::path& dataHome) {
+    startSoundSettings(game, settingsFile, mute);
     formLoad(game, ScoresPaths{dataHome.string()});
     wirePlayLoop(game);
     ws.showMain();
   }
 
   ScratchFolder data;
+  // As the program's command line and configuration folder give them.
+  std::string settingsFile = (data.path() / "config" / "kestrano" / "settings").string();
+  bool mute = false;
   platform::HeadlessBackend backend;
   platform::WindowSystem ws;
   platform::SoundControl sound;

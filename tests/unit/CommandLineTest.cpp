@@ -1,5 +1,5 @@
-// The command line: the scale in both spellings, the usage text, and every refusal with its
-// message and exit code.
+// The command line: the scale in both spellings, silence for one run, the usage text, and every
+// refusal with its message and exit code.
 #include "app/CommandLine.h"
 
 #include <gtest/gtest.h>
@@ -62,6 +62,32 @@ TEST(CommandLine, ReadsTheScaleOrRefusesWithAMessage) {
   }
 }
 
+TEST(CommandLine, MuteStartsSilentBesideTheScale) {
+  struct Case {
+    std::vector<std::string> arguments;
+    bool mute;
+    int scale;
+  };
+  const Case cases[] = {
+      {{}, false, 0},
+      {{"--mute"}, true, 0},
+      {{"--mute", "--mute"}, true, 0},
+      {{"--scale", "2", "--mute"}, true, 2},
+      {{"--mute", "--scale=3"}, true, 3},
+  };
+  for (const Case& c : cases) {
+    const CommandLine line = parseCommandLine(c.arguments);
+    EXPECT_FALSE(line.exitCode.has_value());
+    EXPECT_EQ(line.mute, c.mute);
+    EXPECT_EQ(line.scale, c.scale);
+  }
+  for (const char* bad : {"--mute=yes", "--muted", "-m"}) {
+    const CommandLine line = parseCommandLine({bad});
+    EXPECT_EQ(line.exitCode, kExitBadCommandLine) << bad;
+    EXPECT_FALSE(line.mute) << bad;
+  }
+}
+
 TEST(CommandLine, RefusalsPointToTheUsageAndTheUsageNamesEveryOption) {
   for (const char* bad : {"--scale=0", "--wide"}) {
     const std::string refusal = parseCommandLine({bad}).message;
@@ -69,7 +95,7 @@ TEST(CommandLine, RefusalsPointToTheUsageAndTheUsageNamesEveryOption) {
     EXPECT_NE(refusal.find("kestrano --help"), std::string::npos) << refusal;
   }
   const std::string usage = parseCommandLine({"--help"}).message;
-  for (const char* option : {"--scale N", "--help"}) {
+  for (const char* option : {"--scale N", "--mute", "--help"}) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   }
 }

@@ -1,0 +1,24 @@
+// The main window's keys. Each stands for a path of the mouse and goes through it, with its
+// sounds, so it acts only when that path is open: a greyed menu row, the input lock or a deal (the
+// window then takes no input) leave it without effect. While a dialog is up the keys are the
+// dialog's, and letters are text.
+//   Escape          closes an open menu, as a press beside it
+//   F1              "Aide"
+//   H               the hint button
+//   P, Pause        "Pause"
+//   Ctrl+N          "Jouer"
+//   Ctrl+Q, Ctrl+W  "Quitter", with its question
+//   M, S            the music, the sound effects, off and on again (kept for the next runs)
+#pragma once
+
+#include "platform/WindowSystem.h"
+
+namespace kestrano {
+
+struct Game;
+
+// True when the key is one of the above (a key held down acts once); its text is then not
+// typed. Lets pending events run.
+bool mainWindowKey(Game& game, const platform::KeyEvent& key);
+
+}  // namespace kestrano

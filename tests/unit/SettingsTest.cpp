@@ -1,0 +1,131 @@
+// The settings file: what its lines say, a damaged or unreadable file meaning sound on and left as
+// it is, the round trip through a written file, and where the desktop keeps it.
+#include "party/Settings.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "support/ScopedVariable.h"
+#include "support/ScratchFolder.h"
+
+namespace kestrano {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::readBytes;
+using testing::ScratchFolder;
+using testing::writeBytes;
+
+constexpr SoundSettings kAllOn{true, true};
+constexpr SoundSettings kMusicOff{false, true};
+constexpr SoundSettings kEffectsOff{true, false};
+constexpr SoundSettings kAllOff{false, false};
+
+TEST(Settings, ReadsEachSettingAndRefusesAFileWithAnyLineItDoesNotUnderstand) {
+  struct Case {
+    const char* text;
+    std::optional<SoundSettings> read;
+  };
+  const Case cases[] = {
+      {"", kAllOn},
+      {"music=off\n", kMusicOff},
+      {"effects=off\n", kEffectsOff},
+      {"music=off\neffects=off\n", kAllOff},
+      {"effects=off\r\nmusic=off\r\n", kAllOff},
+      {"music=on\neffects=on\n", kAllOn},
+      {"  music = off \t\n", kMusicOff},
+      {"# a note\n\n   \nmusic=off", kMusicOff},
+      {"music=off\nmusic=on\n", kAllOn},  // the last word stands
+      {"music=maybe\n", std::nullopt},
+      {"music=\n", std::nullopt},
+      {"music\n", std::nullopt},
+      {"Music=off\n", std::nullopt},
+      {"music=OFF\n", std::nullopt},
+      {"volume=off\n", std::nullopt},
+      {"music=off\nrubbish\n", std::nullopt},
+      {"\x89PNG\r\n\x1a\n", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(parseSettings(c.text), c.read);
+  }
+  // A stray byte after a value is damage too.
+  EXPECT_EQ(parseSettings(std::string("music=off\0\n", 11)), std::nullopt);
+}
+
+TEST(Settings, WhatIsWrittenReadsBackAndSaysEachSettingOnALine) {
+  for (const SoundSettings& s : {kAllOn, kMusicOff, kEffectsOff, kAllOff}) {
+    const std::string text = formatSettings(s);
+    SCOPED_TRACE(text);
+    EXPECT_EQ(parseSettings(text), s);
+    EXPECT_NE(text.find(s.music ? "\nmusic=on\n" : "\nmusic=off\n"), std::string::npos);
+    EXPECT_NE(text.find(s.effects ? "\neffects=on\n" : "\neffects=off\n"), std::string::npos);
+  }
+}
+
+TEST(Settings, AMissingDamagedOrUnreadableFileMeansSoundOnAndIsLeftAsItIs) {
+  ScratchFolder dir;
+  const fs::path file = dir.path() / "settings";
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(readSettings(file.string()), kAllOn);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << "a missing file is no fault";
+  EXPECT_FALSE(fs::exists(file));
+
+  const std::string damaged = "music=off\nvolume=11\n";
+  writeBytes(file, damaged);
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(readSettings(file.string()), kAllOn);
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find(file.string()), std::string::npos);
+  EXPECT_EQ(readBytes(file), damaged);
+
+  fs::remove(file);
+  fs::create_directory(file);  // a folder in the file's place
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(readSettings(file.string()), kAllOn);
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find(file.string()), std::string::npos);
+  EXPECT_TRUE(fs::is_directory(file));
+}
+
+TEST(Settings, AWriteMakesTheFolderAndReplacesTheWholeFile) {
+  ScratchFolder dir;
+  const fs::path folder = dir.path() / "config" / "kestrano";
+  const fs::path file = folder / "settings";
+  ASSERT_TRUE(writeSettings(file.string(), kMusicOff));
+  EXPECT_EQ(readSettings(file.string()), kMusicOff);
+
+  writeBytes(file, "music=off\nvolume=11\n");  // damaged: replaced by the next change
+  ASSERT_TRUE(writeSettings(file.string(), kEffectsOff));
+  EXPECT_EQ(readSettings(file.string()), kEffectsOff);
+  // Nothing else is left beside it, such as a half-written file.
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+}
+
+TEST(Settings, AWriteThatCannotBeMadeSaysWhyAndLeavesTheOldFile) {
+  ScratchFolder dir;
+  const fs::path blocked = dir.path() / "config";
+  writeBytes(blocked, "a plain file where the folder would go");
+  ::testing::internal::CaptureStderr();
+  EXPECT_FALSE(writeSettings((blocked / "kestrano" / "settings").string(), kAllOff));
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find("settings"), std::string::npos);
+  EXPECT_EQ(readBytes(blocked), "a plain file where the folder would go");
+}
+
+TEST(Settings, TheFileLiesInTheDesktopsConfigurationFolder) {
+  const testing::ScopedVariable home("HOME", "/home/anne");
+  {
+    const testing::ScopedVariable config("XDG_CONFIG_HOME", "/srv/anne/config");
+    EXPECT_EQ(userSettingsFile(), "/srv/anne/config/kestrano/settings");
+  }
+  {
+    const testing::ScopedVariable config("XDG_CONFIG_HOME", "relative/config");  // ignored
+    EXPECT_EQ(userSettingsFile(), "/home/anne/.config/kestrano/settings");
+  }
+  const testing::ScopedVariable config("XDG_CONFIG_HOME", "");
+  EXPECT_EQ(userSettingsFile(), "/home/anne/.config/kestrano/settings");
+}
+
+}  // namespace
+}  // namespace kestrano
