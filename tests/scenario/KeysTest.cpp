@@ -16,6 +16,7 @@ namespace kestrano {
 namespace {
 
 using namespace geometry;
+using dialogs::DialogId;
 using platform::Key;
 using platform::Modifiers;
 using testing::handleQueued;
@@ -23,8 +24,7 @@ using testing::HeadlessGame;
 
 constexpr int kJouer = 0, kPause = 1, kAbandon = 2, kQuitter = 4, kAide = 5;
 
-// The A and B pairs block each other: the C pair, touching, is the one a hint can take.
-const testing::LayoutRows kLayout = {"AB.", "BA", "", "", "", "", "", "..CC"};
+using testing::kTwoBlockedPairsAndAFreeOne;
 
 // A key as the desktop gives it.
 struct Press {
@@ -59,13 +59,13 @@ void press(HeadlessGame& h, const Press& p) {
 // A started game whose dialogs are answered as a player would, with the tableau in play or not.
 void prepare(HeadlessGame& h, bool inPlay) {
   h.startPlaying();
-  testing::answerWith(h, "frmPause", "imgOui");
-  testing::answerWith(h, "frmQuit", "imgNon");
+  testing::answerWith(h, {DialogId::frmPause, "imgOui"});
+  testing::answerWith(h, {DialogId::frmQuit, "imgNon"});
   h.backend.whenShown("frmNom", [&h] {
     h.backend.type("anne");
-    testing::clickDialogButton(h, "frmNom", "imgLoad");
+    testing::clickDialogButton(h, {DialogId::frmNom, "imgLoad"});
   });
-  if (inPlay) testing::playLayouts(h, {kLayout});
+  if (inPlay) testing::playLayouts(h, {kTwoBlockedPairsAndAFreeOne});
   h.sound.clearCalls();
   h.backend.headlessAudio().log.clear();
 }
@@ -291,7 +291,7 @@ TEST(Keys, WhileADialogIsUpTheKeysAreItsOwnAndLettersAreText) {
   std::int64_t pauseClosedAt = -1;
   h.backend.whenShown("frmNom", [&h] {
     for (const Press& key : {kH, kP, kCtrlQ, kF1, kM, kEscape}) queue(h, key);
-    testing::clickDialogButton(h, "frmNom", "imgLoad");
+    testing::clickDialogButton(h, {DialogId::frmNom, "imgLoad"});
   });
   h.backend.whenShown("frmPause", [&] {
     pauseShownAt = h.backend.nowMs();

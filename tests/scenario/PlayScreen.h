@@ -57,6 +57,22 @@ inline void runFor(HeadlessGame& h, std::int64_t ms) {
   h.ws.runUntil(h.backend.nowMs() + ms - 1);
 }
 
+// clang-format off
+// The a and b pairs block each other: the c pair, touching, is the one a hint can take.
+inline constexpr BoardText kTwoBlockedPairsAndAFreeOne = {
+    "....................",
+    ".ab.................",
+    ".ba.................",
+    "....................",
+    "....................",
+    "....................",
+    "....................",
+    "....................",
+    "...cc...............",
+    "....................",
+};
+// clang-format on
+
 // The game's catalogue becomes these layouts, tableaux 0..n-1; `solved` of them are marked solved
 // in the party, and the party's first unsolved one is dealt as "Jouer" deals it.
 inline void playLayouts(HeadlessGame& h, const std::vector<BoardText>& layouts,

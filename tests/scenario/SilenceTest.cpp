@@ -22,7 +22,7 @@ using testing::handleQueued;
 using testing::readBytes;
 using testing::writeBytes;
 
-const testing::LayoutRows kLayout = {"AB.", "BA", "", "", "", "", "", "..CC"};
+using testing::kTwoBlockedPairsAndAFreeOne;
 
 class SilenceTest : public ::testing::Test {
  protected:
@@ -72,7 +72,7 @@ TEST_F(SilenceTest, MAndSTurnTheMusicAndTheEffectsOffAndOnAndWriteTheChoice) {
   EXPECT_EQ(heard().back(), music(0));
   EXPECT_EQ(written(), (SoundSettings{true, true}));
 
-  testing::playLayouts(h, {kLayout});
+  testing::playLayouts(h, {kTwoBlockedPairsAndAFreeOne});
   press('s');
   EXPECT_EQ(written(), (SoundSettings{true, false}));
   const int before = effectsHeard();
@@ -98,7 +98,7 @@ TEST_F(SilenceTest, MAndSTurnTheMusicAndTheEffectsOffAndOnAndWriteTheChoice) {
 TEST_F(SilenceTest, MusicTurnedOnIsTheMusicTheGamePlaysAtThatMoment) {
   h.startPlaying();
   press('m');
-  testing::playLayouts(h, {kLayout});
+  testing::playLayouts(h, {kTwoBlockedPairsAndAFreeOne});
   std::size_t mark = heard().size();
   press('m');  // a tableau is in play: the game plays no music now
   EXPECT_FALSE(heardSince(mark));
@@ -106,7 +106,7 @@ TEST_F(SilenceTest, MusicTurnedOnIsTheMusicTheGamePlaysAtThatMoment) {
   // Given up, the party leaves its music playing, unheard until the music is on again.
   press('m');
   mark = heard().size();
-  testing::answerWith(h, "frmAbandon", "imgOui");
+  testing::answerWith(h, {dialogs::DialogId::frmAbandon, "imgOui"});
   testing::chooseMenuRow(h, 2);
   handleQueued(h);
   ASSERT_EQ(h.game.state.gameRunning, running::kNoTableau);
@@ -141,7 +141,7 @@ TEST_F(SilenceTest, TheFileIsHeardAtStartAndADamagedOneMeansSoundOnUntilAChange)
     const std::string idle = "music loop " + g.game.state.appFolder + musicFileFor(0);
     EXPECT_EQ(std::find(log.begin(), log.end(), idle) != log.end(), c.musicHeard);
     EXPECT_EQ(g.backend.soundDeviceOpened(), c.musicHeard) << "only a sound opens the device";
-    testing::playLayouts(g, {kLayout});
+    testing::playLayouts(g, {kTwoBlockedPairsAndAFreeOne});
     EXPECT_EQ(fs::exists(g.settingsFile), c.file != nullptr);
     if (c.file != nullptr) {
       EXPECT_EQ(readBytes(g.settingsFile), c.file) << "read, never rewritten";
@@ -170,14 +170,14 @@ TEST(Silence, MuteIsSilentOpensNoSoundDeviceAndLeavesTheFile) {
     h.startPlaying();
     handleQueued(h);
     // A tableau dealt, a tile picked and dropped, a hint, the pause: nothing is heard.
-    testing::playLayouts(h, {kLayout});
+    testing::playLayouts(h, {kTwoBlockedPairsAndAFreeOne});
     testing::clickCell(h, {1, 1});
     testing::runFor(h, 200);
     h.backend.pressAt(geometry::kImgAide.x + 5, geometry::kImgAide.y + 5);
     h.backend.releaseAt(geometry::kImgAide.x + 5, geometry::kImgAide.y + 5);
     handleQueued(h);
     ASSERT_EQ(h.game.state.hintsLeft, 2);
-    testing::answerWith(h, "frmPause", "imgOui");
+    testing::answerWith(h, {dialogs::DialogId::frmPause, "imgOui"});
     testing::chooseMenuRow(h, 1);
     handleQueued(h);
     ASSERT_EQ(h.backend.shownDialogs, std::vector<std::string>{"frmPause"});
@@ -191,7 +191,7 @@ TEST(Silence, MuteIsSilentOpensNoSoundDeviceAndLeavesTheFile) {
     EXPECT_EQ(readBytes(h.settingsFile), c.file);
 
     // M still turns the music on, and the device opens for it.
-    testing::answerWith(h, "frmAbandon", "imgOui");
+    testing::answerWith(h, {dialogs::DialogId::frmAbandon, "imgOui"});
     testing::chooseMenuRow(h, 2);
     handleQueued(h);
     h.backend.letterKey('m');
