@@ -13,20 +13,7 @@ using dialogs::DialogId;
 using namespace geometry;
 using testing::handleQueued;
 
-// clang-format off
-const testing::BoardText kLayout = {
-    "....................",
-    ".ab.................",
-    ".ba.................",
-    "....................",
-    "....................",
-    "....................",
-    "....................",
-    "....................",
-    "...cc...............",
-    "....................",
-};
-// clang-format on
+using testing::kTwoBlockedPairsAndAFreeOne;
 
 enum class Source { JeuIdle, JeuPlay, Propos };
 
@@ -35,7 +22,7 @@ class MenuTest : public ::testing::Test {
   void SetUp() override { h.startPlaying(); }
   GameState& s() { return h.game.state; }
   MainWindow& w() { return h.game.fdJong; }
-  void play() { testing::playLayouts(h, {kLayout}); }
+  void play() { testing::playLayouts(h, {kTwoBlockedPairsAndAFreeOne}); }
   void press(const Box& b) {
     h.backend.clickAt(b.x + b.w / 2, b.y + b.h / 2);
     handleQueued(h);
