@@ -370,6 +370,10 @@ class WindowSystem {
 
   // The top window that takes input now: the last modal dialog shown, or the main window.
   Window* activeWindow() const;
+  // Where the tooltip lies in the frame while one is shown.
+  std::optional<Rect> tooltipBox() const {
+    return tooltip_ ? std::optional<Rect>(tooltip_->box) : std::nullopt;
+  }
 
  private:
   friend class Window;
@@ -384,6 +388,7 @@ class WindowSystem {
   void pumpOnce(const Window* until);
   bool alive(const Window* window, std::uint64_t serial) const;
   void updateTooltip();
+  void hideTooltip();
   void fireDueTimers();
   int nextTimeoutMs();
   // Waits at most limitMs (negative: until the next timer, or for ever) for input, then pumps.
@@ -418,6 +423,11 @@ class WindowSystem {
   int pointerX_ = -1, pointerY_ = -1;
   std::int64_t hoverSinceMs_ = 0;
   bool tooltipShown_ = false;
+  struct ShownTooltip {
+    Rect box;  // in the frame
+    Image label;
+  };
+  std::optional<ShownTooltip> tooltip_;
   Cursor globalCursor_ = Cursor::Arrow;
   Cursor shownCursor_ = Cursor::Arrow;
   Element* focused_ = nullptr;
