@@ -18,11 +18,24 @@ inline constexpr int kRightButton = 2;
 inline constexpr int kMiddleButton = 4;
 
 // Keys that produce a character besides printable text.
-enum class Key { None, Enter, Escape, Backspace, Tab, Up, Down, Other };
+enum class Key {
+  None,
+  Enter,
+  Escape,
+  Backspace,
+  Tab,
+  Up,
+  Down,
+  PageUp,
+  PageDown,
+  Home,
+  End,
+  Other
+};
 
 struct RawEvent {
   enum class Type {
-    MouseDown,  // button, x, y in main-window pixels, screenX, screenY on the screen
+    MouseDown,  // button, x, y in main-window pixels, screenX, screenY on the screen, clicks
     MouseUp,
     MouseMove,
     Wheel,    // y: positive away from the player
@@ -43,6 +56,8 @@ struct RawEvent {
   // window follows these: window pixels shift under the pointer as soon as the window moves.
   int screenX = 0;
   int screenY = 0;
+  // A press's place in a run of quick presses of one button at one place: 2 for a double-click.
+  int clicks = 1;
 };
 
 // Plays sound files; every call returns at once. A file that cannot be played stays silent.

@@ -572,7 +572,8 @@ void WindowSystem::mouseEvent(const RawEvent& event) {
     return;
   }
   const Rect r = hit->frameRect();
-  const MouseEvent local{event.button, event.x - r.x, event.y - r.y, event.screenX, event.screenY};
+  const MouseEvent local{event.button,  event.x - r.x, event.y - r.y,
+                         event.screenX, event.screenY, event.clicks};
   switch (event.type) {
     case RawEvent::Type::MouseDown:
       if (hit->wantsKeyboard()) {
