@@ -76,7 +76,7 @@ std::string showFile(Game& game) {
     }
   }
 
-  dialog.clickArea({DialogId::frmFile, "imgOui"}).onClick = [&] {
+  auto charger = [&] {
     const int line = lstFichier.selected();
     if (line < 0) {
       return;  // "Charger" with no party chosen does nothing
@@ -88,6 +88,9 @@ std::string showFile(Game& game) {
     dialog.window().tag = name;
     dialog.hide();
   };
+  dialog.clickArea({DialogId::frmFile, "imgOui"}).onClick = charger;
+  // A double-click on a party loads it as "Charger" does.
+  lstFichier.onDoubleClick = [&](int) { charger(); };
   dialog.showModal();
   return dialog.tag();
 }

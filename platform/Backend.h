@@ -17,9 +17,25 @@ inline constexpr int kLeftButton = 1;
 inline constexpr int kRightButton = 2;
 inline constexpr int kMiddleButton = 4;
 
-// Keys that produce a character besides printable text, the keys the main window answers (a
-// letter, F1, Pause), and any other.
-enum class Key { None, Enter, Escape, Backspace, Tab, Up, Down, F1, Pause, Letter, Other };
+// Keys that produce a character besides printable text, the keys that move in a list, the keys
+// the main window answers (a letter, F1, Pause), and any other.
+enum class Key {
+  None,
+  Enter,
+  Escape,
+  Backspace,
+  Tab,
+  Up,
+  Down,
+  PageUp,
+  PageDown,
+  Home,
+  End,
+  F1,
+  Pause,
+  Letter,
+  Other
+};
 
 // The modifier keys held with a key.
 struct Modifiers {
@@ -30,7 +46,7 @@ struct Modifiers {
 
 struct RawEvent {
   enum class Type {
-    MouseDown,  // button, x, y in main-window pixels, screenX, screenY on the screen
+    MouseDown,  // button, x, y in main-window pixels, screenX, screenY on the screen, clicks
     MouseUp,
     MouseMove,
     Wheel,  // y: positive away from the player
@@ -56,6 +72,8 @@ struct RawEvent {
   char letter = 0;  // a Key::Letter: 'a' to 'z', as the keyboard's layout names the key
   Modifiers modifiers;
   bool repeat = false;  // the key is held down and repeats
+  // A press's place in a run of quick presses of one button at one place: 2 for a double-click.
+  int clicks = 1;
 };
 
 // Plays sound files; every call returns at once. A file that cannot be played stays silent.

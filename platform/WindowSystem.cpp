@@ -14,6 +14,10 @@ constexpr int kTooltipDelayMs = 600;
 constexpr Pixel kTooltipBack = rgb(255, 255, 225);
 constexpr Pixel kTooltipInk = rgb(0, 0, 0);
 const Font kTooltipFont{9.0f, false};
+// Below the pointer, the tooltip clears the pointer's picture; above it, a small gap.
+constexpr int kTooltipBelowPointer = 20;
+constexpr int kTooltipAbovePointer = 4;
+constexpr int kTooltipGap = 2;  // between the tooltip and its control
 
 // The topmost element at (x, y) of `e` (coordinates relative to e's parent) that takes presses.
 Element* hitTest(const Element& e, int x, int y) {
@@ -65,6 +69,20 @@ class ScopedCount {
   int former_;
 };
 
+// Where a tooltip of w x h goes in a frame of frameW x frameH: below the pointer as the desktop
+// puts it, or above it where there is no room below, and in either case clear of the control it
+// describes (the hint count must stay readable with the pointer on the hint button).
+Rect placeTooltip(int w, int h, int pointerX, int pointerY, const Rect& control, int frameW,
+                  int frameH) {
+  const int x = std::clamp(pointerX, 0, std::max(frameW - w, 0));
+  const int below = std::max(pointerY + kTooltipBelowPointer, control.y + control.h + kTooltipGap);
+  if (below + h <= frameH) {
+    return {x, below, w, h};
+  }
+  const int above = std::min(pointerY - h - kTooltipAbovePointer, control.y - h - kTooltipGap);
+  return {x, std::max(above, 0), w, h};
+}
+
 char keyCharacter(Key key) {
   switch (key) {
     case Key::Enter: return '\r';
@@ -100,7 +118,10 @@ Window::~Window() {
   // Forget every pointer into this window's elements.
   auto owned = [this](const Element* e) { return e != nullptr && e->window() == this; };
   if (owned(ws.captured_)) ws.captured_ = nullptr;
-  if (owned(ws.hovered_)) ws.hovered_ = nullptr;
+  if (owned(ws.hovered_)) {
+    ws.hovered_ = nullptr;
+    ws.hideTooltip();
+  }
   if (owned(ws.focused_)) ws.focused_ = nullptr;
   ws.invalidate();
 }
@@ -223,19 +244,12 @@ void WindowSystem::compose(const Rect& area) {
       w->paint(frame_, area);
     }
   }
-  if (tooltipShown_ && hovered_ != nullptr && !hovered_->tooltip.empty()) {
-    const Image label = text_.render(hovered_->tooltip, kTooltipFont, kTooltipInk);
-    const int w = label.width() + 8;
-    const int h = std::max(label.height(), 12) + 4;
-    const int x = std::clamp(pointerX_, 0, std::max(frame_.width() - w, 0));
-    int y = pointerY_ + 20;
-    if (y + h > frame_.height()) {
-      y = pointerY_ - h - 4;
-    }
-    const Rect box = intersect(area, {x, y, w, h});
+  if (tooltip_) {
+    const Rect& at = tooltip_->box;
+    const Rect box = intersect(area, at);
     frame_.fill(box, kTooltipInk);
-    frame_.fill(intersect(box, {x + 1, y + 1, w - 2, h - 2}), kTooltipBack);
-    drawOver(label, frame_, x + 4, y + 2, box);
+    frame_.fill(intersect(box, {at.x + 1, at.y + 1, at.w - 2, at.h - 2}), kTooltipBack);
+    drawOver(tooltip_->label, frame_, at.x + 4, at.y + 2, box);
   }
 }
 
@@ -325,8 +339,23 @@ void WindowSystem::updateTooltip() {
   if (hovered_ != nullptr && !hovered_->tooltip.empty() && !tooltipShown_ &&
       backend_.nowMs() >= hoverSinceMs_ + kTooltipDelayMs) {
     tooltipShown_ = true;
+    // Placed once, where the pointer rests when it comes up: it stays there until it hides.
+    Image label = text_.render(hovered_->tooltip, kTooltipFont, kTooltipInk);
+    const int w = label.width() + 8;
+    const int h = std::max(label.height(), 12) + 4;
+    tooltip_ = ShownTooltip{placeTooltip(w, h, pointerX_, pointerY_, hovered_->frameRect(),
+                                         frame_.width(), frame_.height()),
+                            std::move(label)};
     invalidate();
   }
+}
+
+void WindowSystem::hideTooltip() {
+  if (tooltipShown_) {
+    invalidate();
+  }
+  tooltipShown_ = false;
+  tooltip_.reset();
 }
 
 bool WindowSystem::alive(const Window* window, std::uint64_t serial) const {
@@ -388,7 +417,7 @@ void WindowSystem::showModal(Window& dialog) {
   const std::uint64_t focusSerial = focusWindow != nullptr ? focusWindow->serial_ : 0;
   focused_ = firstKeyboardElement(dialog.root_);
   hovered_ = nullptr;
-  tooltipShown_ = false;
+  hideTooltip();
   updateHover(pointerX_, pointerY_);
   backend_.modalShown(dialog.name());
   while (dialog.visible_) {
@@ -398,7 +427,7 @@ void WindowSystem::showModal(Window& dialog) {
   std::erase(activated_, &dialog);
   focused_ = alive(focusWindow, focusSerial) ? focusBelow : nullptr;
   hovered_ = nullptr;
-  tooltipShown_ = false;
+  hideTooltip();
   updateHover(pointerX_, pointerY_);
   invalidate();
 }
@@ -475,12 +504,9 @@ void WindowSystem::updateHover(int x, int y) {
     }
   }
   if (hit != hovered_) {
-    if (tooltipShown_) {
-      invalidate();
-    }
+    hideTooltip();
     hovered_ = hit;
     hoverSinceMs_ = backend_.nowMs();
-    tooltipShown_ = false;
     setGlobalCursor(globalCursor_);
   }
 }
@@ -488,9 +514,8 @@ void WindowSystem::updateHover(int x, int y) {
 void WindowSystem::mouseEvent(const RawEvent& event) {
   const bool moved = event.type == RawEvent::Type::MouseMove;
   updateHover(event.x, event.y);
-  if (event.type == RawEvent::Type::MouseDown && tooltipShown_) {
-    tooltipShown_ = false;
-    invalidate();
+  if (event.type == RawEvent::Type::MouseDown) {
+    hideTooltip();
   }
 
   // A captured element gets every move and the release, wherever the pointer is, as long as it
@@ -547,7 +572,8 @@ void WindowSystem::mouseEvent(const RawEvent& event) {
     return;
   }
   const Rect r = hit->frameRect();
-  const MouseEvent local{event.button, event.x - r.x, event.y - r.y, event.screenX, event.screenY};
+  const MouseEvent local{event.button,  event.x - r.x, event.y - r.y,
+                         event.screenX, event.screenY, event.clicks};
   switch (event.type) {
     case RawEvent::Type::MouseDown:
       if (hit->wantsKeyboard()) {

@@ -28,6 +28,7 @@ struct MouseEvent {
   int y = 0;
   int screenX = 0;  // where the pointer is on the screen (see RawEvent)
   int screenY = 0;
+  int clicks = 1;  // of a press: 2 for a double-click
 };
 
 // A key pressed, as a window's own keys read it.
@@ -221,7 +222,11 @@ class TextBox : public Element {
   std::string text_;
 };
 
-// A list of lines, one of which may be selected by a click or the arrow keys.
+// A list of lines, one of which may be selected by a click or the keys (arrows, Page Up and Page
+// Down, Home and End), with a vertical scroll bar of the classic desktop kind whenever the lines
+// overflow the box: arrow buttons at its ends move the lines by one, a click on its track by a
+// page, and its thumb, as long as the track is to the part of the list shown, follows the pointer.
+// The wheel scrolls too. The bar takes its width from the lines' area.
 class ListBox : public Element {
  public:
   ListBox(Rect rect, Font font, Pixel foreground, Pixel background);
@@ -229,10 +234,22 @@ class ListBox : public Element {
   void clear();
   const std::vector<std::string>& items() const { return items_; }
   int selected() const { return selected_; }  // -1: none
-  void select(int index);
+  void select(int index);                     // and scrolls it into view
   int rowHeight() const;
+  // The first line shown, and how many whole lines the box shows at once (a page).
+  int topLine() const { return top_; }
+  int visibleLines() const;
+  // The parts of the scroll bar in the box's own pixels; none while every line fits.
+  struct ScrollBar {
+    Rect lineUp, track, lineDown, thumb;
+  };
+  std::optional<ScrollBar> scrollBar() const;
+  static constexpr int kScrollBarWidth = 16;
+
   Font font;
   Pixel foreground, background;
+  // A double-click on a line, once the first click has selected it.
+  std::function<void(int line)> onDoubleClick;
   bool catchesMouse() const override { return true; }
   bool takeKey(Key key) override;
   bool wantsKeyboard() const override { return true; }
@@ -241,10 +258,18 @@ class ListBox : public Element {
   void paintSelf(Image& frame, int x, int y, const Rect& clip) const override;
 
  private:
+  void press(const MouseEvent& e);
+  void scrollTo(int top);
+  int maxTop() const;
+  int linesWidth() const;
   void scrollToSelected();
+  void paintScrollBar(Image& frame, int x, int y, const Rect& clip, const ScrollBar& bar) const;
   std::vector<std::string> items_;
   int selected_ = -1;
   int top_ = 0;
+  // While the thumb is dragged: the pointer's y inside it, and where the thumb is in the track.
+  std::optional<int> thumbGrab_;
+  std::optional<int> thumbAlong_;
 };
 
 // A top-level window: the main window at (0, 0) of the frame, or a modal dialog centred over it.
@@ -382,6 +407,10 @@ class WindowSystem {
 
   // The top window that takes input now: the last modal dialog shown, or the main window.
   Window* activeWindow() const;
+  // Where the tooltip lies in the frame while one is shown.
+  std::optional<Rect> tooltipBox() const {
+    return tooltip_ ? std::optional<Rect>(tooltip_->box) : std::nullopt;
+  }
 
  private:
   friend class Window;
@@ -396,6 +425,7 @@ class WindowSystem {
   void pumpOnce(const Window* until);
   bool alive(const Window* window, std::uint64_t serial) const;
   void updateTooltip();
+  void hideTooltip();
   void fireDueTimers();
   int nextTimeoutMs();
   // Waits at most limitMs (negative: until the next timer, or for ever) for input, then pumps.
@@ -430,6 +460,11 @@ class WindowSystem {
   int pointerX_ = -1, pointerY_ = -1;
   std::int64_t hoverSinceMs_ = 0;
   bool tooltipShown_ = false;
+  struct ShownTooltip {
+    Rect box;  // in the frame
+    Image label;
+  };
+  std::optional<ShownTooltip> tooltip_;
   Cursor globalCursor_ = Cursor::Arrow;
   Cursor shownCursor_ = Cursor::Arrow;
   Element* focused_ = nullptr;

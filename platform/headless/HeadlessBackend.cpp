@@ -126,6 +126,15 @@ void HeadlessBackend::clickAt(int x, int y, int button, std::int64_t timeMs) {
   at(t, mouse(RawEvent::Type::MouseUp, x, y, button));
 }
 
+void HeadlessBackend::doubleClickAt(int x, int y, std::int64_t timeMs) {
+  const std::int64_t t = timeMs < 0 ? now_ : timeMs;
+  clickAt(x, y, kLeftButton, t);
+  RawEvent second = mouse(RawEvent::Type::MouseDown, x, y, kLeftButton);
+  second.clicks = 2;
+  at(t, std::move(second));
+  at(t, mouse(RawEvent::Type::MouseUp, x, y, kLeftButton));
+}
+
 void HeadlessBackend::moveOnScreen(int screenX, int screenY, std::int64_t timeMs) {
   RawEvent e = mouse(RawEvent::Type::MouseMove, 0, 0, 0);
   e.screenX = screenX;

@@ -78,6 +78,9 @@ class HeadlessBackend : public Backend {
   void pressAt(int x, int y, int button = kLeftButton, std::int64_t timeMs = -1);
   void releaseAt(int x, int y, int button = kLeftButton, std::int64_t timeMs = -1);
   void clickAt(int x, int y, int button = kLeftButton, std::int64_t timeMs = -1);
+  // Two clicks of the left button at (x, y) in quick succession: the second press is a
+  // double-click.
+  void doubleClickAt(int x, int y, std::int64_t timeMs = -1);
   // The pointer moves to (screenX, screenY) of the screen (or is pressed or released there).
   void moveOnScreen(int screenX, int screenY, std::int64_t timeMs = -1);
   void pressOnScreen(int screenX, int screenY, int button = kLeftButton, std::int64_t timeMs = -1);

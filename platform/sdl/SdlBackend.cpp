@@ -39,6 +39,10 @@ Key keyOf(SDL_Keycode k) {
     case SDLK_TAB: return Key::Tab;
     case SDLK_UP: return Key::Up;
     case SDLK_DOWN: return Key::Down;
+    case SDLK_PAGEUP: return Key::PageUp;
+    case SDLK_PAGEDOWN: return Key::PageDown;
+    case SDLK_HOME: return Key::Home;
+    case SDLK_END: return Key::End;
     case SDLK_F1: return Key::F1;
     case SDLK_PAUSE: return Key::Pause;
     default: return k >= SDLK_a && k <= SDLK_z ? Key::Letter : Key::None;
@@ -281,6 +285,7 @@ bool SdlBackend::translate(const void* raw, RawEvent& out) {
       out.button = buttonCode(e.button.button);
       out.x = e.button.x;
       out.y = e.button.y;
+      out.clicks = e.button.clicks;
       placeOnScreen(out);
       return out.button != 0;
     case SDL_MOUSEMOTION:

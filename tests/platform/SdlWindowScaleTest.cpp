@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "platform/WindowScale.h"
@@ -174,6 +175,44 @@ TEST(SdlWindowScale, PointerPlacesComeBackInGamePixels) {
   ASSERT_TRUE(backend.waitEvent(got, 0));
   EXPECT_EQ(got.type, RawEvent::Type::Wheel);
   EXPECT_EQ(got.y, 1);
+}
+
+// The second press of a double-click says so, and the keys that move in a list come through.
+TEST(SdlWindowScale, ADoubleClickAndTheListKeysComeThrough) {
+  InMemoryDisplay display;
+  SdlBackend backend(atScale(1));
+  if (!backend.ok()) {
+    GTEST_SKIP() << "SDL has no in-memory display";
+  }
+  SDL_PumpEvents();
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  for (const Uint8 clicks : {1, 2}) {
+    SDL_Event e = button(SDL_MOUSEBUTTONDOWN, 10, 10);
+    e.button.clicks = clicks;
+    ASSERT_EQ(SDL_PushEvent(&e), 1);
+  }
+  const std::pair<SDL_Keycode, Key> keys[] = {{SDLK_PAGEUP, Key::PageUp},
+                                              {SDLK_PAGEDOWN, Key::PageDown},
+                                              {SDLK_HOME, Key::Home},
+                                              {SDLK_END, Key::End}};
+  for (const auto& [sym, key] : keys) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = sym;
+    ASSERT_EQ(SDL_PushEvent(&e), 1);
+  }
+  for (const int clicks : {1, 2}) {
+    RawEvent got;
+    ASSERT_TRUE(backend.waitEvent(got, 0));
+    EXPECT_EQ(got.type, RawEvent::Type::MouseDown);
+    EXPECT_EQ(got.clicks, clicks);
+  }
+  for (const auto& [sym, key] : keys) {
+    RawEvent got;
+    ASSERT_TRUE(backend.waitEvent(got, 0));
+    EXPECT_EQ(got.type, RawEvent::Type::KeyDown);
+    EXPECT_EQ(got.key, key) << sym;
+  }
 }
 
 }  // namespace

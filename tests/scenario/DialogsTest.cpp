@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/Startup.h"
@@ -656,6 +657,247 @@ TEST(NameDialogs, FrmFileOffersOnlyPartiesThatLoadUnderTheirOwnName) {
   EXPECT_EQ(g.ws.nowMs(), 500);
   EXPECT_EQ(offered, (std::vector<std::string>{"ANNE", "Zo\xE9"}));
   EXPECT_EQ(g.dialogSounds(), 1);
+}
+
+// frmFile over twenty saved parties, more than its list shows at once: the list is driven through
+// its scroll bar, the wheel and the keys while the dialog is up, and a party is loaded by a
+// double-click on its line.
+class PartyListTest : public ::testing::Test {
+ protected:
+  static constexpr int kParties = 20;
+  void SetUp() override {
+    for (int i = 1; i <= kParties; ++i) {
+      testing::writeBytes(g.file("Partie " + std::to_string(100 + i).substr(1) + ".sks"),
+                          "\"X\"\r\n");
+    }
+  }
+  // Runs `drive` while frmFile is up, then answers "Annuler" unless it answered; returns the
+  // answer.
+  std::string whileUp(const std::function<void(platform::ListBox&)>& drive) {
+    g.script[DialogId::frmFile] = [&] {
+      platform::ListBox* list = elementOf<platform::ListBox>(g.ws);
+      ASSERT_NE(list, nullptr);
+      g.ws.doEvents();  // the dialog on the screen
+      drive(*list);
+      if (g.ws.activeWindow() != &g.game.fdJong.window) g.clickOn({DialogId::frmFile, "imgNon"});
+    };
+    return showFile(g.game);
+  }
+  // Where pixel (x, y) of the list lies in the main window.
+  static std::pair<int, int> onList(int x, int y) {
+    return {DialogGame::left(DialogId::frmFile) + kBox.x + x,
+            DialogGame::top(DialogId::frmFile) + kBox.y + y};
+  }
+  void clickList(int x, int y) {
+    const auto [wx, wy] = onList(x, y);
+    g.backend.clickAt(wx, wy);
+    g.ws.doEvents();
+  }
+  void clickMiddle(const platform::Rect& r) { clickList(r.x + r.w / 2, r.y + r.h / 2); }
+  void pointer(platform::RawEvent::Type type, int x, int y) {
+    platform::RawEvent e;
+    e.type = type;
+    std::tie(e.x, e.y) = onList(x, y);
+    e.button = platform::kLeftButton;
+    g.backend.now(e);
+    g.ws.doEvents();
+  }
+  void key(Key k) {
+    g.backend.key(k);
+    g.ws.doEvents();
+  }
+  // The list's pixels in the frame, along the strip of the scroll bar.
+  Image barStrip() const {
+    const auto [x, y] = onList(kBox.w - platform::ListBox::kScrollBarWidth, 0);
+    Image strip(platform::ListBox::kScrollBarWidth, kBox.h);
+    platform::copyRect(g.backend.lastFrame(), x, y, strip.width(), strip.height(), strip, 0, 0);
+    return strip;
+  }
+  static inline const geometry::Box kBox =
+      ControlHandle<ControlKind::ListBox>{DialogId::frmFile, "lstFichier"}.control().rect;
+  DialogGame g;
+};
+
+TEST_F(PartyListTest, TheBarShowsThePartShownAndMovesTheLinesByItsArrowsTrackAndThumb) {
+  whileUp([&](platform::ListBox& list) {
+    const int page = kBox.h / list.rowHeight();  // whole lines the box shows
+    const int last = kParties - page;            // the top line of the last page
+    ASSERT_EQ(list.visibleLines(), page);
+    ASSERT_LT(page, kParties);
+    const auto bar = list.scrollBar();
+    ASSERT_TRUE(bar.has_value());
+    // Along the box's right edge, from its top to its bottom, the thumb as long as the share of
+    // the lines the box shows.
+    EXPECT_EQ(bar->lineUp.y, 0);
+    EXPECT_EQ(bar->lineUp.x + bar->lineUp.w, kBox.w);
+    EXPECT_EQ(bar->lineDown.y + bar->lineDown.h, kBox.h);
+    EXPECT_NEAR(bar->thumb.h, bar->track.h * page / kParties, 1);
+    EXPECT_EQ(bar->thumb.y, bar->track.y);
+
+    struct Step {
+      const char* what;
+      std::function<void()> act;
+      int top;
+    };
+    const Step steps[] = {
+        {"line down", [&] { clickMiddle(list.scrollBar()->lineDown); }, 1},
+        {"line down", [&] { clickMiddle(list.scrollBar()->lineDown); }, 2},
+        {"line up", [&] { clickMiddle(list.scrollBar()->lineUp); }, 1},
+        {"page down",
+         [&] {
+           clickMiddle({bar->track.x, kBox.h - bar->lineDown.h - 2, 2, 1});
+         },
+         1 + page},
+        {"page down",
+         [&] {
+           clickMiddle({bar->track.x, kBox.h - bar->lineDown.h - 2, 2, 1});
+         },
+         std::min(1 + 2 * page, last)},
+        {"page down at the end", [&] { clickList(bar->track.x + 2, kBox.h - bar->lineDown.h - 2); },
+         last},
+        {"line down at the end", [&] { clickMiddle(list.scrollBar()->lineDown); }, last},
+        {"page up", [&] { clickList(bar->track.x + 2, bar->track.y + 1); }, last - page},
+        {"line up at the top",
+         [&] {
+           for (int i = 0; i < kParties; ++i) clickMiddle(list.scrollBar()->lineUp);
+         },
+         0},
+    };
+    const Image atTop = barStrip();
+    for (const Step& s : steps) {
+      s.act();
+      EXPECT_EQ(list.topLine(), s.top) << s.what;
+      // The thumb stands for the lines shown: at the track's top for the first line and at its
+      // bottom for the last page, on the screen as in the bar.
+      const auto now = list.scrollBar();
+      if (s.top == 0) {
+        EXPECT_EQ(now->thumb.y, now->track.y) << s.what;
+      }
+      if (s.top == last) {
+        EXPECT_EQ(now->thumb.y + now->thumb.h, now->track.y + now->track.h) << s.what;
+      }
+      EXPECT_EQ(barStrip().pixels() == atTop.pixels(), s.top == 0) << s.what;
+    }
+    EXPECT_EQ(list.selected(), -1) << "the bar moves the lines, not the selection";
+
+    // The thumb follows the pointer: taken at its middle, dragged down by steps, it stays under
+    // the pointer and brings the lines in proportion; past the track's end, the last page.
+    const auto start = list.scrollBar()->thumb;
+    const int grabY = start.y + start.h / 2;
+    const int span = bar->track.h - start.h;
+    pointer(platform::RawEvent::Type::MouseDown, start.x + 4, grabY);
+    for (int d : {5, span / 2, span - 3}) {
+      pointer(platform::RawEvent::Type::MouseMove, start.x + 4, grabY + d);
+      EXPECT_NEAR(list.scrollBar()->thumb.y, start.y + d, 1) << d;
+      EXPECT_NEAR(list.topLine(), static_cast<double>(d) * last / span, 0.5) << d;
+    }
+    pointer(platform::RawEvent::Type::MouseMove, start.x - 100, kBox.h + 300);
+    EXPECT_EQ(list.topLine(), last) << "the pointer need not stay on the bar";
+    pointer(platform::RawEvent::Type::MouseMove, start.x + 4, -300);
+    EXPECT_EQ(list.topLine(), 0);
+    pointer(platform::RawEvent::Type::MouseMove, start.x + 4, grabY + span / 2);
+    pointer(platform::RawEvent::Type::MouseUp, start.x + 4, grabY + span / 2);
+    const int dropped = list.topLine();
+    EXPECT_GT(dropped, 0);
+    pointer(platform::RawEvent::Type::MouseMove, start.x + 4, kBox.h);
+    EXPECT_EQ(list.topLine(), dropped) << "released, the thumb no longer follows";
+  });
+}
+
+TEST_F(PartyListTest, TheKeysMoveTheSelectionAndTheWheelTheLinesKeepingTheSelectionInView) {
+  whileUp([&](platform::ListBox& list) {
+    const int page = kBox.h / list.rowHeight();
+    const int lastLine = kParties - 1;
+    struct Step {
+      const char* what;
+      std::function<void()> act;
+      int selected;
+    };
+    auto wheel = [&](int notches) {
+      const auto [x, y] = onList(20, 20);
+      g.backend.wheelAt(x, y, notches);
+      g.ws.doEvents();
+    };
+    const Step steps[] = {
+        {"down, with nothing chosen", [&] { key(Key::Down); }, 0},
+        {"down", [&] { key(Key::Down); }, 1},
+        {"page down", [&] { key(Key::PageDown); }, 1 + page},
+        {"page down", [&] { key(Key::PageDown); }, 1 + 2 * page},
+        {"end", [&] { key(Key::End); }, lastLine},
+        {"down at the end", [&] { key(Key::Down); }, lastLine},
+        {"page up", [&] { key(Key::PageUp); }, lastLine - page},
+        {"up", [&] { key(Key::Up); }, lastLine - page - 1},
+        {"home", [&] { key(Key::Home); }, 0},
+        {"up at the top", [&] { key(Key::Up); }, 0},
+        {"page up at the top", [&] { key(Key::PageUp); }, 0},
+        {"page down past the end",
+         [&] {
+           for (int i = 0; i < 9; ++i) key(Key::PageDown);
+         },
+         lastLine},
+    };
+    for (const Step& s : steps) {
+      s.act();
+      EXPECT_EQ(list.selected(), s.selected) << s.what;
+      EXPECT_LE(list.topLine(), s.selected) << s.what;
+      EXPECT_LT(s.selected, list.topLine() + page) << s.what;
+    }
+    // The wheel moves the lines a line a notch, and leaves the selection where it is.
+    key(Key::Home);
+    wheel(-3);
+    EXPECT_EQ(list.topLine(), 3);
+    wheel(1);
+    EXPECT_EQ(list.topLine(), 2);
+    wheel(-100);
+    EXPECT_EQ(list.topLine(), kParties - page);
+    EXPECT_EQ(list.selected(), 0);
+    // The next key brings the selection back into view.
+    key(Key::Down);
+    EXPECT_EQ(list.selected(), 1);
+    EXPECT_EQ(list.topLine(), 1);
+  });
+}
+
+TEST_F(PartyListTest, ADoubleClickOnAPartyLoadsItAndElsewhereNothing) {
+  std::string chosen;
+  const std::string answer = whileUp([&](platform::ListBox& list) {
+    const int h = list.rowHeight();
+    const auto bar = *list.scrollBar();
+    auto doubleClick = [&](int x, int y) {
+      const auto [wx, wy] = onList(x, y);
+      g.backend.doubleClickAt(wx, wy);
+      g.ws.doEvents();
+    };
+    doubleClick(bar.track.x + 4, bar.track.y + bar.track.h - 2);  // on the bar: it only scrolls
+    ASSERT_EQ(g.ws.activeWindow()->name(), "frmFile");
+    ASSERT_GT(list.topLine(), 0);
+    // Two single clicks apart choose a line without loading it.
+    clickList(20, h / 2);
+    clickList(20, h / 2);
+    ASSERT_EQ(g.ws.activeWindow()->name(), "frmFile");
+    EXPECT_EQ(list.selected(), list.topLine());
+    chosen = list.items()[static_cast<std::size_t>(list.topLine() + 1)];
+    doubleClick(20, h + h / 2);
+  });
+  EXPECT_EQ(answer, chosen);
+  EXPECT_NE(answer, "");
+}
+
+TEST(NameDialogs, APartyListThatFitsHasNoBarAndItsLinesTakeTheWholeWidth) {
+  DialogGame g;
+  for (const char* name : {"Anne.sks", "Bernard.sks"}) {
+    testing::writeBytes(g.file(name), "\"X\"\r\n");
+  }
+  const geometry::Box box =
+      ControlHandle<ControlKind::ListBox>{DialogId::frmFile, "lstFichier"}.control().rect;
+  g.script[DialogId::frmFile] = [&] {
+    platform::ListBox* list = elementOf<platform::ListBox>(g.ws);
+    ASSERT_NE(list, nullptr);
+    EXPECT_FALSE(list->scrollBar().has_value());
+    g.clickOn(DialogId::frmFile, box.x + box.w - 3, box.y + 3);
+    g.clickOn({DialogId::frmFile, "imgOui"}, 100);
+  };
+  EXPECT_EQ(showFile(g.game), "Anne");
 }
 
 // Each of the twelve dialogs through the call the play loop makes, over a main window the player

@@ -3,6 +3,10 @@
 // catalogue rows, the pointers and tooltips, minimising and restoring.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+#include <vector>
+
 #include "game/AssetNames.h"
 #include "scenario/PlayScreen.h"
 
@@ -236,6 +240,54 @@ TEST_F(MenuTest, TheCataloguePanelHasTheHandPointerAndTheChromeItsTooltips) {
   const platform::Image before = h.backend.lastFrame();
   testing::runFor(h, 1000);
   EXPECT_NE(h.backend.lastFrame().pixels(), before.pixels());
+}
+
+// Every element of the main window that has a tooltip, with the pointer resting on its corners and
+// its middle: the tooltip comes up below or above the pointer, inside the window and clear of the
+// element, so that what the element shows (the hints left) stays readable.
+TEST_F(MenuTest, ATooltipNeverCoversItsElementAndStaysInsideTheWindow) {
+  std::vector<const platform::Element*> withTooltip;
+  std::function<void(const platform::Element&)> collect = [&](const platform::Element& e) {
+    if (!e.tooltip.empty()) withTooltip.push_back(&e);
+    for (const auto& c : e.children()) collect(*c);
+  };
+  collect(w().window.root());
+  ASSERT_EQ(withTooltip.size(), 4u) << "Réduire, Fermer, the catalogue panel and Aides";
+
+  const platform::Rect window{0, 0, kWindowWidth, kWindowHeight};
+  for (const platform::Element* e : withTooltip) {
+    if (e->parent() == &w().pctMnuJeu) press(kMnuJeu);
+    if (e->parent() == &w().pctMnuProp) press(kMnuPropos);
+    const platform::Rect r = e->frameRect();
+    const std::pair<int, int> points[] = {{r.x, r.y},
+                                          {r.x + r.w - 1, r.y},
+                                          {r.x, r.y + r.h - 1},
+                                          {r.x + r.w - 1, r.y + r.h - 1},
+                                          {r.x + r.w / 2, r.y + r.h / 2}};
+    for (const auto& [x, y] : points) {
+      SCOPED_TRACE(::testing::Message() << e->tooltip << " at " << x << ", " << y);
+      moveTo(kWindowWidth / 2, kWindowHeight / 2);  // off every element with a tooltip
+      moveTo(x, y);
+      ASSERT_FALSE(h.ws.tooltipBox().has_value());
+      const platform::Image before = h.backend.lastFrame();
+      testing::runFor(h, 1000);
+      const std::optional<platform::Rect> box = h.ws.tooltipBox();
+      ASSERT_TRUE(box.has_value());
+      EXPECT_TRUE(platform::intersect(*box, r).empty());
+      EXPECT_EQ(platform::intersect(*box, window), *box);
+      EXPECT_TRUE(box->y > y || box->y + box->h <= y) << "below or above the pointer";
+      // What changed on the screen is the tooltip, drawn where it says it lies.
+      const platform::Image& after = h.backend.lastFrame();
+      int inside = 0, outside = 0;
+      for (int py = 0; py < kWindowHeight; ++py) {
+        for (int px = 0; px < kWindowWidth; ++px) {
+          if (after.at(px, py) != before.at(px, py)) ++(box->contains(px, py) ? inside : outside);
+        }
+      }
+      EXPECT_EQ(outside, 0);
+      EXPECT_GT(inside, box->w * box->h / 2);
+    }
+  }
 }
 
 // A "Jeu" menu left open while the tableau ends without the menu's help: the time runs out
