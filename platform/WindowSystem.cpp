@@ -308,7 +308,7 @@ int WindowSystem::nextTimeoutMs() {
       next = std::min(next, t->due_);
     }
   }
-  if (hovered_ != nullptr && !hovered_->tooltip.empty() && !tooltipShown_) {
+  if (hovered_ != nullptr && !hovered_->tooltip.empty() && !tooltip_) {
     next = std::min(next, hoverSinceMs_ + kTooltipDelayMs);
   }
   if (next == LLONG_MAX) {
@@ -336,9 +336,8 @@ void WindowSystem::pumpOnce(const Window* until) {
 }
 
 void WindowSystem::updateTooltip() {
-  if (hovered_ != nullptr && !hovered_->tooltip.empty() && !tooltipShown_ &&
+  if (hovered_ != nullptr && !hovered_->tooltip.empty() && !tooltip_ &&
       backend_.nowMs() >= hoverSinceMs_ + kTooltipDelayMs) {
-    tooltipShown_ = true;
     // Placed once, where the pointer rests when it comes up: it stays there until it hides.
     Image label = text_.render(hovered_->tooltip, kTooltipFont, kTooltipInk);
     const int w = label.width() + 8;
@@ -351,11 +350,10 @@ void WindowSystem::updateTooltip() {
 }
 
 void WindowSystem::hideTooltip() {
-  if (tooltipShown_) {
+  if (tooltip_) {
     invalidate();
+    tooltip_.reset();
   }
-  tooltipShown_ = false;
-  tooltip_.reset();
 }
 
 bool WindowSystem::alive(const Window* window, std::uint64_t serial) const {

@@ -459,7 +459,7 @@ class WindowSystem {
   Element* hovered_ = nullptr;
   int pointerX_ = -1, pointerY_ = -1;
   std::int64_t hoverSinceMs_ = 0;
-  bool tooltipShown_ = false;
+  // The tooltip on the screen, if one is.
   struct ShownTooltip {
     Rect box;  // in the frame
     Image label;
