@@ -16,7 +16,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libcairo2-dev libvorbis-dev fonts-liberation fonts-dejavu-core fonts-dejavu-extra
   libgtest-dev libbenchmark-dev
-  xdg-utils
+  xdg-utils gettext
 )
 if [ "$mode" = test ]; then
   packages+=(clang clang-format libclang-rt-14-dev xvfb xauth xdotool openbox x11-utils)

@@ -10,7 +10,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libcairo2-dev libvorbis-dev fonts-liberation fonts-dejavu-core fonts-dejavu-extra
-  dpkg-dev file lintian
+  gettext dpkg-dev file lintian
 )
 scripts/install-packages.sh "${packages[@]}"
 

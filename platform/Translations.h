@@ -1,0 +1,75 @@
+// The game's texts in the player's language. French is the game's own language: every text is
+// written in French in the sources, and a language's catalogue (a gettext catalogue compiled from
+// po/<language>.po) gives its translation, text by text. A text the catalogue lacks stays French.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace kestrano::platform {
+
+// The game's own language, the one its sources are written in.
+inline constexpr std::string_view kSourceLanguage = "fr";
+
+// Marks a French text for the translation template where it is kept (a table, a constant) to be
+// translated where it is shown; gives the text as it is.
+constexpr const char* translatable(const char* french) {
+  return french;
+}
+
+class Translations {
+ public:
+  // No catalogue: every text as the sources write it.
+  Translations() = default;
+
+  // A compiled gettext catalogue (a .mo file's bytes), either byte order. Nothing when the bytes
+  // are not one or are damaged (a table or a string outside the file). The header entry and
+  // entries with plural forms or an empty translation are left out: their texts stay French.
+  static std::optional<Translations> fromMo(std::span<const std::uint8_t> bytes);
+
+  // The same, read from a file; nothing when it cannot be read or is not a catalogue.
+  static std::optional<Translations> readMo(const std::string& path);
+
+  // The text in this language: its translation, or the French text itself.
+  std::string_view operator()(std::string_view french) const;
+  // The same for a text given a context (gettext's msgctxt), where one French text needs two
+  // translations.
+  std::string_view operator()(std::string_view context, std::string_view french) const;
+
+  bool empty() const { return texts_.empty(); }
+
+ private:
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, std::string, Hash, std::equal_to<>> texts_;
+};
+
+// Where the language comes from: the `--lang` option if given, else the environment (read
+// through `environment`, which gives a variable's value or nothing).
+struct LanguageSources {
+  std::optional<std::string> option;
+  std::function<std::optional<std::string>(const char*)> environment;
+};
+
+// The language the game speaks, chosen as the desktop chooses it: the `--lang` option alone when
+// given; otherwise each language of LANGUAGE (a list separated by colons), then the locale the
+// desktop set for messages (the first of LC_ALL, LC_MESSAGES and LANG that is set and not empty;
+// "C" and "POSIX" name no language). A locale name "ll_CC.codeset@modifier" offers "ll_CC", then
+// "ll". The first offered that `available` holds is chosen, else French. Only the names are
+// compared: the C library's locales play no part, so a locale that is not installed still
+// chooses its language.
+std::string chooseLanguage(const LanguageSources& sources, std::span<const std::string> available);
+
+// The languages the game has: French, and each language whose catalogue "<language>.mo" lies in
+// `folder`, in the order of their names.
+std::vector<std::string> availableLanguages(const std::string& folder);
+
+}  // namespace kestrano::platform

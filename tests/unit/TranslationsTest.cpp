@@ -1,0 +1,164 @@
+#include "platform/Translations.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace kestrano::platform {
+namespace {
+
+// A compiled catalogue laid out as gettext's format describes it: magic, revision, count, the
+// offsets of the two tables (length and offset of each string), no hash table, then the strings,
+// each followed by a NUL. Written in little or big byte order.
+std::vector<std::uint8_t> moBytes(const std::vector<std::pair<std::string, std::string>>& entries,
+                                  bool bigEndian = false) {
+  std::vector<std::uint8_t> out;
+  const auto put = [&](std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) {
+      const int shift = bigEndian ? 24 - 8 * i : 8 * i;
+      out.push_back(std::uint8_t(v >> shift));
+    }
+  };
+  const auto n = std::uint32_t(entries.size());
+  const std::uint32_t originals = 28;
+  const std::uint32_t translations = originals + 8 * n;
+  std::uint32_t offset = translations + 8 * n;
+  put(0x950412de);
+  put(0);
+  put(n);
+  put(originals);
+  put(translations);
+  put(0);
+  put(0);
+  std::string strings;
+  for (bool translated : {false, true}) {
+    for (const auto& [original, translation] : entries) {
+      const std::string& s = translated ? translation : original;
+      put(std::uint32_t(s.size()));
+      put(offset);
+      offset += std::uint32_t(s.size()) + 1;
+      strings += s;
+      strings.push_back('\0');
+    }
+  }
+  out.insert(out.end(), strings.begin(), strings.end());
+  return out;
+}
+
+const std::vector<std::pair<std::string, std::string>> kEnglish = {
+    {"", "Content-Type: text/plain; charset=UTF-8\n"},
+    {"Abandonner", "Give up"},
+    {"Jeu", "Game"},
+    {std::string("menu") + '\x04' + "Meilleurs temps", "Best times"},
+    {std::string("Tableau") + '\0' + "Tableaux", std::string("Tableau") + '\0' + "Tableaux"},
+    {"Pas encore traduit", ""},
+};
+
+TEST(Translations, ReadsEitherByteOrderAndKeepsFrenchWhereTheCatalogueHasNoText) {
+  for (const bool bigEndian : {false, true}) {
+    SCOPED_TRACE(bigEndian ? "big-endian" : "little-endian");
+    const auto tr = Translations::fromMo(moBytes(kEnglish, bigEndian));
+    ASSERT_TRUE(tr.has_value());
+    EXPECT_EQ((*tr)("Abandonner"), "Give up");
+    EXPECT_EQ((*tr)("Jeu"), "Game");
+    EXPECT_EQ((*tr)("menu", "Meilleurs temps"), "Best times");
+    // Without its context the same French text is not that entry.
+    EXPECT_EQ((*tr)("Meilleurs temps"), "Meilleurs temps");
+    // The header, an empty translation and a text the catalogue lacks stay as they are.
+    EXPECT_EQ((*tr)(""), "");
+    EXPECT_EQ((*tr)("Pas encore traduit"), "Pas encore traduit");
+    EXPECT_EQ((*tr)("Rejouer"), "Rejouer");
+  }
+}
+
+TEST(Translations, NoCatalogueSpeaksFrench) {
+  const Translations french;
+  EXPECT_TRUE(french.empty());
+  EXPECT_EQ(french("Abandonner"), "Abandonner");
+  EXPECT_EQ(french("menu", "Abandonner"), "Abandonner");
+}
+
+TEST(Translations, RefusesWhatIsNotACatalogue) {
+  const std::vector<std::uint8_t> good = moBytes(kEnglish);
+  std::vector<std::uint8_t> wrongMagic = good;
+  wrongMagic[0] ^= 0xff;
+  // A string that runs past the end of the file.
+  std::vector<std::uint8_t> truncated(good.begin(), good.end() - 5);
+  // A table that lies outside the file.
+  std::vector<std::uint8_t> tableOutside = good;
+  tableOutside[16] = 0xf0;
+  tableOutside[17] = 0xff;
+  const std::vector<std::vector<std::uint8_t>> cases = {
+      {}, {0xde, 0x12, 0x04, 0x95}, wrongMagic, truncated, tableOutside};
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_FALSE(Translations::fromMo(cases[i]).has_value());
+  }
+  EXPECT_FALSE(Translations::readMo("/nonexistent/folder/en.mo").has_value());
+}
+
+TEST(Translations, LanguageIsChosenAsTheDesktopChoosesIt) {
+  const std::vector<std::string> available = {"fr", "en", "pt_BR"};
+  struct Case {
+    const char* why;
+    std::optional<std::string> option;
+    std::map<std::string, std::string> environment;
+    const char* chosen;
+  };
+  const std::vector<Case> cases = {
+      {"nothing set", std::nullopt, {}, "fr"},
+      {"an English locale", std::nullopt, {{"LANG", "en_US.UTF-8"}}, "en"},
+      {"a locale that is not installed is chosen by its name",
+       std::nullopt,
+       {{"LANG", "en_NZ.ISO-8859-15@euro"}},
+       "en"},
+      {"a French desktop", std::nullopt, {{"LANG", "fr_FR.UTF-8"}}, "fr"},
+      {"a language the game does not have", std::nullopt, {{"LANG", "de_DE.UTF-8"}}, "fr"},
+      {"LC_MESSAGES over LANG", std::nullopt, {{"LC_MESSAGES", "en_GB"}, {"LANG", "fr_FR"}}, "en"},
+      {"LC_ALL over LC_MESSAGES",
+       std::nullopt,
+       {{"LC_ALL", "fr_CA.UTF-8"}, {"LC_MESSAGES", "en_GB"}},
+       "fr"},
+      {"LC_ALL=C names no language and hides LANG",
+       std::nullopt,
+       {{"LC_ALL", "C"}, {"LANG", "en_US.UTF-8"}},
+       "fr"},
+      {"an empty LC_ALL is not set", std::nullopt, {{"LC_ALL", ""}, {"LANG", "en_US"}}, "en"},
+      {"LANGUAGE first", std::nullopt, {{"LANGUAGE", "en"}, {"LANG", "fr_FR.UTF-8"}}, "en"},
+      {"LANGUAGE with C.UTF-8 as the locale",
+       std::nullopt,
+       {{"LANGUAGE", "en"}, {"LANG", "C.UTF-8"}},
+       "en"},
+      {"the first of LANGUAGE's list the game has",
+       std::nullopt,
+       {{"LANGUAGE", "de:nl_BE:en_AU:fr"}},
+       "en"},
+      {"a country's own catalogue before its language's",
+       std::nullopt,
+       {{"LANGUAGE", "pt_BR"}},
+       "pt_BR"},
+      {"LANGUAGE of none the game has falls to the locale",
+       std::nullopt,
+       {{"LANGUAGE", "de:it"}, {"LANG", "en_US.UTF-8"}},
+       "en"},
+      {"--lang over everything", "en", {{"LANGUAGE", "fr"}, {"LANG", "fr_FR.UTF-8"}}, "en"},
+      {"--lang fr on an English desktop", "fr", {{"LANG", "en_US.UTF-8"}}, "fr"},
+      {"--lang of a language the game does not have", "xx", {{"LANG", "en_US.UTF-8"}}, "fr"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    const LanguageSources sources{c.option, [&](const char* name) -> std::optional<std::string> {
+                                    const auto found = c.environment.find(name);
+                                    if (found == c.environment.end()) return std::nullopt;
+                                    return found->second;
+                                  }};
+    EXPECT_EQ(chooseLanguage(sources, available), c.chosen);
+  }
+}
+
+}  // namespace
+}  // namespace kestrano::platform
