@@ -48,6 +48,8 @@ int main(int argc, char** argv) {
   if (!instance.acquired()) {
     return 0;
   }
+  // SDL starts before any thread or large picture exists: its start may fork.
+  platform::SdlBackend::startEarly();
   const std::string appFolder =
       platform::gameDataFolder(platform::programFolder(), assets::kPictureFolder);
   const std::string pictures = appFolder + assets::kPictureFolder;

@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
+
+#include <sys/mman.h>
 
 namespace kestrano::platform {
 
@@ -30,6 +33,39 @@ Rect unite(const Rect& a, const Rect& b) {
   const int y1 = std::max(a.y + a.h, b.y + b.h);
   return {x0, y0, x1 - x0, y1 - y0};
 }
+
+namespace {
+
+// From this size on, a picture's pages are mapped whole when it is made.
+constexpr std::size_t kMappedBytes = 256 * 1024;
+
+}  // namespace
+
+template <typename T>
+T* PixelStorage<T>::allocate(std::size_t n) {
+  const std::size_t bytes = n * sizeof(T);
+  if (bytes < kMappedBytes) {
+    return static_cast<T*>(::operator new(bytes));
+  }
+  void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE,
+                 -1, 0);
+  if (p == MAP_FAILED) {
+    throw std::bad_alloc();
+  }
+  return static_cast<T*>(p);
+}
+
+template <typename T>
+void PixelStorage<T>::deallocate(T* p, std::size_t n) {
+  const std::size_t bytes = n * sizeof(T);
+  if (bytes < kMappedBytes) {
+    ::operator delete(p);
+  } else {
+    munmap(p, bytes);
+  }
+}
+
+template struct PixelStorage<Pixel>;
 
 Image::Image(int width, int height, Pixel fill)
     : width_(std::max(width, 0)),

@@ -2,6 +2,7 @@
 // drawing of the game is made of.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -27,6 +28,21 @@ struct Rect {
 Rect intersect(const Rect& a, const Rect& b);
 Rect unite(const Rect& a, const Rect& b);
 
+// Where pictures keep their pixels. A large picture (the frame, the background) has its pages
+// mapped in one call when it is made, rather than one page fault at a time as it is first
+// written: on a virtual machine, where each fault is dear, that halves the cost of a new
+// frame-sized picture, which is paid while the window opens. Small pictures use the heap.
+template <typename T>
+struct PixelStorage {
+  using value_type = T;
+  PixelStorage() = default;
+  template <typename U>
+  PixelStorage(const PixelStorage<U>&) {}
+  T* allocate(std::size_t n);
+  void deallocate(T* p, std::size_t n);
+  friend bool operator==(const PixelStorage&, const PixelStorage&) = default;
+};
+
 class Image {
  public:
   Image() = default;
@@ -39,14 +55,14 @@ class Image {
   void set(int x, int y, Pixel p) { pixels_[static_cast<std::size_t>(y) * width_ + x] = p; }
   const Pixel* row(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
   Pixel* row(int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
-  const std::vector<Pixel>& pixels() const { return pixels_; }
+  const std::vector<Pixel, PixelStorage<Pixel>>& pixels() const { return pixels_; }
 
   void fill(const Rect& r, Pixel p);
 
  private:
   int width_ = 0;
   int height_ = 0;
-  std::vector<Pixel> pixels_;
+  std::vector<Pixel, PixelStorage<Pixel>> pixels_;
 };
 
 // Copies the w x h rectangle at (sx, sy) of src to (dx, dy) of dst, pixel for pixel, clipped to
