@@ -6,9 +6,7 @@ namespace kestrano::assets {
 
 // Pictures, in the folder "pictures" beside the program (PNG).
 inline constexpr const char* kPictureFolder = "pictures/";
-inline constexpr const char* kBackground = "background.png";  // 800 x 600 window background
-// The same picture uncompressed: the game reads this one, at memory speed, for the first frame.
-inline constexpr const char* kBackgroundFrame = "background.bmp";
+inline constexpr const char* kBackground = "background.png";      // 800 x 600 window background
 inline constexpr const char* kSheet = "sheet.png";                // pctPion, 800 x 600 tile sheet
 inline constexpr const char* kMnuJeuBase1 = "menu_jeu_idle.png";  // 192 x 500
 inline constexpr const char* kMnuJeuBase2 = "menu_jeu_play.png";  // 192 x 625

@@ -39,7 +39,7 @@ Pictures loadPictures(const std::string& folder) {
   using platform::rgb;
   Pictures p;
   p.background =
-      LatePicture(folder + assets::kBackgroundFrame, kWindowWidth, kWindowHeight, rgb(40, 70, 60));
+      LatePicture(folder + assets::kBackground, kWindowWidth, kWindowHeight, rgb(40, 70, 60));
   p.sheet = LatePicture(folder + assets::kSheet, kSheetWidth, kSheetHeight, rgb(230, 225, 205));
   const auto menuColumn = [&folder](menus::Column column) {
     const menus::ColumnLayout& c = menus::columnLayout(column);

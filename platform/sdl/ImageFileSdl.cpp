@@ -2,7 +2,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include "platform/BmpFile.h"
 #include "platform/ImageFile.h"
 #include "platform/sdl/LateLibrary.h"
 #include "platform/sdl/SurfaceImage.h"
@@ -31,10 +30,6 @@ LoadFunction imageLoad() {
 }  // namespace
 
 std::optional<Image> loadImageFile(const std::string& path) {
-  // Uncompressed bitmaps are read straight into the picture, with no decoder.
-  if (path.ends_with(".bmp")) {
-    return readBmpFile(path);
-  }
   const LoadFunction load = imageLoad();
   SDL_Surface* loaded = load != nullptr ? load(path.c_str()) : nullptr;
   if (loaded == nullptr) {

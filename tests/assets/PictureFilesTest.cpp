@@ -13,7 +13,6 @@
 #include "dialogs/DialogLayout.h"
 #include "game/AssetNames.h"
 #include "game/Geometry.h"
-#include "platform/BmpFile.h"
 
 namespace kestrano::testing {
 namespace {
@@ -117,25 +116,7 @@ TEST(PictureFiles, TheGeneratorWritesTheSameBytesAgain) {
     EXPECT_FALSE(again.empty());
     EXPECT_TRUE(again == readBytes(picturePath(p.fileName)));
   }
-  EXPECT_TRUE(readBytes(folder / assets::kBackgroundFrame) ==
-              readBytes(picturePath(assets::kBackgroundFrame)));
   std::filesystem::remove_all(folder);
-}
-
-// The game reads the background uncompressed: the same picture as its PNG, pixel for pixel, read
-// here by another decoder.
-TEST(PictureFiles, TheUncompressedBackgroundIsThePngPixelForPixel) {
-  const Image png = loadPicture(assets::kBackground);
-  const auto bmp = platform::readBmpFile(picturePath(assets::kBackgroundFrame));
-  ASSERT_TRUE(png.loaded());
-  ASSERT_TRUE(bmp.has_value());
-  ASSERT_EQ(bmp->width(), png.width);
-  ASSERT_EQ(bmp->height(), png.height);
-  int different = 0;
-  for (int y = 0; y < png.height; ++y) {
-    for (int x = 0; x < png.width; ++x) different += bmp->at(x, y) != png.at(x, y);
-  }
-  EXPECT_EQ(different, 0);
 }
 
 }  // namespace

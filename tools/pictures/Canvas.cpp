@@ -6,10 +6,7 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
-#include <fstream>
 #include <vector>
-
-#include "platform/BmpFile.h"
 
 namespace kestrano::pictures {
 
@@ -84,21 +81,6 @@ Picture::~Picture() {
 bool Picture::writePng(const std::string& path) const {
   cairo_surface_flush(surface_);
   return cairo_surface_write_to_png(surface_, path.c_str()) == CAIRO_STATUS_SUCCESS;
-}
-
-bool Picture::writeBmp(const std::string& path) const {
-  cairo_surface_flush(surface_);
-  const unsigned char* data = cairo_image_surface_get_data(surface_);
-  const int stride = cairo_image_surface_get_stride(surface_);
-  kestrano::platform::Image image(width_, height_);
-  for (int y = 0; y < height_; ++y) {
-    const auto* row = reinterpret_cast<const std::uint32_t*>(data + std::ptrdiff_t(y) * stride);
-    std::copy(row, row + width_, image.row(y));
-  }
-  const std::string bytes = kestrano::platform::bmpBytes(image);
-  std::ofstream out(path, std::ios::binary);
-  out.write(bytes.data(), std::streamsize(bytes.size()));
-  return bool(out.flush());
 }
 
 void setColour(cairo_t* cr, Rgb c, double alpha) {

@@ -58,8 +58,6 @@ class Picture {
   int width() const { return width_; }
   int height() const { return height_; }
   bool writePng(const std::string& path) const;
-  // The picture as an uncompressed bitmap, for an opaque picture the game reads at once.
-  bool writeBmp(const std::string& path) const;
 
  private:
   int width_, height_;

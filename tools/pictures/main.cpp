@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <string>
 
-#include "game/AssetNames.h"
 #include "tools/pictures/Pictures.h"
 
 namespace {
@@ -57,16 +56,6 @@ int main(int argc, char** argv) {
     if (!p.picture->writePng(folder + p.fileName)) {
       std::fprintf(stderr, "kestrano_pictures: cannot write %s%s\n", folder.c_str(),
                    p.fileName.c_str());
-      return 1;
-    }
-  }
-  // The window's background again, uncompressed: the first frame shows it, and the game reads
-  // it without a decoder.
-  for (const NamedPicture& p : all) {
-    if (p.fileName == kestrano::assets::kBackground &&
-        !p.picture->writeBmp(folder + kestrano::assets::kBackgroundFrame)) {
-      std::fprintf(stderr, "kestrano_pictures: cannot write %s%s\n", folder.c_str(),
-                   kestrano::assets::kBackgroundFrame);
       return 1;
     }
   }
