@@ -23,6 +23,9 @@ constexpr const char* kHelpFolder = "aidekestrano";
 constexpr const char* kImageFolder = "aidekestrano/images";
 constexpr const char* kHelpSource = "aide.htm";
 constexpr const char* kCatalogueSource = "catalogue.htm";
+// The pages' looks, shared by their languages, beside the French help page.
+constexpr const char* kHelpStyle = "aide.css";
+constexpr const char* kCatalogueStyle = "catalogue.css";
 
 bool copyPage(const fs::path& from, const fs::path& to) {
   std::error_code error;
@@ -81,6 +84,9 @@ int main(int argc, char** argv) {
   ok = help::writeObstacle(art, (images / "obstacle.png").string()) && ok;
   ok = copyPage(sources / kHelpSource, game / kHelpFolder / kHelpSource) && ok;
   ok = copyPage(sources / kCatalogueSource, game / assets::kCatalogue) && ok;
+  for (const char* style : {kHelpStyle, kCatalogueStyle}) {
+    ok = copyPage(sources / style, game / kHelpFolder / style) && ok;
+  }
   for (int i = 3; i < argc; ++i) ok = writeLanguage(game, sources, argv[i]) && ok;
   if (!ok) std::fprintf(stderr, "the help page is incomplete\n");
   return ok ? 0 : 1;
