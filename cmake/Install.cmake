@@ -44,6 +44,12 @@ install(DIRECTORY ${KESTRANO_GAME_DIR}/pictures ${KESTRANO_GAME_DIR}/aidekestran
         DESTINATION ${KESTRANO_INSTALL_DATA_DIR})
 install(FILES ${KESTRANO_SOUND_FILES} ${KESTRANO_GAME_DIR}/catalogue.htm
         DESTINATION ${KESTRANO_INSTALL_DATA_DIR})
+# The catalogue page of each language with pages of its own, in the language's folder; its
+# pictures and help page lie in the folders above.
+foreach(language ${KESTRANO_HELP_LANGUAGES})
+  install(FILES ${KESTRANO_GAME_DIR}/${language}/catalogue.htm
+          DESTINATION ${KESTRANO_INSTALL_DATA_DIR}/${language})
+endforeach()
 
 # The fonts: links to the system's copy rather than copies of it, so the package ships no font
 # and follows the font package's updates. Relative when the font lies under the same prefix, as in

@@ -16,6 +16,7 @@
 #include "dialogs/Answers.h"
 #include "game/GameState.h"
 #include "game/Geometry.h"
+#include "platform/Translations.h"
 
 namespace kestrano::dialogs {
 
@@ -55,16 +56,31 @@ struct Button {
   Box rect{};
   const char* label = nullptr;
   const char* answer = nullptr;
+  const char* labelContext = nullptr;  // where the label's word needs a translation of its own
 };
 
+// Inside its two-pixel frame, with a pixel to spare, is the place of a button's label in every
+// language.
+inline constexpr int kLabelInset = 3;
+constexpr Box labelArea(const Button& b) {
+  return {b.rect.x + kLabelInset, b.rect.y + kLabelInset, b.rect.w - 2 * kLabelInset,
+          b.rect.h - 2 * kLabelInset};
+}
+
 // Painted text: '\n' marks where the face breaks the line; the lines are centred horizontally on
-// centreX and set between top and bottom.
+// centreX and set between top and bottom. In every language its letters stay within `width`
+// pixels centred on centreX, and between top and bottom.
 struct Text {
   const char* text = nullptr;
   int centreX = 0;
   int top = 0;
   int bottom = 0;
+  int width = 0;
 };
+
+constexpr Box textArea(const Text& t) {
+  return {t.centreX - t.width / 2, t.top, t.width, t.bottom - t.top};
+}
 
 enum class ControlKind { TextBox, Label, ListBox, Picture, DigitPlace };
 
@@ -162,11 +178,11 @@ inline constexpr Box kBestSecondsUnits{194, 122, 16, 20};
 // The two buttons side by side of the yes-or-no questions.
 inline constexpr Button kOuiButton{.name = "imgOui",
                                    .rect = {60, 181, 81, 41},
-                                   .label = "Oui",
+                                   .label = platform::translatable("Oui"),
                                    .answer = answer::tagText(answer::kOui)};
 inline constexpr Button kNonButton{.name = "imgNon",
                                    .rect = {181, 178, 80, 43},
-                                   .label = "Non",
+                                   .label = platform::translatable("Non"),
                                    .answer = answer::tagText(answer::kNon)};
 
 // The text box of the two naming dialogs, at its height on each face.
@@ -184,69 +200,90 @@ inline constexpr DialogLayout kDialogs[] = {
      .emblem = true,
      .buttons = {{.name = "imgNew",
                   .rect = {80, 119, 160, 41},
-                  .label = "Nouvelle partie",
+                  .label = platform::translatable("Nouvelle partie"),
                   .answer = answer::tagText(answer::kNouvellePartie)},
                  {.name = "imgLoad",
                   .rect = {81, 170, 159, 40},
-                  .label = "Charger partie",
+                  .label = platform::translatable("Charger partie"),
                   .answer = answer::tagText(answer::kChargerPartie)}}},
     {.id = DialogId::frmQuit,
      .name = "frmQuit",
      .emblem = true,
      .buttons = {kOuiButton, kNonButton},
-     .texts = {{.text = "Voulez-vous vraiment\nquitter le jeu ?",
+     .texts = {{.text = platform::translatable("Voulez-vous vraiment\nquitter le jeu ?"),
                 .centreX = 160,
                 .top = 120,
-                .bottom = 165}}},
+                .bottom = 165,
+                .width = 238}}},
     {.id = DialogId::frmAbandon,
      .name = "frmAbandon",
      .emblem = true,
      .buttons = {{.name = "imgOui",
                   .rect = {80, 120, 160, 40},
-                  .label = "Abandonner",
+                  .label = platform::translatable("Abandonner"),
                   .answer = answer::tagText(answer::kAbandonner)},
                  {.name = "imgTrois",
                   .rect = {80, 170, 161, 40},
-                  .label = "Rejouer",
+                  .label = platform::translatable("Rejouer"),
                   .answer = answer::tagText(answer::kRejouer)},
                  {.name = "imgNon",
                   .rect = {80, 220, 160, 40},
-                  .label = "Annuler",
+                  .label = platform::translatable("Annuler"),
                   .answer = answer::tagText(answer::kAnnuler)}}},
     {.id = DialogId::frmPerdu,
      .name = "frmPerdu",
      .emblem = true,
      .buttons = {{.name = "imgTrois",
                   .rect = {80, 169, 161, 40},
-                  .label = "Rejouer",
+                  .label = platform::translatable("Rejouer"),
                   .answer = answer::tagText(answer::kRejouer)},
                  {.name = "imgNon",
                   .rect = {80, 218, 160, 40},
-                  .label = "Annuler",
+                  .label = platform::translatable("Annuler"),
                   .answer = answer::tagText(answer::kAnnuler)}},
-     .texts = {{.text = "Désolé, le temps imparti\nest dépassé.",
+     .texts = {{.text = platform::translatable("Désolé, le temps imparti\nest dépassé."),
                 .centreX = 160,
                 .top = 115,
-                .bottom = 160}}},
+                .bottom = 160,
+                .width = 236}}},
     {.id = DialogId::frmPause,
      .name = "frmPause",
      .emblem = true,
-     .buttons = {{.name = "imgOui", .rect = {81, 140, 159, 40}, .label = "Pause"}}},
+     .buttons = {{.name = "imgOui",
+                  .rect = {81, 140, 159, 40},
+                  .label = platform::translatable("button that ends the pause", "Pause"),
+                  .labelContext = "button that ends the pause"}}},
     {.id = DialogId::frmFini,
      .name = "frmFini",
-     .texts = {{.text = "Partie terminée,\ntous les tableaux\nont été résolus.",
+     .texts = {{.text =
+                    platform::translatable("Partie terminée,\ntous les tableaux\nont été résolus."),
                 .centreX = 160,
                 .top = 90,
-                .bottom = 155},
-               {.text = "Choisissez une autre partie", .centreX = 160, .top = 178, .bottom = 198}}},
+                .bottom = 155,
+                .width = 210},
+               {.text = platform::translatable("Choisissez une autre partie"),
+                .centreX = 160,
+                .top = 178,
+                .bottom = 198,
+                .width = 240}}},
     {.id = DialogId::frmBest,
      .name = "frmBest",
-     .texts = {{.text = "min", .centreX = 152, .top = 125, .bottom = 140},
-               {.text = "s", .centreX = 223, .top = 125, .bottom = 140},
-               {.text = "Vous venez d'établir\nle meilleur temps\npour ce tableau",
+     .texts = {{.text = platform::translatable("min"),
+                .centreX = 152,
+                .top = 125,
+                .bottom = 140,
+                .width = 48},
+               {.text = platform::translatable("s"),
+                .centreX = 223,
+                .top = 125,
+                .bottom = 140,
+                .width = 22},
+               {.text = platform::translatable(
+                    "Vous venez d'établir\nle meilleur temps\npour ce tableau"),
                 .centreX = 160,
                 .top = 180,
-                .bottom = 245}},
+                .bottom = 245,
+                .width = 190}},
      .controls = {{.name = "digitMinutes", .kind = ControlKind::DigitPlace, .rect = kBestMinutes},
                   {.name = "digitSecondsTens",
                    .kind = ControlKind::DigitPlace,
@@ -259,7 +296,11 @@ inline constexpr DialogLayout kDialogs[] = {
      .width = geometry::kListeBestWidth,
      .height = geometry::kListeBestHeight,
      .buttons = {{.name = "Image1", .rect = {396, 0, 22, 23}, .label = "x"}},
-     .texts = {{.text = "Meilleurs temps", .centreX = 198, .top = 0, .bottom = 24}},
+     .texts = {{.text = platform::translatable("Meilleurs temps"),
+                .centreX = 198,
+                .top = 0,
+                .bottom = 24,
+                .width = 380}},
      .controls = {{.name = "pctListe",
                    .kind = ControlKind::Picture,
                    .rect = kListeList,
@@ -271,28 +312,39 @@ inline constexpr DialogLayout kDialogs[] = {
      .name = "frmSauvePartie",
      .emblem = true,
      .buttons = {kOuiButton, kNonButton},
-     .texts = {{.text = "Voulez-vous sauver\nles données\nde votre partie ?",
+     .texts = {{.text =
+                    platform::translatable("Voulez-vous sauver\nles données\nde votre partie ?"),
                 .centreX = 160,
                 .top = 112,
-                .bottom = 170}}},
+                .bottom = 170,
+                .width = 234}}},
     {.id = DialogId::frmNom,
      .name = "frmNom",
      .emblem = true,
-     .buttons = {{.name = "imgLoad", .rect = {80, 220, 159, 40}, .label = "Valider"}},
-     .texts = {{.text = "Entrez votre nom", .centreX = 160, .top = 114, .bottom = 138}},
+     .buttons = {{.name = "imgLoad",
+                  .rect = {80, 220, 159, 40},
+                  .label = platform::translatable("Valider")}},
+     .texts = {{.text = platform::translatable("Entrez votre nom"),
+                .centreX = 160,
+                .top = 114,
+                .bottom = 138,
+                .width = 234}},
      .controls = {nameTextBox(150)}},
     {.id = DialogId::frmNomPartie,
      .name = "frmNomPartie",
      .emblem = true,
-     .buttons = {{.name = "imgLoad", .rect = {60, 210, 90, 40}, .label = "Valider"},
+     .buttons = {{.name = "imgLoad",
+                  .rect = {60, 210, 90, 40},
+                  .label = platform::translatable("Valider")},
                  {.name = "imgNon",
                   .rect = {170, 210, 90, 40},
-                  .label = "Annuler",
+                  .label = platform::translatable("Annuler"),
                   .answer = answer::kNoName}},
-     .texts = {{.text = "Quel nom voulez-vous\ndonner à cette partie ?",
+     .texts = {{.text = platform::translatable("Quel nom voulez-vous\ndonner à cette partie ?"),
                 .centreX = 160,
                 .top = 112,
-                .bottom = 162}},
+                .bottom = 162,
+                .width = 234}},
      .controls = {nameTextBox(168),
                   {.name = "labAlert",
                    .kind = ControlKind::Label,
@@ -301,10 +353,12 @@ inline constexpr DialogLayout kDialogs[] = {
                    .fontPixels = kNameFontPixels}}},
     {.id = DialogId::frmFile,
      .name = "frmFile",
-     .buttons = {{.name = "imgOui", .rect = {60, 211, 90, 40}, .label = "Charger"},
+     .buttons = {{.name = "imgOui",
+                  .rect = {60, 211, 90, 40},
+                  .label = platform::translatable("Charger")},
                  {.name = "imgNon",
                   .rect = {170, 210, 90, 40},
-                  .label = "Annuler",
+                  .label = platform::translatable("Annuler"),
                   .answer = answer::kNoName}},
      .controls = {{.name = "lstFichier",
                    .kind = ControlKind::ListBox,

@@ -1,8 +1,8 @@
 // The one table of the drop-down menus' rows: the menu each lies in, its place there, the command
 // it runs, the states it is offered in, the menu state that highlights it, and the words painted
-// on it. The picture generator paints the menus from it, the main window lays the rows' click
-// areas from it, and the menus highlight, grey and run the rows by it, so a painted row and the
-// row the player clicks cannot drift apart.
+// on it (in French, translated where they are painted). The picture generator paints the menus from
+// it, the main window lays the rows' click areas from it, and the menus highlight, grey and run the
+// rows by it, so a painted row and the row the player clicks cannot drift apart.
 #pragma once
 
 #include <cstddef>
@@ -13,6 +13,7 @@
 #include "game/AssetNames.h"
 #include "game/GameState.h"
 #include "game/Geometry.h"
+#include "platform/Translations.h"
 
 namespace kestrano::menus {
 
@@ -86,50 +87,50 @@ inline constexpr MenuRow kMenuRows[] = {
     {.menu = Menu::Jeu,
      .place = jeuRow(0),
      .command = command::kJouer,
-     .text = "Jouer",
+     .text = platform::translatable("Jouer"),
      .offeredInPlay = false,
      .highlightIdle = {Column::JeuIdle, 1},
      .highlightInPlay = {Column::JeuIdle, 1}},
     {.menu = Menu::Jeu,
      .place = jeuRow(24),
      .command = command::kPause,
-     .text = "Pause",
+     .text = platform::translatable("Pause"),
      .offeredIdle = false,
      .highlightIdle = {Column::JeuPlay, 1},
      .highlightInPlay = {Column::JeuPlay, 1}},
     {.menu = Menu::Jeu,
      .place = jeuRow(48),
      .command = command::kAbandon,
-     .text = "Abandon",
+     .text = platform::translatable("Abandon"),
      .offeredIdle = false,
      .highlightIdle = {Column::JeuPlay, 2},
      .highlightInPlay = {Column::JeuPlay, 2}},
     {.menu = Menu::Jeu,
      .place = jeuRow(74),
      .command = command::kMeilleursTemps,
-     .text = "Meilleurs temps",
+     .text = platform::translatable("Meilleurs temps"),
      .highlightIdle = {Column::JeuIdle, 2},
      .highlightInPlay = {Column::JeuPlay, 3},
      .lineAbove = 72},
     {.menu = Menu::Jeu,
      .place = jeuRow(100),
      .command = command::kQuitter,
-     .text = "Quitter",
+     .text = platform::translatable("Quitter"),
      .highlightIdle = {Column::JeuIdle, 3},
      .highlightInPlay = {Column::JeuPlay, 4},
      .lineAbove = 98},
     {.menu = Menu::Propos,
      .place = {0, 0, geometry::kPctMnuProp.w, 24},
      .command = command::kAide,
-     .text = "Aide",
+     .text = platform::translatable("Aide"),
      .highlightIdle = {Column::Propos, 1},
      .highlightInPlay = {Column::Propos, 1}},
     // The catalogue panel has no highlight of its own.
     {.menu = Menu::Propos,
      .place = {0, 29, geometry::kPctMnuProp.w, 70},
      .command = command::kCatalogue,
-     .text = "Catalogue",
-     .subText = "tous nos jeux de patience",
+     .text = platform::translatable("Catalogue"),
+     .subText = platform::translatable("tous nos jeux de patience"),
      .face = Face::CataloguePanel,
      .highlightIdle = {Column::Propos, 0},
      .highlightInPlay = {Column::Propos, 0},

@@ -22,6 +22,11 @@ inline constexpr std::string_view kSourceLanguage = "fr";
 constexpr const char* translatable(const char* french) {
   return french;
 }
+// The same for a text that needs a context where it is translated (the place that shows it
+// passes the same context to the catalogue).
+constexpr const char* translatable(const char* /*context*/, const char* french) {
+  return french;
+}
 
 class Translations {
  public:

@@ -1,15 +1,22 @@
-// Checks of the help page and the catalogue page written beside the game: well-formed HTML in
-// French, every link and picture present, the pictures as large as the page says, and the texts a
-// player looks for.
+// Checks of the help page and the catalogue page written beside the game, in French and in
+// English: well-formed HTML in its language, every link and picture present, the pictures as
+// large as the page says, and the texts a player looks for.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "assets/HelpPageCheck.h"
+#include "dialogs/DialogLayout.h"
 #include "game/AssetNames.h"
+#include "game/MenuLayout.h"
+#include "platform/Translations.h"
+#include "tools/pictures/MenuTexts.h"
 
 namespace kestrano::pagecheck {
 namespace {
@@ -23,7 +30,19 @@ std::string readFile(const fs::path& path) {
   return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
 }
 
-const fs::path kPages[] = {kGameDir / assets::kHelpPage, kGameDir / assets::kCatalogue};
+// Every page in its language: French at the top of the game's folder, English in a folder "en"
+// beside each French file.
+struct LanguagePage {
+  fs::path path;
+  const char* lang;
+};
+const LanguagePage kPages[] = {
+    {kGameDir / assets::kHelpPage, "fr"},
+    {kGameDir / assets::kCatalogue, "fr"},
+    {kGameDir / "aidekestrano/en/aide.htm", "en"},
+    {kGameDir / "en" / assets::kCatalogue, "en"},
+};
+const fs::path kEnglishHelp = kPages[2].path;
 
 TEST(PageCheck, FindsTheFaultsOfBrokenPages) {
   const std::string head = "<!DOCTYPE html><html lang=\"fr\"><head><title>T</title></head><body>";
@@ -63,14 +82,14 @@ TEST(PageCheck, TellsUtf8FromOtherEncodings) {
   EXPECT_FALSE(isUtf8("fin coup\xC3"));                             // a sequence cut short
 }
 
-TEST(HelpPage, BothPagesAreWellFormedFrenchUtf8) {
-  for (const fs::path& path : kPages) {
+TEST(HelpPage, EveryPageIsWellFormedUtf8InItsLanguage) {
+  for (const auto& [path, lang] : kPages) {
     const std::string text = readFile(path);
     ASSERT_FALSE(text.empty()) << path;
     EXPECT_TRUE(isUtf8(text)) << path;
     const Page page = checkPage(text);
     for (const std::string& problem : page.problems) ADD_FAILURE() << path << ": " << problem;
-    EXPECT_EQ(page.lang, "fr") << path;
+    EXPECT_EQ(page.lang, lang) << path;
     EXPECT_EQ(page.charset, "utf-8") << path;
   }
 }
@@ -88,7 +107,7 @@ std::pair<int, int> pngSize(const fs::path& path) {
 }
 
 TEST(HelpPage, EveryLinkAndPictureIsLocalAndPresent) {
-  for (const fs::path& path : kPages) {
+  for (const auto& [path, lang] : kPages) {
     const Page page = checkPage(readFile(path));
     const fs::path folder = path.parent_path();
     EXPECT_FALSE(page.links.empty()) << path;
@@ -138,6 +157,83 @@ TEST(HelpPage, ExplainsTheRulesAndNamesEveryMenuItemAndKey) {
   const std::string catalogue = readFile(kGameDir / assets::kCatalogue);
   EXPECT_NE(catalogue.find("Kestrano"), std::string::npos);
   EXPECT_NE(catalogue.find("aidekestrano/aide.htm"), std::string::npos);
+}
+
+// The English page shows the pictures drawn with English words, and the shared ones for the rest.
+TEST(HelpPage, TheEnglishPageShowsTheEnglishPictures) {
+  const Page page = checkPage(readFile(kEnglishHelp));
+  const fs::path englishImages = kGameDir / "aidekestrano/images/en";
+  int english = 0;
+  for (const Page::Image& image : page.images) {
+    const fs::path picture = (kEnglishHelp.parent_path() / image.src).lexically_normal();
+    if (fs::exists(englishImages / picture.filename())) {
+      EXPECT_EQ(picture.parent_path(), englishImages.lexically_normal()) << image.src;
+      ++english;
+    }
+  }
+  EXPECT_EQ(english, 2);  // the two menus
+}
+
+// The English page quotes the menus and the dialogs with the words the English pictures show,
+// taken from the English catalogue, and gives the rules, the keys and the settings.
+TEST(HelpPage, TheEnglishPageNamesEveryMenuItemKeyAndDialogAsThePicturesDo) {
+  const std::optional<platform::Translations> english =
+      platform::Translations::readMo((kGameDir / "locale/en.mo").string());
+  ASSERT_TRUE(english.has_value());
+  const std::string help = readFile(kEnglishHelp);
+  auto quoted = [&](std::string_view french) {
+    std::string text((*english)(french));
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    return "“" + text + "”";
+  };
+  std::vector<std::string> texts = {
+      quoted(pictures::kJeuButton), quoted(pictures::kProposButton), quoted("Pause"),
+      "“" + std::string((*english)("button that ends the pause", "Pause")) + "”"};
+  for (const menus::MenuRow& row : menus::kMenuRows) {
+    if (row.face == menus::Face::Item) texts.push_back(quoted(row.text));
+  }
+  for (const dialogs::DialogLayout& d : dialogs::kDialogs) {
+    for (const dialogs::Button& b : d.buttons) {
+      if (b.labelContext == nullptr && d.id != dialogs::DialogId::frmListeBest) {
+        texts.push_back(quoted(b.label));
+      }
+    }
+  }
+  for (const char* french : {"Entrez votre nom", "Désolé, le temps imparti\nest dépassé.",
+                             "Voulez-vous vraiment\nquitter le jeu ?",
+                             "Voulez-vous sauver\nles données\nde votre partie ?",
+                             "Quel nom voulez-vous\ndonner à cette partie ?",
+                             "Partie terminée,\ntous les tableaux\nont été résolus."}) {
+    texts.push_back(quoted(french));
+  }
+  for (const char* text : {"three straight lines",
+                           "two turns",
+                           "empty cells",
+                           "the empty ring",
+                           "4 seconds per tile",
+                           "red line",
+                           "3 hints",
+                           "best time",
+                           "save",
+                           "<kbd>Ctrl</kbd>+<kbd>N</kbd>",
+                           "<kbd>H</kbd>",
+                           "<kbd>P</kbd>",
+                           "<kbd>Pause</kbd>",
+                           "<kbd>F1</kbd>",
+                           "<kbd>Ctrl</kbd>+<kbd>Q</kbd>",
+                           "<kbd>Ctrl</kbd>+<kbd>W</kbd>",
+                           "<kbd>Esc</kbd>",
+                           "<kbd>M</kbd>",
+                           "<kbd>S</kbd>",
+                           "kestrano/settings",
+                           "--mute"}) {
+    texts.push_back(text);
+  }
+  for (const std::string& text : texts) EXPECT_NE(help.find(text), std::string::npos) << text;
+
+  const std::string catalogue = readFile(kPages[3].path);
+  EXPECT_NE(catalogue.find("Kestrano"), std::string::npos);
+  EXPECT_NE(catalogue.find("../aidekestrano/en/aide.htm"), std::string::npos);
 }
 
 }  // namespace

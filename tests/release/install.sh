@@ -34,6 +34,11 @@ expected=(
   share/games/kestrano/aidekestrano/aide.htm
   share/games/kestrano/aidekestrano/images/tuiles.png
   share/games/kestrano/catalogue.htm
+  share/games/kestrano/pictures/en/frmQuit.png
+  share/games/kestrano/pictures/en/menu_jeu_idle.png
+  share/games/kestrano/aidekestrano/en/aide.htm
+  share/games/kestrano/aidekestrano/images/en/menu-jeu.png
+  share/games/kestrano/en/catalogue.htm
   share/applications/kestrano.desktop
   share/icons/hicolor/scalable/apps/kestrano.svg
   "share/metainfo/$appstream_id.metainfo.xml"

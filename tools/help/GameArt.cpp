@@ -91,14 +91,20 @@ void copyRect(cairo_t* cr, cairo_surface_t* source, double sx, double sy, double
   cairo_restore(cr);
 }
 
-GameArt::GameArt(const std::string& pictureFolder) {
-  sheet_ = loadPng(pictureFolder + assets::kSheet);
-  background_ = loadPng(pictureFolder + assets::kBackground);
-  ball_ = loadPng(pictureFolder + assets::kBall);
-  clockBar_ = loadPng(pictureFolder + assets::kClockBar);
-  hints_ = loadPng(pictureFolder + assets::kHintSymbols);
-  gameMenu_ = loadPng(pictureFolder + assets::kMnuJeuBase1);
-  aboutMenu_ = loadPng(pictureFolder + assets::kMnuPropBase);
+GameArt::GameArt(const std::string& pictureFolder) : GameArt(pictureFolder, pictureFolder) {}
+
+GameArt::GameArt(const std::string& languageFolder, const std::string& pictureFolder) {
+  auto load = [&](const char* name) {
+    cairo_surface_t* s = loadPng(languageFolder + name);
+    return s != nullptr ? s : loadPng(pictureFolder + name);
+  };
+  sheet_ = load(assets::kSheet);
+  background_ = load(assets::kBackground);
+  ball_ = load(assets::kBall);
+  clockBar_ = load(assets::kClockBar);
+  hints_ = load(assets::kHintSymbols);
+  gameMenu_ = load(assets::kMnuJeuBase1);
+  aboutMenu_ = load(assets::kMnuPropBase);
 }
 
 GameArt::~GameArt() {

@@ -15,6 +15,9 @@ inline constexpr int kCellHeight = 60;
 class GameArt {
  public:
   explicit GameArt(const std::string& pictureFolder);
+  // A language's pictures: each from the language's folder, else the French one (the pictures
+  // without words are shared).
+  GameArt(const std::string& languageFolder, const std::string& pictureFolder);
   ~GameArt();
   GameArt(const GameArt&) = delete;
   GameArt& operator=(const GameArt&) = delete;

@@ -4,15 +4,18 @@
 
 namespace kestrano::pictures {
 
-std::vector<NamedPicture> drawAllPictures(const Fonts& fonts) {
+std::vector<NamedPicture> drawAllPictures(const Fonts& fonts, Words& words) {
   std::vector<NamedPicture> all;
-  all.push_back({assets::kSheet, drawSheet(fonts)});
-  all.push_back({assets::kBackground, drawBackground(fonts)});
+  auto add = [&](std::string fileName, std::unique_ptr<Picture> picture) {
+    all.push_back({std::move(fileName), std::move(picture), words.take()});
+  };
+  add(assets::kSheet, drawSheet(fonts, words));
+  add(assets::kBackground, drawBackground(fonts, words));
   for (const menus::ColumnLayout& c : menus::kColumns) {
-    all.push_back({c.file, drawMenu(fonts, c.column)});
+    add(c.file, drawMenu(fonts, words, c.column));
   }
   for (const dialogs::DialogLayout& d : dialogs::kDialogs) {
-    all.push_back({std::string(d.name) + ".png", drawDialogFace(fonts, d)});
+    add(std::string(d.name) + ".png", drawDialogFace(fonts, words, d));
   }
   all.push_back({assets::kClockBar, drawClockBar()});
   all.push_back({assets::kHintSymbols, drawHintSymbols()});

@@ -2,6 +2,7 @@
 // close buttons, a calm felt middle on which the ivory tiles stand out, and the bottom strip
 // with the tableau number's panel, the engraved groove of the clock bar and the hints' recess.
 #include <cmath>
+#include <string>
 
 #include "game/Geometry.h"
 #include "tools/pictures/MenuTexts.h"
@@ -56,14 +57,23 @@ void drawChromeButton(cairo_t* cr, Box b, Rgb top, Rgb bottom) {
   cairo_fill(cr);
 }
 
-void drawTitleStrip(cairo_t* cr, const Fonts& fonts) {
+// A menu button's word stays on the button's face, inside its frame.
+void drawMenuButtonWord(cairo_t* cr, Words& words, const Lettering& style, const char* french,
+                        Box b) {
+  const std::string text = words(french);
+  words.place(cr, std::string("menu button \"") + french + "\"", text,
+              {b.x + 2, b.y + 2, b.w - 4, b.h - 4},
+              [&](cairo_t* c) { drawTextCentred(c, style, text, b.x + b.w / 2.0, b.h / 2.0); });
+}
+
+void drawTitleStrip(cairo_t* cr, const Fonts& fonts, Words& words) {
   drawWoodStrip(cr, 0, kTitleStripHeight);
   Lettering menu{fonts.sansBold(), 14, kGold, 1.6, kWoodDark};
   for (Box b : {kMnuJeu, kMnuPropos}) {
     drawChromeButton(cr, {b.x + 1, b.y + 1, b.w - 2, b.h - 2}, kWoodLight, kWoodDark);
   }
-  drawTextCentred(cr, menu, kJeuButton, kMnuJeu.x + kMnuJeu.w / 2.0, kMnuJeu.h / 2.0);
-  drawTextCentred(cr, menu, kProposButton, kMnuPropos.x + kMnuPropos.w / 2.0, kMnuPropos.h / 2.0);
+  drawMenuButtonWord(cr, words, menu, kJeuButton, kMnuJeu);
+  drawMenuButtonWord(cr, words, menu, kProposButton, kMnuPropos);
 
   Lettering title{fonts.serifBold(), 17, kGold, 2.2, kWoodDark};
   double cx = kImgMove.x + kImgMove.w / 2.0;
@@ -127,11 +137,11 @@ void drawBottomStrip(cairo_t* cr, const Fonts& fonts) {
 
 }  // namespace
 
-std::unique_ptr<Picture> drawBackground(const Fonts& fonts) {
+std::unique_ptr<Picture> drawBackground(const Fonts& fonts, Words& words) {
   auto picture = std::make_unique<Picture>(kWindowWidth, kWindowHeight);
   cairo_t* cr = picture->cr();
   drawMiddle(cr);
-  drawTitleStrip(cr, fonts);
+  drawTitleStrip(cr, fonts, words);
   drawBottomStrip(cr, fonts);
   return picture;
 }

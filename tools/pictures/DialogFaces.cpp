@@ -1,7 +1,9 @@
 // The dialog faces: a marbled brown-and-beige ground, a beige yin-yang disc carrying the text,
 // the "?" emblem, and framed buttons painted exactly where the dialog's click areas lie.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 #include "tools/pictures/Motifs.h"
 #include "tools/pictures/Pictures.h"
@@ -96,7 +98,7 @@ void drawHalo(cairo_t* cr, Rect r) {
 
 // A framed button: a dark frame on the rectangle's outermost pixels, a gold face inside and
 // the label centred on it.
-void drawButton(cairo_t* cr, const Fonts& fonts, const dialogs::Button& b) {
+void drawButton(cairo_t* cr, const Fonts& fonts, Words& words, const dialogs::Button& b) {
   Rect r = b.rect;
   cairo_pattern_t* g = cairo_pattern_create_linear(0, r.y, 0, r.y + r.h);
   cairo_pattern_add_color_stop_rgb(g, 0, kGold.r, kGold.g, kGold.b);
@@ -108,7 +110,19 @@ void drawButton(cairo_t* cr, const Fonts& fonts, const dialogs::Button& b) {
   frameRect(cr, r.x, r.y, r.w, r.h, kInk, kFrameThickness);
   double size = r.h >= 30 ? 17 : 14;
   Lettering label{fonts.sansBold(), size, kInk};
-  drawTextCentred(cr, label, b.label, r.x + r.w / 2.0, r.y + r.h / 2.0);
+  const std::string text = b.labelContext ? words(b.labelContext, b.label) : words(b.label);
+  words.place(cr, std::string("button ") + b.name, text, dialogs::labelArea(b), [&](cairo_t* c) {
+    drawTextCentred(c, label, text, r.x + r.w / 2.0, r.y + r.h / 2.0);
+  });
+}
+
+// A painted text of the face, named by its French words as the dialog table writes them.
+void drawText(cairo_t* cr, Words& words, const Lettering& style, const dialogs::Text& t) {
+  const std::string text = words(t.text);
+  std::string place = std::string("text \"") + t.text + "\"";
+  std::replace(place.begin(), place.end(), '\n', ' ');
+  words.place(cr, place, text, dialogs::textArea(t),
+              [&](cairo_t* c) { drawTextBlock(c, style, text, t.centreX, t.top, t.bottom); });
 }
 
 // A sunken beige field under a text box, label or list that the dialog lays over its face.
@@ -140,7 +154,7 @@ void drawScrollButton(cairo_t* cr, const dialogs::ScrollButton& s) {
   cairo_fill(cr);
 }
 
-void drawListeBest(cairo_t* cr, const Fonts& fonts, const dialogs::DialogLayout& d) {
+void drawListeBest(cairo_t* cr, const Fonts& fonts, Words& words, const dialogs::DialogLayout& d) {
   fillRect(cr, 0, 0, d.width, d.height, kBeige);
   cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, dialogs::kListeTitleHeight);
   cairo_pattern_add_color_stop_rgb(g, 0, kBeigeLight.r, kBeigeLight.g, kBeigeLight.b);
@@ -160,18 +174,19 @@ void drawListeBest(cairo_t* cr, const Fonts& fonts, const dialogs::DialogLayout&
   for (const dialogs::ScrollButton& s : dialogs::kListeScrollButtons) drawScrollButton(cr, s);
   for (const dialogs::Text& t : d.texts) {
     Lettering title{fonts.sansBold(), 16, rgb(120, 104, 28)};
-    drawTextBlock(cr, title, t.text, t.centreX, t.top, t.bottom);
+    drawText(cr, words, title, t);
   }
-  for (const dialogs::Button& b : d.buttons) drawButton(cr, fonts, b);
+  for (const dialogs::Button& b : d.buttons) drawButton(cr, fonts, words, b);
 }
 
 }  // namespace
 
-std::unique_ptr<Picture> drawDialogFace(const Fonts& fonts, const dialogs::DialogLayout& d) {
+std::unique_ptr<Picture> drawDialogFace(const Fonts& fonts, Words& words,
+                                        const dialogs::DialogLayout& d) {
   auto picture = std::make_unique<Picture>(d.width, d.height);
   cairo_t* cr = picture->cr();
   if (d.id == dialogs::DialogId::frmListeBest) {
-    drawListeBest(cr, fonts, d);
+    drawListeBest(cr, fonts, words, d);
     return picture;
   }
   drawMarble(*picture);
@@ -187,11 +202,9 @@ std::unique_ptr<Picture> drawDialogFace(const Fonts& fonts, const dialogs::Dialo
     drawField(cr, c.rect);
   }
   Lettering text{fonts.sansBold(), 17, kInk};
-  for (const dialogs::Text& t : d.texts) {
-    drawTextBlock(cr, text, t.text, t.centreX, t.top, t.bottom);
-  }
+  for (const dialogs::Text& t : d.texts) drawText(cr, words, text, t);
   for (const dialogs::Button& b : d.buttons) drawHalo(cr, b.rect);
-  for (const dialogs::Button& b : d.buttons) drawButton(cr, fonts, b);
+  for (const dialogs::Button& b : d.buttons) drawButton(cr, fonts, words, b);
   return picture;
 }
 

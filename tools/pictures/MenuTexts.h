@@ -1,11 +1,14 @@
 // The words painted on the window's title strip; those of the drop-down menus' rows are in the
 // menu table (game/MenuLayout.h).
+// The game's name is the same in every language.
 #pragma once
+
+#include "platform/Translations.h"
 
 namespace kestrano::pictures {
 
 inline constexpr const char* kGameName = "Kestrano";
-inline constexpr const char* kJeuButton = "Jeu";
-inline constexpr const char* kProposButton = "A propos";
+inline constexpr const char* kJeuButton = platform::translatable("Jeu");
+inline constexpr const char* kProposButton = platform::translatable("A propos");
 
 }  // namespace kestrano::pictures

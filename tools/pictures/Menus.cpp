@@ -1,6 +1,8 @@
 // The menu state pictures: columns of whole menu images, one per state, from which the game
 // copies the state it needs. Greyed items are set in a faded ink with a light emboss; the
 // highlighted item sits on a gold bar.
+#include <string>
+
 #include "game/MenuLayout.h"
 #include "tools/pictures/Motifs.h"
 #include "tools/pictures/Pictures.h"
@@ -38,22 +40,32 @@ void drawHighlight(cairo_t* cr, double y, double w, double h) {
   cairo_stroke(cr);
 }
 
-void drawItem(cairo_t* cr, const Fonts& fonts, const char* text, double y, double h, bool greyed) {
+// An item's words stay inside its row, within the menu's frame and the highlight's rim.
+constexpr int kItemInset = 3;
+
+void drawItem(cairo_t* cr, const Fonts& fonts, Words& words, const std::string& place,
+              const menus::MenuRow& row, double y0, bool greyed) {
   const double left = 14;
-  cairo_set_font_face(cr, fonts.sansBold());
-  cairo_set_font_size(cr, 14);
-  double baseline = y + h / 2 + 5;
-  if (greyed) {
-    // Embossed and faded: plainly there, plainly not available.
-    setColour(cr, kBeigeLight);
-    cairo_move_to(cr, left + 1, baseline + 1);
-    cairo_show_text(cr, text);
-    setColour(cr, kGreyedInk);
-  } else {
-    setColour(cr, kInk);
-  }
-  cairo_move_to(cr, left, baseline);
-  cairo_show_text(cr, text);
+  const std::string text = words(row.text);
+  const double y = y0 + row.place.y, h = row.place.h;
+  const Box area{row.place.x + kItemInset, static_cast<int>(y), row.place.w - 2 * kItemInset,
+                 row.place.h};
+  words.place(cr, place, text, area, [&](cairo_t* c) {
+    cairo_set_font_face(c, fonts.sansBold());
+    cairo_set_font_size(c, 14);
+    double baseline = y + h / 2 + 5;
+    if (greyed) {
+      // Embossed and faded: plainly there, plainly not available.
+      setColour(c, kBeigeLight);
+      cairo_move_to(c, left + 1, baseline + 1);
+      cairo_show_text(c, text.c_str());
+      setColour(c, kGreyedInk);
+    } else {
+      setColour(c, kInk);
+    }
+    cairo_move_to(c, left, baseline);
+    cairo_show_text(c, text.c_str());
+  });
 }
 
 void drawSeparator(cairo_t* cr, double y, double w) {
@@ -61,8 +73,16 @@ void drawSeparator(cairo_t* cr, double y, double w) {
   fillRect(cr, 6, y + 1, w - 12, 1, kBeigeLight);
 }
 
-// The catalogue panel: an open book and the invitation to see the other games.
-void drawCataloguePanel(cairo_t* cr, const Fonts& fonts, const menus::MenuRow& row, double y0) {
+// The catalogue panel: an open book and the invitation to see the other games. Its two lines
+// stay between the book and the panel's gold line, the title in the upper half, the invitation
+// in the lower.
+constexpr int kPanelTextLeft = 52;
+constexpr int kPanelTextRightMargin = 7;
+constexpr int kPanelTitleTop = 4, kPanelTitleHeight = 34;
+constexpr int kPanelLineTop = 38, kPanelLineHeight = 20;
+
+void drawCataloguePanel(cairo_t* cr, const Fonts& fonts, Words& words, const std::string& place,
+                        const menus::MenuRow& row, double y0) {
   Box p = row.place;
   double py = y0 + p.y;
   cairo_pattern_t* g = cairo_pattern_create_linear(0, py, 0, py + p.h);
@@ -77,15 +97,21 @@ void drawCataloguePanel(cairo_t* cr, const Fonts& fonts, const menus::MenuRow& r
   roundedRect(cr, p.x + 5.5, py + 2.5, p.w - 11, p.h - 6, 4);
   cairo_stroke(cr);
   drawYinYang(cr, p.x + 32, py + p.h / 2.0, 18, kWoodDark, kGold, kWoodDark);
+  const int left = p.x + kPanelTextLeft, width = p.w - kPanelTextLeft - kPanelTextRightMargin;
+  const int top = static_cast<int>(py);
+  const std::string titleText = words(row.text), lineText = words(row.subText);
   Lettering title{fonts.serifBold(), 20, kGold, 2.2, kWoodDark};
-  drawTextCentred(cr, title, row.text, 136, py + 24);
+  words.place(cr, place + " title", titleText,
+              {left, top + kPanelTitleTop, width, kPanelTitleHeight},
+              [&](cairo_t* c) { drawTextCentred(c, title, titleText, 136, py + 24); });
   Lettering line{fonts.sansBold(), 11, kBeigeLight};
-  drawTextCentred(cr, line, row.subText, 136, py + 47);
+  words.place(cr, place + " line", lineText, {left, top + kPanelLineTop, width, kPanelLineHeight},
+              [&](cairo_t* c) { drawTextCentred(c, line, lineText, 136, py + 47); });
 }
 
 // One state of a menu at y0: its rows, greyed where the column does not offer them, and the
 // state's highlighted row.
-void drawState(cairo_t* cr, const Fonts& fonts, menus::Column column, int state) {
+void drawState(cairo_t* cr, const Fonts& fonts, Words& words, menus::Column column, int state) {
   const menus::Menu menu = menus::columnLayout(column).menu;
   const double w = menus::dropDown(menu).w;
   const double y0 = state * menus::stateHeight(column);
@@ -96,23 +122,26 @@ void drawState(cairo_t* cr, const Fonts& fonts, menus::Column column, int state)
     if (row.menu != menu) continue;
     if (row.lineAbove != menus::kNoLine) drawSeparator(cr, y0 + row.lineAbove, w);
     const double y = y0 + row.place.y;
+    // A row is named by its French words, as the menu table writes them.
+    const std::string place =
+        "state " + std::to_string(state) + ", row \"" + std::string(row.text) + "\"";
     if (i == highlighted) drawHighlight(cr, y, w, row.place.h);
     switch (row.face) {
       case menus::Face::Item:
-        drawItem(cr, fonts, row.text, y, row.place.h, !menus::offeredIn(row, column));
+        drawItem(cr, fonts, words, place, row, y0, !menus::offeredIn(row, column));
         break;
-      case menus::Face::CataloguePanel: drawCataloguePanel(cr, fonts, row, y0); break;
+      case menus::Face::CataloguePanel: drawCataloguePanel(cr, fonts, words, place, row, y0); break;
     }
   }
 }
 
 }  // namespace
 
-std::unique_ptr<Picture> drawMenu(const Fonts& fonts, menus::Column column) {
+std::unique_ptr<Picture> drawMenu(const Fonts& fonts, Words& words, menus::Column column) {
   const menus::Menu menu = menus::columnLayout(column).menu;
   auto picture = std::make_unique<Picture>(menus::dropDown(menu).w, menus::columnHeight(column));
   for (int s = 0; s < menus::stateCount(column); ++s) {
-    drawState(picture->cr(), fonts, column, s);
+    drawState(picture->cr(), fonts, words, column, s);
   }
   return picture;
 }

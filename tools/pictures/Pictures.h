@@ -8,14 +8,17 @@
 #include "dialogs/DialogLayout.h"
 #include "game/MenuLayout.h"
 #include "tools/pictures/Canvas.h"
+#include "tools/pictures/Words.h"
 
 namespace kestrano::pictures {
 
-std::unique_ptr<Picture> drawSheet(const Fonts& fonts);
-std::unique_ptr<Picture> drawBackground(const Fonts& fonts);
+// The pictures that carry words paint them in the language of `words`, each into its place.
+std::unique_ptr<Picture> drawSheet(const Fonts& fonts, Words& words);
+std::unique_ptr<Picture> drawBackground(const Fonts& fonts, Words& words);
 // A column of a drop-down menu's states, as the menu table lays them out.
-std::unique_ptr<Picture> drawMenu(const Fonts& fonts, menus::Column column);
-std::unique_ptr<Picture> drawDialogFace(const Fonts& fonts, const dialogs::DialogLayout& dialog);
+std::unique_ptr<Picture> drawMenu(const Fonts& fonts, Words& words, menus::Column column);
+std::unique_ptr<Picture> drawDialogFace(const Fonts& fonts, Words& words,
+                                        const dialogs::DialogLayout& dialog);
 std::unique_ptr<Picture> drawClockBar();
 std::unique_ptr<Picture> drawHintSymbols();
 std::unique_ptr<Picture> drawBall();
@@ -29,10 +32,11 @@ std::unique_ptr<Picture> drawHandPointer();
 struct NamedPicture {
   std::string fileName;
   std::unique_ptr<Picture> picture;
+  std::vector<PlacedText> texts{};  // the words painted on it; none for a picture without words
 };
 
-// All of them, under the file names the game reads.
-std::vector<NamedPicture> drawAllPictures(const Fonts& fonts);
+// All of them, under the file names the game reads, with their words in the language of `words`.
+std::vector<NamedPicture> drawAllPictures(const Fonts& fonts, Words& words);
 
 // One picture showing all the others, each with its file name, for looking them over.
 std::unique_ptr<Picture> drawContactSheet(const Fonts& fonts,

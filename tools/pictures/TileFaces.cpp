@@ -160,19 +160,28 @@ void drawOutlineTile(cairo_t* cr, int design, double x, double y) {
   cairo_restore(cr);
 }
 
-void drawLetterTile(cairo_t* cr, const Fonts& fonts, char letter, bool upsideDown, double x,
-                    double y) {
+void drawLetterTileBody(cairo_t* cr, double x, double y) {
   cairo_save(cr);
   cairo_translate(cr, x, y);
   drawTileBody(cr, kIvory, kIvoryShade);
+  cairo_restore(cr);
+}
+
+void drawTileLetter(cairo_t* cr, const Fonts& fonts, std::string_view letter, bool upsideDown,
+                    double x, double y) {
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
   if (upsideDown) {
     cairo_translate(cr, kFaceWidth + 1, kFaceHeight);
     cairo_rotate(cr, kPi);
   }
   Lettering style{fonts.serifBold(), 30, kLetterRed, 2.0, kLetterInk};
-  char text[2] = {letter, 0};
-  drawTextCentred(cr, style, text, kFaceWidth / 2 + 0.5, kFaceHeight / 2);
+  drawTextCentred(cr, style, letter, kFaceWidth / 2 + 0.5, kFaceHeight / 2);
   cairo_restore(cr);
+}
+
+geometry::Box letterArea(int x, int y) {
+  return {x, y, static_cast<int>(kFaceWidth) + 1, static_cast<int>(kFaceHeight) + 1};
 }
 
 void drawDigit(cairo_t* cr, const Fonts& fonts, int digit, double x, double y) {

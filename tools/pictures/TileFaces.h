@@ -2,6 +2,9 @@
 // companions, the VICTOIRE letters and the digits of the tableau number.
 #pragma once
 
+#include <string_view>
+
+#include "game/Geometry.h"
 #include "tools/pictures/Canvas.h"
 
 namespace kestrano::pictures {
@@ -26,8 +29,12 @@ void drawFace(cairo_t* cr, const Fonts& fonts, int code, double x, double y);
 void drawBlankTile(cairo_t* cr, double x, double y);
 // The obstacle (design 0) and the three unused outlines (designs 1..3).
 void drawOutlineTile(cairo_t* cr, int design, double x, double y);
-void drawLetterTile(cairo_t* cr, const Fonts& fonts, char letter, bool upsideDown, double x,
-                    double y);
+// A letter tile of the victory word: the bare tile, then its letter (one character, UTF-8),
+// which stays on the tile's ivory face, letterArea().
+void drawLetterTileBody(cairo_t* cr, double x, double y);
+void drawTileLetter(cairo_t* cr, const Fonts& fonts, std::string_view letter, bool upsideDown,
+                    double x, double y);
+geometry::Box letterArea(int x, int y);
 // One 16 by 20 digit of the tableau number.
 void drawDigit(cairo_t* cr, const Fonts& fonts, int digit, double x, double y);
 

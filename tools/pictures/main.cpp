@@ -1,24 +1,49 @@
 // The picture generator: draws every picture of the game into a folder, or a contact sheet of
 // them all into one file. Usage:
-//   kestrano_pictures <folder>
+//   kestrano_pictures <folder>                   (every picture, its words in French)
+//   kestrano_pictures --language <language> <catalogue.mo> <folder>
+//                                                (the pictures with words, in that language)
 //   kestrano_pictures --contact-sheet <file.png>
 //   kestrano_pictures --desktop-icons <folder>   (the hicolor theme's icons of the game)
+// Every text must fit the place its picture's layout gives it: when its ink leaves that place,
+// nothing is written and the generator fails, naming the language, the text and the place.
 #include <cstdio>
+#include <optional>
 #include <string>
 
+#include "platform/Translations.h"
 #include "tools/pictures/Pictures.h"
 
 namespace {
 
 constexpr const char* kContactSheetOption = "--contact-sheet";
 constexpr const char* kDesktopIconsOption = "--desktop-icons";
+constexpr const char* kLanguageOption = "--language";
 constexpr const char* kDesktopIconName = "kestrano";  // the desktop entry's Icon key
 
 int usage() {
   std::fprintf(stderr,
-               "usage: kestrano_pictures <folder> | --contact-sheet <file.png> | "
-               "--desktop-icons <folder>\n");
+               "usage: kestrano_pictures <folder> | --language <language> <catalogue.mo> <folder> "
+               "| --contact-sheet <file.png> | --desktop-icons <folder>\n");
   return 2;
+}
+
+// Names every text whose ink leaves its place; true when there is none.
+bool everyTextFits(const std::string& language,
+                   const std::vector<kestrano::pictures::NamedPicture>& pictures) {
+  bool fits = true;
+  for (const kestrano::pictures::NamedPicture& p : pictures) {
+    for (const kestrano::pictures::PlacedText& t : p.texts) {
+      if (inkInside(t)) continue;
+      fits = false;
+      std::fprintf(stderr,
+                   "kestrano_pictures: %s: \"%s\" does not fit %s, %s: its place is %d by %d at "
+                   "(%d, %d), its ink %d by %d at (%d, %d); shorten the translation\n",
+                   language.c_str(), t.text.c_str(), p.fileName.c_str(), t.place.c_str(), t.area.w,
+                   t.area.h, t.area.x, t.area.y, t.ink.w, t.ink.h, t.ink.x, t.ink.y);
+    }
+  }
+  return fits;
 }
 
 }  // namespace
@@ -41,7 +66,24 @@ int main(int argc, char** argv) {
                  KESTRANO_FONT_SANS_BOLD, KESTRANO_FONT_SERIF_BOLD);
     return 1;
   }
-  std::vector<NamedPicture> all = drawAllPictures(fonts);
+  Words words;
+  std::string folder;
+  const bool translated = std::string(argv[1]) == kLanguageOption;
+  if (translated) {
+    if (argc < 5) return usage();
+    std::optional<kestrano::platform::Translations> catalogue =
+        kestrano::platform::Translations::readMo(argv[3]);
+    if (!catalogue) {
+      std::fprintf(stderr, "kestrano_pictures: cannot read the catalogue %s\n", argv[3]);
+      return 1;
+    }
+    words = Words(*catalogue, argv[2]);
+    folder = argv[4];
+  } else {
+    folder = argv[1];
+  }
+  std::vector<NamedPicture> all = drawAllPictures(fonts, words);
+  if (!everyTextFits(words.language(), all)) return 1;
   if (std::string(argv[1]) == kContactSheetOption) {
     if (argc < 3) return usage();
     if (!drawContactSheet(fonts, all)->writePng(argv[2])) {
@@ -50,9 +92,10 @@ int main(int argc, char** argv) {
     }
     return 0;
   }
-  std::string folder = argv[1];
   if (!folder.empty() && folder.back() != '/') folder += '/';
   for (const NamedPicture& p : all) {
+    // Another language has only the pictures with words; it shares the others with French.
+    if (translated && p.texts.empty()) continue;
     if (!p.picture->writePng(folder + p.fileName)) {
       std::fprintf(stderr, "kestrano_pictures: cannot write %s%s\n", folder.c_str(),
                    p.fileName.c_str());

@@ -1,0 +1,72 @@
+// The words of one language as the pictures paint them, and the ink each one left.
+#include "tools/pictures/Words.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "tools/pictures/Canvas.h"
+
+namespace kestrano::pictures {
+
+namespace {
+
+// The smallest box holding every pixel of the surface that is not clear.
+geometry::Box inkOf(cairo_surface_t* s) {
+  cairo_surface_flush(s);
+  const int width = cairo_image_surface_get_width(s);
+  const int height = cairo_image_surface_get_height(s);
+  const int stride = cairo_image_surface_get_stride(s);
+  const unsigned char* data = cairo_image_surface_get_data(s);
+  int left = width, top = height, right = -1, bottom = -1;
+  for (int y = 0; y < height; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
+    for (int x = 0; x < width; ++x) {
+      if ((row[x] >> 24) == 0) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  if (right < 0) return {0, 0, 0, 0};
+  return {left, top, right - left + 1, bottom - top + 1};
+}
+
+}  // namespace
+
+bool inkInside(const PlacedText& t) {
+  const geometry::Box i = t.ink, a = t.area;
+  if (i.w == 0 || i.h == 0) return true;
+  return i.x >= a.x && i.y >= a.y && i.x + i.w <= a.x + a.w && i.y + i.h <= a.y + a.h;
+}
+
+Words Words::none() {
+  Words words;
+  words.none_ = true;
+  return words;
+}
+
+std::string Words::operator()(const char* french) const {
+  return none_ ? std::string() : std::string(translations_(french));
+}
+
+std::string Words::operator()(const char* context, const char* french) const {
+  return none_ ? std::string() : std::string(translations_(context, french));
+}
+
+void Words::place(cairo_t* cr, std::string placeName, std::string_view text, geometry::Box area,
+                  const std::function<void(cairo_t*)>& paint) {
+  cairo_surface_t* target = cairo_get_target(cr);
+  Picture clear(cairo_image_surface_get_width(target), cairo_image_surface_get_height(target));
+  paint(clear.cr());
+  placed_.push_back({std::move(placeName), std::string(text), area, inkOf(clear.surface())});
+  paint(cr);
+}
+
+std::vector<PlacedText> Words::take() {
+  std::vector<PlacedText> taken;
+  taken.swap(placed_);
+  return taken;
+}
+
+}  // namespace kestrano::pictures
