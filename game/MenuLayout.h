@@ -13,6 +13,7 @@
 #include "game/AssetNames.h"
 #include "game/GameState.h"
 #include "game/Geometry.h"
+#include "platform/Translations.h"
 
 namespace kestrano::menus {
 
@@ -64,8 +65,8 @@ struct MenuRow {
   bool offeredInPlay = true;   // with a tableau in play
   StatePlace highlightIdle{};  // the state the pointer on the row brings, by the party
   StatePlace highlightInPlay{};
-  int lineAbove = kNoLine;  // y in its menu of the two-pixel dividing line above the row
-  const char* tooltip = nullptr;
+  int lineAbove = kNoLine;        // y in its menu of the two-pixel dividing line above the row
+  const char* tooltip = nullptr;  // in French; shown in the game's language
   bool handPointer = false;
 };
 
@@ -134,7 +135,7 @@ inline constexpr MenuRow kMenuRows[] = {
      .highlightIdle = {Column::Propos, 0},
      .highlightInPlay = {Column::Propos, 0},
      .lineAbove = 26,
-     .tooltip = "voir le catalogue",
+     .tooltip = platform::translatable("voir le catalogue"),
      .handPointer = true},
 };
 
