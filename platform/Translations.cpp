@@ -130,7 +130,8 @@ std::string chooseLanguage(const LanguageSources& sources, std::span<const std::
 std::string fillSlots(std::string_view french, std::string_view translated,
                       std::initializer_list<std::pair<std::string_view, std::string_view>> slots) {
   const auto count = [](std::string_view text, std::string_view name) {
-    const std::string slot = "{" + std::string(name) + "}";
+    std::string slot = "{";
+    slot.append(name).push_back('}');
     int n = 0;
     for (auto at = text.find(slot); at != std::string_view::npos; at = text.find(slot, at + 1)) {
       ++n;
