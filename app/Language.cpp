@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace kestrano {
 namespace {

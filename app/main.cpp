@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
   std::optional<platform::Image> icon;
   std::string languageWarning;
   std::thread builder([&] {
-    // The language is chosen, and its catalogue read, beside the window's opening too.
+    // The language too is chosen, and its catalogue read, while the window opens.
     StartLanguage language =
         startLanguage(commandLine.language, environmentVariable, appFolder + assets::kLocaleFolder);
     languageWarning = std::move(language.warning);

@@ -6,12 +6,7 @@
 set -euo pipefail
 game=$1
 source "$(dirname "$0")/lib.sh"
-if command -v Xvfb >/dev/null; then
-  e2e_display
-else
-  export SDL_VIDEODRIVER=dummy
-  e2e_folders
-fi
+e2e_display_or_dummy
 
 # run NAME PROGRAM ARG... (with the environment given before it): starts the program with a data
 # folder of its own, waits for its best-times file, closes it as the desktop does; its standard
