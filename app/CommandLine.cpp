@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <optional>
 #include <string_view>
 
 #include "platform/WindowScale.h"
@@ -12,17 +13,20 @@ namespace kestrano {
 namespace {
 
 constexpr std::string_view kScaleOption = "--scale";
+constexpr std::string_view kLangOption = "--lang";
 
 const std::string kUsage =
-    "Usage: kestrano [--scale N] [--mute]\n"
+    "Usage: kestrano [--scale N] [--mute] [--lang CODE]\n"
     "Kestrano, a patience game with mahjong tiles, played against the clock.\n"
-    "  --scale N  shows each pixel of the game as N x N pixels of the screen, N from " +
+    "  --scale N    shows each pixel of the game as N x N pixels of the screen, N from " +
     std::to_string(platform::kMinScale) + " to " + std::to_string(platform::kMaxScale) +
     ";\n"
-    "             without it, 2 where the screen has room for 1600 x 1200, else 1\n"
-    "  --mute     starts without music and sound effects, for this run only\n"
-    "             (M and S turn them on and off while playing, and are remembered)\n"
-    "  --help     prints this text\n";
+    "               without it, 2 where the screen has room for 1600 x 1200, else 1\n"
+    "  --mute       starts without music and sound effects, for this run only\n"
+    "               (M and S turn them on and off while playing, and are remembered)\n"
+    "  --lang CODE  speaks the language CODE (such as en or fr) for this run; without it,\n"
+    "               the desktop's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), else French\n"
+    "  --help       prints this text\n";
 
 CommandLine refused(const std::string& why) {
   CommandLine out;
@@ -49,6 +53,22 @@ int scaleOf(std::string_view text) {
   return value;
 }
 
+// The value of `option` when arguments[i] is that option: the next argument for "--option value"
+// (i moves on to it), or the rest of "--option=value". Nothing when arguments[i] is another word.
+// An option that ends the line gives an empty value and leaves i past the end.
+std::optional<std::string_view> optionValue(const std::vector<std::string>& arguments,
+                                            std::size_t& i, std::string_view option) {
+  const std::string_view word = arguments[i];
+  if (word == option) {
+    ++i;
+    return i < arguments.size() ? std::string_view(arguments[i]) : std::string_view();
+  }
+  if (word.starts_with(option) && word.substr(option.size()).starts_with('=')) {
+    return word.substr(option.size() + 1);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
@@ -65,21 +85,23 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
       out.mute = true;
       continue;
     }
-    std::string_view value;
-    if (word == kScaleOption) {
-      if (i + 1 == arguments.size()) {
-        return refused("--scale needs " + scaleRange() + ".");
+    if (const auto value = optionValue(arguments, i, kLangOption)) {
+      if (value->empty()) {
+        return refused("--lang needs a language code, such as \"en\" or \"fr\".");
       }
-      value = arguments[++i];
-    } else if (word.starts_with(kScaleOption) &&
-               word.substr(kScaleOption.size()).starts_with('=')) {
-      value = word.substr(kScaleOption.size() + 1);
-    } else {
+      out.language = std::string(*value);
+      continue;
+    }
+    const auto value = optionValue(arguments, i, kScaleOption);
+    if (!value) {
       return refused("unknown argument \"" + std::string(word) + "\".");
     }
-    out.scale = scaleOf(value);
+    if (i == arguments.size()) {
+      return refused("--scale needs " + scaleRange() + ".");
+    }
+    out.scale = scaleOf(*value);
     if (out.scale == 0) {
-      return refused("--scale takes " + scaleRange() + ", not \"" + std::string(value) + "\".");
+      return refused("--scale takes " + scaleRange() + ", not \"" + std::string(*value) + "\".");
     }
   }
   return out;

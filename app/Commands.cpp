@@ -143,7 +143,9 @@ void progPrinc(Game& game) {
     case command::kAbandon: abandon(game); break;
     case command::kMeilleursTemps: meilleursTemps(game); break;
     case command::kQuitter: quitter(game); break;
-    case command::kAide: openHelp(game, game.state.appFolder + assets::kHelpPage); break;
+    case command::kAide:
+      openHelp(game, game.languageFile(game.state.appFolder + assets::kHelpPage));
+      break;
     case command::kCatalogue: showCatalogue(game); break;
     default: break;
   }

@@ -6,8 +6,10 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "app/CommandLine.h"
+#include "app/Language.h"
 #include "app/PlayLoop.h"
 #include "app/Startup.h"
 #include "game/AssetNames.h"
@@ -67,20 +69,31 @@ int main(int argc, char** argv) {
   platform::Random random(randomSeed());
   std::optional<Game> game;
   std::optional<platform::Image> icon;
+  std::string languageWarning;
   std::thread builder([&] {
+    // The language too is chosen, and its catalogue read, while the window opens.
+    StartLanguage language =
+        startLanguage(commandLine.language, environmentVariable, appFolder + assets::kLocaleFolder);
+    languageWarning = std::move(language.warning);
     ws.emplace(backend, appFolder + assets::kFontFolder);
     sound.emplace(backend);
-    game.emplace(*ws, *sound, random, appFolder);
+    game.emplace(*ws, *sound, random, appFolder, std::move(language.language));
     icon = platform::loadImageFile(pictures + assets::kIcon);
   });
   const bool opened = backend.open(options);
   builder.join();
+  std::fputs(languageWarning.c_str(), stderr);
   if (!opened) {
     std::fprintf(stderr, "Kestrano: no display is available.\n");
     return 1;
   }
   if (icon) {
     backend.setIcon(*icon);
+  }
+  const platform::Translations& tr = game->language.texts;
+  // TRANSLATORS: the window's caption in the task bar: the game's name.
+  if (const std::string caption(tr("Kestrano")); caption != options.caption) {
+    backend.setCaption(caption);
   }
   try {
     startSoundSettings(*game, userSettingsFile(), commandLine.mute);

@@ -2,7 +2,8 @@
 #   <prefix>/games/kestrano                     the program
 #   <prefix>/share/games/kestrano/              pictures, sounds, help and catalogue pages, and
 #                                               links to the system's fonts (fonts-liberation)
-#   <prefix>/share/applications, icons/hicolor, metainfo, man/man6, doc/kestrano
+#   <prefix>/share/applications, icons/hicolor, metainfo, man/man6 (and man/fr/man6 in
+#                                               French), doc/kestrano
 # The program finds its data there from its own folder (platform/ProgramFolder.h); at run time
 # it writes only into the player's data folder, never under the prefix.
 
@@ -86,6 +87,7 @@ configure_file(${CMAKE_SOURCE_DIR}/dist/changelog.in ${KESTRANO_DESKTOP_DIR}/cha
 # build gives the same bytes.
 set(KESTRANO_COMPRESSED)
 foreach(pair "${CMAKE_SOURCE_DIR}/dist/kestrano.6|kestrano.6.gz"
+             "${CMAKE_SOURCE_DIR}/dist/kestrano.fr.6|kestrano.fr.6.gz"
              "${KESTRANO_DESKTOP_DIR}/changelog|changelog.gz")
   string(REPLACE "|" ";" pair "${pair}")
   list(GET pair 0 input)
@@ -103,6 +105,9 @@ install(FILES ${CMAKE_SOURCE_DIR}/dist/kestrano.desktop DESTINATION share/applic
 install(DIRECTORY ${KESTRANO_ICON_DIR} DESTINATION share/icons)
 install(FILES ${KESTRANO_METAINFO} DESTINATION share/metainfo)
 install(FILES ${KESTRANO_DESKTOP_DIR}/kestrano.6.gz DESTINATION share/man/man6)
+# The manual page in French, where man finds it for a French reader.
+install(FILES ${KESTRANO_DESKTOP_DIR}/kestrano.fr.6.gz DESTINATION share/man/fr/man6
+        RENAME kestrano.6.gz)
 install(FILES ${CMAKE_SOURCE_DIR}/dist/copyright ${KESTRANO_DESKTOP_DIR}/changelog.gz
         DESTINATION share/doc/kestrano)
 

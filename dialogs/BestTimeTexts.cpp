@@ -4,11 +4,16 @@
 #include <algorithm>
 
 #include "game/GameState.h"
+#include "platform/CodePage.h"
 
 namespace kestrano::dialogs {
 namespace {
 
 constexpr std::int32_t kSecondsPerMinute = 60;
+
+// TRANSLATORS: a line of the best-times list: the tableau's number, its best time and the name
+// of its holder. Keep the three slots; set them out as the language writes such a line.
+constexpr const char* kListLine = platform::translatable("{tableau} : {time}  {name}");
 
 // n written with at least `width` digits, leading zeros added.
 std::string zeroPadded(int n, std::size_t width) {
@@ -19,6 +24,31 @@ std::string zeroPadded(int n, std::size_t width) {
   return digits;
 }
 
+// The line of a held tableau once its name is set to its 16 stored characters (in the code page
+// of the files or in UTF-8: the line keeps the name's bytes).
+std::string heldLine(int tableau, std::int32_t seconds, std::string_view name,
+                     const platform::Translations& tr) {
+  std::string line = " ";
+  line += platform::fillSlots(
+      kListLine, tr(kListLine),
+      {{"tableau", zeroPadded(tableau, 3)}, {"time", formatTime(seconds, tr)}, {"name", name}});
+  return line;
+}
+
+// The line of a tableau without a holder: its number alone.
+std::string unheldLine(int tableau) {
+  std::string line = " ";
+  line += zeroPadded(tableau, 3);
+  return line;
+}
+
+// The stored name is a fixed 16-character text: it is written whole, padding included.
+std::string storedName(std::string_view bestName) {
+  std::string name(bestName.substr(0, kNameLength));
+  name.resize(kNameLength, ' ');
+  return name;
+}
+
 }  // namespace
 
 std::array<int, 3> bestNoticeDigits(std::int32_t seconds) {
@@ -27,14 +57,17 @@ std::array<int, 3> bestNoticeDigits(std::int32_t seconds) {
   return {t / kSecondsPerMinute, s / 10, s % 10};
 }
 
-std::string formatTime(std::int32_t seconds) {
+std::string formatTime(std::int32_t seconds, const platform::Translations& tr) {
   // Records are never negative; a damaged one reads as no time at all rather than as nonsense.
   const std::int32_t t = std::max(seconds, 0);
   std::string text = " ";  // the number conversion's place for a sign
   text += std::to_string(t / kSecondsPerMinute);
-  text += "min ";
+  // TRANSLATORS: minutes in a best time of the list, right after their number (" 2min 05s").
+  text += tr("best-times list", "min");
+  text += ' ';
   text += zeroPadded(t % kSecondsPerMinute, 2);
-  text += 's';
+  // TRANSLATORS: seconds in a best time of the list, right after their number (" 2min 05s").
+  text += tr("best-times list", "s");
   return text;
 }
 
@@ -43,19 +76,18 @@ bool hasHolder(std::string_view bestName) {
 }
 
 std::string listLine(int tableau, std::int32_t seconds, std::string_view bestName) {
-  std::string line = " ";
-  line += zeroPadded(tableau, 3);
   if (!hasHolder(bestName)) {
-    return line;
+    return unheldLine(tableau);
   }
-  // The stored name is a fixed 16-character text: it is written whole, padding included.
-  std::string name(bestName.substr(0, kNameLength));
-  name.resize(kNameLength, ' ');
-  line += " : ";
-  line += formatTime(seconds);
-  line += "  ";
-  line += name;
-  return line;
+  return heldLine(tableau, seconds, storedName(bestName), {});
+}
+
+std::string listLine(int tableau, std::int32_t seconds, std::string_view bestName,
+                     const platform::Translations& tr) {
+  if (!hasHolder(bestName)) {
+    return unheldLine(tableau);
+  }
+  return heldLine(tableau, seconds, codepage::toUtf8(storedName(bestName)), tr);
 }
 
 }  // namespace kestrano::dialogs

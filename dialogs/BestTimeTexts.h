@@ -1,11 +1,13 @@
 // How best times read: the three digits of the best-time notice, and the lines of the best-times
-// list. Plain values in, plain values out.
+// list, in French or in the language `tr` gives. Plain values in, plain values out.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "platform/Translations.h"
 
 namespace kestrano::dialogs {
 
@@ -18,8 +20,9 @@ inline constexpr std::int32_t kLargestNoticeTime = 9 * 60 + 59;
 std::array<int, 3> bestNoticeDigits(std::int32_t seconds);
 
 // A time as the list writes it: the whole minutes after one space, "min ", the seconds in two
-// digits, "s". 125 gives " 2min 05s", 900 gives " 15min 00s".
-std::string formatTime(std::int32_t seconds);
+// digits, "s". 125 gives " 2min 05s", 900 gives " 15min 00s". The words "min" and "s" are in
+// the language of `tr`, the numbers as they are.
+std::string formatTime(std::int32_t seconds, const platform::Translations& tr = {});
 
 // Whether a stored best name is someone's: not the no-holder marker, and not blank.
 bool hasHolder(std::string_view bestName);
@@ -28,5 +31,10 @@ bool hasHolder(std::string_view bestName);
 // held one (the name's 16 stored characters, trailing spaces included), " 042" for one without a
 // holder. The name stays in the code page of the files.
 std::string listLine(int tableau, std::int32_t seconds, std::string_view bestName);
+
+// The same line as the player reads it, in UTF-8 (the name turned from the code page of the
+// files), set out and worded in the language of `tr`.
+std::string listLine(int tableau, std::int32_t seconds, std::string_view bestName,
+                     const platform::Translations& tr);
 
 }  // namespace kestrano::dialogs

@@ -89,7 +89,7 @@ struct Control {
   const char* name = nullptr;
   ControlKind kind = ControlKind::Picture;
   Box rect{};
-  const char* caption = nullptr;  // a label's text
+  const char* caption = nullptr;  // a label's text, in French; shown in the game's language
   int fontPixels = 0;             // 0 when the control draws no text
   int maxLength = 0;              // characters a text box takes
 };
@@ -349,7 +349,7 @@ inline constexpr DialogLayout kDialogs[] = {
                   {.name = "labAlert",
                    .kind = ControlKind::Label,
                    .rect = {36, 109, 252, 55},
-                   .caption = "Ce nom ne convient pas ou est déjà utilisé.",
+                   .caption = platform::translatable("Ce nom ne convient pas ou est déjà utilisé."),
                    .fontPixels = kNameFontPixels}}},
     {.id = DialogId::frmFile,
      .name = "frmFile",

@@ -17,10 +17,11 @@ platform::Rect toRect(const Box& b) {
   return {b.x, b.y, b.w, b.h};
 }
 
-// The face picture beside the program, or a plain beige one of the same size when it is missing
-// or damaged, so the dialog still works.
-platform::Image loadFace(const std::string& appFolder, const DialogLayout& layout) {
-  const std::string path = appFolder + assets::kPictureFolder + layout.name + ".png";
+// The face picture beside the program, in the game's language where it has its own, or a plain
+// beige one of the same size when it is missing or damaged, so the dialog still works.
+platform::Image loadFace(const Game& game, const DialogLayout& layout) {
+  const std::string path =
+      game.languageFile(game.state.appFolder + assets::kPictureFolder + layout.name + ".png");
   if (auto face = platform::loadImageFile(path)) {
     if (face->width() == layout.width && face->height() == layout.height) {
       return *face;
@@ -49,7 +50,7 @@ DialogWindow::DialogWindow(Game& game, DialogId dialog, OpeningSound sound)
     : game_(game),
       layout_(dialogLayout(dialog)),
       window_(game.ws, layout_.name, layout_.width, layout_.height) {
-  window_.surface = loadFace(game.state.appFolder, layout_);
+  window_.surface = loadFace(game, layout_);
 
   for (const Control& c : layout_.controls) {
     const platform::Rect rect = toRect(c.rect);
@@ -62,8 +63,9 @@ DialogWindow::DialogWindow(Game& game, DialogId dialog, OpeningSound sound)
         break;
       }
       case ControlKind::Label: {
-        auto& label = window_.add<platform::Label>(rect, c.caption, boldFont(c.fontPixels),
-                                                   kTextInk, kTextBack);
+        auto& label =
+            window_.add<platform::Label>(rect, std::string(game.language.texts(c.caption)),
+                                         boldFont(c.fontPixels), kTextInk, kTextBack);
         label.hide();  // shown only to warn
         built = &label;
         break;

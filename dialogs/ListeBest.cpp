@@ -6,7 +6,6 @@
 #include "dialogs/BestTimeTexts.h"
 #include "dialogs/Dialogs.h"
 #include "game/Game.h"
-#include "platform/CodePage.h"
 
 namespace kestrano::dialogs {
 
@@ -17,10 +16,11 @@ ListeBest::ListeBest(Game& game)
       pctFdScroll_(dialog_.pictureArea({DialogId::frmListeBest, "pctFdScroll"})) {
   const GameState& state = game.state;
   const int count = std::clamp(state.layoutCount, 0, kTableauSlots);
-  // One line per tableau of the catalogue; the slots after it stay empty and are never shown.
+  // One line per tableau of the catalogue, as the player reads it; the slots after it stay empty
+  // and are never shown.
   listLines_.assign(kTableauSlots, std::string());
   for (int i = 0; i < count; ++i) {
-    listLines_[i] = listLine(i, state.bestTimes[i], state.bestNames[i]);
+    listLines_[i] = listLine(i, state.bestTimes[i], state.bestNames[i], game.language.texts);
   }
   lastTopLine_ = std::max(count - kListeVisibleLines, 0);
   printListe();
@@ -58,7 +58,7 @@ void ListeBest::printListe() {
     if (i >= listLines_.size() || listLines_[i].empty()) {
       continue;
     }
-    const platform::Image line = text.render(codepage::toUtf8(listLines_[i]), font, kTextInk);
+    const platform::Image line = text.render(listLines_[i], font, kTextInk);
     platform::drawOver(line, image, 0, k * kListeLineHeight, whole);
   }
   pctListe_.invalidate();

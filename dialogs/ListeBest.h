@@ -30,7 +30,7 @@ class ListeBest {
   DialogWindow dialog_;
   platform::PictureArea& pctListe_;
   platform::PictureArea& pctFdScroll_;
-  std::vector<std::string> listLines_;
+  std::vector<std::string> listLines_;  // UTF-8
   int topLine_ = 0;
   int lastTopLine_ = 0;
 };

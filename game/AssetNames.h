@@ -1,5 +1,7 @@
 // Names of the files that lie beside the program: pictures, sounds, help, catalogue, fonts.
-// The generators write them under these names and the game reads them under the same names.
+// The generators write them under these names and the game reads them under the same names. A
+// file with words in it may also have a version per language, in a folder named after the
+// language beside it ("pictures/en/frmQuit.png"): see platform::languageFile.
 #pragma once
 
 namespace kestrano::assets {
@@ -35,6 +37,9 @@ inline constexpr const char* kEffectVictory = "ks32b11.dat";
 // Help page and catalogue, beside the program.
 inline constexpr const char* kHelpPage = "aidekestrano/aide.htm";
 inline constexpr const char* kCatalogue = "catalogue.htm";
+
+// The compiled translation catalogues, one "<language>.mo" per language other than French.
+inline constexpr const char* kLocaleFolder = "locale/";
 
 // Fonts copied beside the program from the system's packages at build time.
 inline constexpr const char* kFontFolder = "fonts/";

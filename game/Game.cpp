@@ -1,18 +1,22 @@
 // Putting the running game together.
 #include "game/Game.h"
 
+#include <utility>
+
 #include "game/AssetNames.h"
 #include "platform/ProgramFolder.h"
 
 namespace kestrano {
 
 Game::Game(platform::WindowSystem& ws, platform::SoundControl& sound, platform::Random& random,
-           const std::string& appFolder)
+           const std::string& appFolder, platform::Language spoken)
     : ws(ws),
       sound(sound),
       random(random),
-      pictures(loadPictures(platform::withTrailingSeparator(appFolder) + assets::kPictureFolder)),
-      fdJong(ws, pictures) {
+      language(std::move(spoken)),
+      pictures(loadPictures(platform::withTrailingSeparator(appFolder) + assets::kPictureFolder,
+                            language.code)),
+      fdJong(ws, pictures, language.texts) {
   state.appFolder = platform::withTrailingSeparator(appFolder);
 }
 

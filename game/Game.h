@@ -10,19 +10,28 @@
 #include "game/Pictures.h"
 #include "platform/Random.h"
 #include "platform/SoundControl.h"
+#include "platform/Translations.h"
 #include "platform/WindowSystem.h"
 
 namespace kestrano {
 
 struct Game {
-  // appFolder: the program's folder, with or without its trailing separator.
+  // appFolder: the program's folder, with or without its trailing separator. `spoken`: the
+  // language of every text the player reads, and of the pictures and pages with words in them.
   Game(platform::WindowSystem& ws, platform::SoundControl& sound, platform::Random& random,
-       const std::string& appFolder);
+       const std::string& appFolder, platform::Language spoken = {});
+
+  // The file `path` names (a picture, the help page, the catalogue page) in the game's language,
+  // or the French file where the language has none of its own.
+  std::string languageFile(const std::string& path) const {
+    return platform::languageFile(path, language.code);
+  }
 
   platform::WindowSystem& ws;
   platform::SoundControl& sound;
   platform::Random& random;
   GameState state;
+  const platform::Language language;
   Pictures pictures;
   MainWindow fdJong;
 };

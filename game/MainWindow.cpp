@@ -20,7 +20,8 @@ constexpr platform::Pixel kBestMarkerColour = platform::rgb(255, 0, 0);
 
 }  // namespace
 
-MainWindow::MainWindow(platform::WindowSystem& ws, const Pictures& pictures)
+MainWindow::MainWindow(platform::WindowSystem& ws, const Pictures& pictures,
+                       const platform::Translations& tr)
     : window(ws, "fdJong", pictures.background.copy()),
       mnuJeu(window.add<ClickArea>(rectOf(kMnuJeu))),
       mnuPropos(window.add<ClickArea>(rectOf(kMnuPropos))),
@@ -40,15 +41,15 @@ MainWindow::MainWindow(platform::WindowSystem& ws, const Pictures& pictures)
       imgAide(window.add<ImageElement>(rectOf(kImgAide), &pictures.hints, ImageElement::Fit::Clip)),
       minuterie(ws, kClockIntervalMs, nullptr) {
   imgMove.cursor = platform::Cursor::FourWayArrow;
-  mnuResize.tooltip = "Réduire";
-  mnuFermer.tooltip = "Fermer";
+  mnuResize.tooltip = tr("Réduire");
+  mnuFermer.tooltip = tr("Fermer");
   for (int i = 0; i < menus::kMenuRowCount; ++i) {
     const menus::MenuRow& row = menus::kMenuRows[i];
     ssMnuJeu[i] = &dropDown(row.menu).add<ClickArea>(rectOf(row.place));
-    if (row.tooltip != nullptr) ssMnuJeu[i]->tooltip = row.tooltip;
+    if (row.tooltip != nullptr) ssMnuJeu[i]->tooltip = tr(row.tooltip);
     if (row.handPointer) ssMnuJeu[i]->cursor = platform::Cursor::Hand;
   }
-  imgAide.tooltip = "Aides";
+  imgAide.tooltip = tr("Aides");
   pctEcran.hide();
   imgMark.hide();
   pctMnuJeu.hide();

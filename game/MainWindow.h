@@ -11,6 +11,7 @@
 #include "game/MenuLayout.h"
 #include "game/Pictures.h"
 #include "platform/FileList.h"
+#include "platform/Translations.h"
 #include "platform/WindowSystem.h"
 
 namespace kestrano {
@@ -20,7 +21,9 @@ inline constexpr int kClockIntervalMs = 1000;
 
 class MainWindow {
  public:
-  MainWindow(platform::WindowSystem& ws, const Pictures& pictures);
+  // `tr` gives the tooltips in the game's language.
+  MainWindow(platform::WindowSystem& ws, const Pictures& pictures,
+             const platform::Translations& tr);
 
   platform::Window window;
 

@@ -65,8 +65,8 @@ struct MenuRow {
   bool offeredInPlay = true;   // with a tableau in play
   StatePlace highlightIdle{};  // the state the pointer on the row brings, by the party
   StatePlace highlightInPlay{};
-  int lineAbove = kNoLine;  // y in its menu of the two-pixel dividing line above the row
-  const char* tooltip = nullptr;
+  int lineAbove = kNoLine;        // y in its menu of the two-pixel dividing line above the row
+  const char* tooltip = nullptr;  // in French; shown in the game's language
   bool handPointer = false;
 };
 
@@ -135,7 +135,7 @@ inline constexpr MenuRow kMenuRows[] = {
      .highlightIdle = {Column::Propos, 0},
      .highlightInPlay = {Column::Propos, 0},
      .lineAbove = 26,
-     .tooltip = "voir le catalogue",
+     .tooltip = platform::translatable("voir le catalogue"),
      .handPointer = true},
 };
 

@@ -9,8 +9,9 @@
 namespace kestrano {
 namespace {
 
-platform::Image load(const std::string& path, int width, int height, platform::Pixel fallback) {
-  if (auto picture = platform::loadImageFile(path)) {
+platform::Image load(const std::string& path, const std::string& language, int width, int height,
+                     platform::Pixel fallback) {
+  if (auto picture = platform::loadImageFile(platform::languageFile(path, language))) {
     if (picture->width() == width && picture->height() == height) {
       return std::move(*picture);
     }
@@ -20,40 +21,46 @@ platform::Image load(const std::string& path, int width, int height, platform::P
 
 }  // namespace
 
-LatePicture::LatePicture(std::string path, int width, int height, platform::Pixel fallback)
-    : path_(std::move(path)), width_(width), height_(height), fallback_(fallback) {}
+LatePicture::LatePicture(std::string path, int width, int height, platform::Pixel fallback,
+                         std::string language)
+    : path_(std::move(path)),
+      language_(std::move(language)),
+      width_(width),
+      height_(height),
+      fallback_(fallback) {}
 
 const platform::Image& LatePicture::get() const {
   if (!image_) {
-    image_ = load(path_, width_, height_, fallback_);
+    image_ = load(path_, language_, width_, height_, fallback_);
   }
   return *image_;
 }
 
 platform::Image LatePicture::copy() const {
-  return image_ ? *image_ : load(path_, width_, height_, fallback_);
+  return image_ ? *image_ : load(path_, language_, width_, height_, fallback_);
 }
 
-Pictures loadPictures(const std::string& folder) {
+Pictures loadPictures(const std::string& folder, const std::string& language) {
   using namespace geometry;
   using platform::rgb;
   Pictures p;
-  p.background =
-      LatePicture(folder + assets::kBackground, kWindowWidth, kWindowHeight, rgb(40, 70, 60));
-  p.sheet = LatePicture(folder + assets::kSheet, kSheetWidth, kSheetHeight, rgb(230, 225, 205));
-  const auto menuColumn = [&folder](menus::Column column) {
+  p.background = LatePicture(folder + assets::kBackground, kWindowWidth, kWindowHeight,
+                             rgb(40, 70, 60), language);
+  p.sheet =
+      LatePicture(folder + assets::kSheet, kSheetWidth, kSheetHeight, rgb(230, 225, 205), language);
+  const auto menuColumn = [&](menus::Column column) {
     const menus::ColumnLayout& c = menus::columnLayout(column);
     return LatePicture(folder + c.file, menus::dropDown(c.menu).w, menus::columnHeight(column),
-                       rgb(220, 210, 180));
+                       rgb(220, 210, 180), language);
   };
   p.mnuJeuBase1 = menuColumn(menus::Column::JeuIdle);
   p.mnuJeuBase2 = menuColumn(menus::Column::JeuPlay);
   p.mnuPropBase = menuColumn(menus::Column::Propos);
-  p.clockBar = load(folder + assets::kClockBar, kClockGradientWidth, kClockGradientHeight,
+  p.clockBar = load(folder + assets::kClockBar, language, kClockGradientWidth, kClockGradientHeight,
                     rgb(240, 200, 40));
-  p.hints = load(folder + assets::kHintSymbols, kHintSymbolsWidth, kHintSymbolsHeight,
+  p.hints = load(folder + assets::kHintSymbols, language, kHintSymbolsWidth, kHintSymbolsHeight,
                  rgb(240, 240, 240));
-  p.ball = load(folder + assets::kBall, kBallSize, kBallSize, rgb(200, 30, 30));
+  p.ball = load(folder + assets::kBall, language, kBallSize, kBallSize, rgb(200, 30, 30));
   return p;
 }
 

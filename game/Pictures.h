@@ -1,11 +1,13 @@
-// The pictures of the main window, loaded from the "pictures" folder beside the program: those of
-// the window at rest at once, the others the first time the game uses them.
+// The pictures of the main window, loaded from the "pictures" folder beside the program (from its
+// folder of the game's language for those with words in them): those of the window at rest at
+// once, the others the first time the game uses them.
 #pragma once
 
 #include <optional>
 #include <string>
 
 #include "platform/Image.h"
+#include "platform/Translations.h"
 
 namespace kestrano {
 
@@ -15,7 +17,10 @@ namespace kestrano {
 class LatePicture {
  public:
   LatePicture() = default;
-  LatePicture(std::string path, int width, int height, platform::Pixel fallback);
+  // `path` names the French file; the picture is read from the language's own file when it has
+  // one (see platform::languageFile).
+  LatePicture(std::string path, int width, int height, platform::Pixel fallback,
+              std::string language = std::string(platform::kSourceLanguage));
   const platform::Image& get() const;
   operator const platform::Image&() const { return get(); }
   // A copy of its own for a user that draws on it, decoded from the file (or the stand-in) when
@@ -24,6 +29,7 @@ class LatePicture {
 
  private:
   std::string path_;
+  std::string language_;
   int width_ = 0;
   int height_ = 0;
   platform::Pixel fallback_ = 0;
@@ -41,8 +47,10 @@ struct Pictures {
   platform::Image ball;      // 20 x 20 path ball
 };
 
-// Loads the pictures from `folder` (ending in a separator). A missing or damaged file gives a
-// plain picture of the right size, so the game still runs.
-Pictures loadPictures(const std::string& folder);
+// Loads the pictures from `folder` (ending in a separator), in `language` where it has pictures
+// of its own (see platform::languageFile). A missing or damaged file gives a plain picture of the
+// right size, so the game still runs.
+Pictures loadPictures(const std::string& folder,
+                      const std::string& language = std::string(platform::kSourceLanguage));
 
 }  // namespace kestrano

@@ -127,6 +127,51 @@ std::string chooseLanguage(const LanguageSources& sources, std::span<const std::
   return std::string(kSourceLanguage);
 }
 
+std::string fillSlots(std::string_view french, std::string_view translated,
+                      std::initializer_list<std::pair<std::string_view, std::string_view>> slots) {
+  const auto count = [](std::string_view text, std::string_view name) {
+    std::string slot = "{";
+    slot.append(name).push_back('}');
+    int n = 0;
+    for (auto at = text.find(slot); at != std::string_view::npos; at = text.find(slot, at + 1)) {
+      ++n;
+    }
+    return n;
+  };
+  const bool keepsSlots = std::ranges::all_of(slots, [&](const auto& slot) {
+    return count(translated, slot.first) == count(french, slot.first);
+  });
+  std::string_view format = keepsSlots ? translated : french;
+  std::string out;
+  while (!format.empty()) {
+    const auto open = format.find('{');
+    out.append(format.substr(0, open));
+    if (open == std::string_view::npos) break;
+    format.remove_prefix(open);
+    const auto close = format.find('}');
+    const auto found = std::ranges::find_if(slots, [&](const auto& slot) {
+      return close != std::string_view::npos && format.substr(1, close - 1) == slot.first;
+    });
+    if (found == slots.end()) {
+      out.push_back('{');
+      format.remove_prefix(1);
+      continue;
+    }
+    out.append(found->second);
+    format.remove_prefix(close + 1);
+  }
+  return out;
+}
+
+std::string languageFile(const std::string& path, std::string_view language) {
+  if (language.empty() || language == kSourceLanguage) return path;
+  const std::filesystem::path french(path);
+  const std::filesystem::path translated =
+      french.parent_path() / std::string(language) / french.filename();
+  std::error_code error;
+  return std::filesystem::is_regular_file(translated, error) ? translated.string() : path;
+}
+
 std::vector<std::string> availableLanguages(const std::string& folder) {
   std::vector<std::string> languages{std::string(kSourceLanguage)};
   std::error_code error;

@@ -5,11 +5,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace kestrano::platform {
@@ -56,6 +58,24 @@ class Translations {
   };
   std::unordered_map<std::string, std::string, Hash, std::equal_to<>> texts_;
 };
+
+// The language the game speaks for a run: its name ("fr", "en") and its texts.
+struct Language {
+  std::string code{kSourceLanguage};
+  Translations texts;
+};
+
+// A text with named slots ("{tableau} : {time}"), each slot given its value. `french` is the text
+// as the sources write it, `translated` its translation; a translation that does not hold each of
+// the French text's slots exactly once is not used, and the French text is filled instead.
+std::string fillSlots(std::string_view french, std::string_view translated,
+                      std::initializer_list<std::pair<std::string_view, std::string_view>> slots);
+
+// The file `path` names, in `language`: for a language other than French, the file of the same
+// name in a folder named after the language beside it ("pictures/en/frmQuit.png" for
+// "pictures/frmQuit.png") when there is one; otherwise `path` itself, the French file. Only the
+// files with words in them have a version per language.
+std::string languageFile(const std::string& path, std::string_view language);
 
 // Where the language comes from: the `--lang` option if given, else the environment (read
 // through `environment`, which gives a variable's value or nothing).

@@ -32,7 +32,7 @@ void openHelp(Game& game, const std::string& path) {
 }
 
 void showCatalogue(Game& game) {
-  game.sound.showFile(game.state.appFolder + assets::kCatalogue);
+  game.sound.showFile(game.languageFile(game.state.appFolder + assets::kCatalogue));
 }
 
 }  // namespace kestrano

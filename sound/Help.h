@@ -11,7 +11,8 @@ struct Game;
 // Opens the help page `path` in the player's browser. Nothing happens when the path is blank, the
 // help page is missing or no program opens it.
 void openHelp(Game& game, const std::string& path);
-// The catalogue command: the sound control shows the catalogue file beside the program.
+// The catalogue command: the sound control shows the catalogue file beside the program, in the
+// game's language where it has its own.
 void showCatalogue(Game& game);
 
 }  // namespace kestrano

@@ -257,6 +257,12 @@ void SdlBackend::setIcon(const Image& icon) {
   }
 }
 
+void SdlBackend::setCaption(const std::string& caption) {
+  if (window_ != nullptr) {
+    SDL_SetWindowTitle(window_, caption.c_str());
+  }
+}
+
 SdlBackend::~SdlBackend() {
   audio_.reset();
   for (auto& [kind, c] : cursors_) {

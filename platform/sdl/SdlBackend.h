@@ -72,6 +72,8 @@ class SdlBackend : public Backend {
   bool ok() const { return window_ != nullptr; }
   // The window's icon on the desktop (a 32 x 32 picture), given once it is decoded.
   void setIcon(const Image& icon);
+  // The window's caption in the task bar (UTF-8), when it is not the one it was opened with.
+  void setCaption(const std::string& caption);
   int scale() const { return scale_; }
   // The window itself, for checks of what reaches the screen.
   SDL_Window* sdlWindow() const { return window_; }

@@ -7,6 +7,8 @@
 #                            everything ends on exit
 #   e2e_folders              only the silent sound and the scratch data, configuration and
 #                            runtime folders
+#   e2e_display_or_dummy     e2e_display when Xvfb is there, else SDL's dummy video driver and
+#                            e2e_folders
 #   waitfor SECONDS CMD...   runs CMD every 0.1 s until it succeeds or the time is up
 #   findwindow               sets $win to the game's visible window
 #   place, expect_place X Y WHY   the window's place on the screen; waits for it to reach X Y
@@ -79,6 +81,17 @@ e2e_display() {
   unset SDL_VIDEODRIVER
   export DISPLAY=:$(cat "$work/display")
   e2e_folders
+}
+
+# A virtual display when Xvfb is there, else SDL's dummy video driver (which cannot wait for
+# events) with the scratch folders.
+e2e_display_or_dummy() {
+  if command -v Xvfb >/dev/null; then
+    e2e_display
+  else
+    export SDL_VIDEODRIVER=dummy
+    e2e_folders
+  fi
 }
 
 waitfor() {

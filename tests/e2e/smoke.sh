@@ -7,12 +7,7 @@
 set -euo pipefail
 game=$1
 source "$(dirname "$0")/lib.sh"
-if command -v Xvfb >/dev/null; then
-  e2e_display
-else
-  export SDL_VIDEODRIVER=dummy
-  e2e_folders
-fi
+e2e_display_or_dummy
 scores=$XDG_DATA_HOME/qxrscore/qxks32b/ksbestTime.dat
 
 "$game" &

@@ -43,6 +43,8 @@ expected=(
   share/icons/hicolor/scalable/apps/kestrano.svg
   "share/metainfo/$appstream_id.metainfo.xml"
   share/man/man6/kestrano.6.gz
+  share/man/fr/man6/kestrano.6.gz
+  share/games/kestrano/locale/en.mo
   share/doc/kestrano/copyright
   share/doc/kestrano/changelog.gz
 )

@@ -31,6 +31,7 @@ listing=$(dpkg-deb -c "$deb")
 for path in ./usr/games/kestrano ./usr/share/games/kestrano/pictures/sheet.png \
   ./usr/share/games/kestrano/ks32b04.dat ./usr/share/applications/kestrano.desktop \
   ./usr/share/icons/hicolor/48x48/apps/kestrano.png ./usr/share/man/man6/kestrano.6.gz \
+  ./usr/share/man/fr/man6/kestrano.6.gz ./usr/share/games/kestrano/locale/en.mo \
   ./usr/share/doc/kestrano/copyright; do
   grep -q " $path\( \|$\)" <<<"$listing" || fail "the package has no $path"
 done

@@ -6,11 +6,13 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "app/PlayLoop.h"
 #include "app/Startup.h"
 #include "game/Game.h"
 #include "party/BestTimes.h"
+#include "platform/Translations.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "sound/Sound.h"
 #include "support/ScratchFolder.h"
@@ -18,11 +20,14 @@
 namespace kestrano::testing {
 
 struct HeadlessGame {
-  explicit HeadlessGame(std::uint64_t seed = 1)
+  // The game speaks `language` (French unless told) and finds its files in `appFolder` (the
+  // build's game folder unless told).
+  explicit HeadlessGame(std::uint64_t seed = 1, platform::Language language = {},
+                        const std::string& appFolder = KESTRANO_GAME_DIR)
       : ws(backend, std::string(KESTRANO_GAME_DIR) + "/fonts/"),
         sound(backend),
         random(seed),
-        game(ws, sound, random, KESTRANO_GAME_DIR) {
+        game(ws, sound, random, appFolder, std::move(language)) {
     sound.setRecording(true);
   }
 

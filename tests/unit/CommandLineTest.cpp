@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,44 @@ TEST(CommandLine, RefusalsPointToTheUsageAndTheUsageNamesEveryOption) {
   for (const char* option : {"--scale N", "--mute", "--help"}) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   }
+}
+
+// The language for one run: either spelling, the last one given, beside the other options. A
+// language the game does not have is still taken (the choice falls back later); only a missing
+// code is refused.
+TEST(CommandLine, LangNamesTheLanguageOfTheRun) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::optional<std::string> language;
+    int exitCode;  // -1: the game goes on
+  };
+  const Case cases[] = {
+      {{}, std::nullopt, -1},
+      {{"--lang", "en"}, "en", -1},
+      {{"--lang=en"}, "en", -1},
+      {{"--lang=en_GB.UTF-8"}, "en_GB.UTF-8", -1},
+      {{"--lang", "xx"}, "xx", -1},
+      {{"--lang", "en", "--lang=fr"}, "fr", -1},
+      {{"--mute", "--lang", "en", "--scale", "2"}, "en", -1},
+      {{"--lang"}, std::nullopt, kExitBadCommandLine},
+      {{"--lang="}, std::nullopt, kExitBadCommandLine},
+      {{"--language=en"}, std::nullopt, kExitBadCommandLine},
+  };
+  for (const Case& c : cases) {
+    std::string shown;
+    for (const std::string& a : c.arguments) shown += "[" + a + "] ";
+    SCOPED_TRACE(shown);
+    const CommandLine line = parseCommandLine(c.arguments);
+    if (c.exitCode < 0) {
+      EXPECT_FALSE(line.exitCode.has_value()) << line.message;
+      EXPECT_EQ(line.language, c.language);
+    } else {
+      EXPECT_EQ(line.exitCode, c.exitCode);
+      EXPECT_EQ(line.message.rfind("Kestrano: ", 0), 0u) << line.message;
+    }
+  }
+  EXPECT_EQ(parseCommandLine({"--mute", "--lang", "en", "--scale", "2"}).scale, 2);
+  EXPECT_NE(parseCommandLine({"--help"}).message.find("--lang CODE"), std::string::npos);
 }
 
 }  // namespace

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "support/ScratchFolder.h"
 
 namespace kestrano::platform {
 namespace {
@@ -158,6 +162,63 @@ TEST(Translations, LanguageIsChosenAsTheDesktopChoosesIt) {
                                   }};
     EXPECT_EQ(chooseLanguage(sources, available), c.chosen);
   }
+}
+
+TEST(Translations, SlotsAreFilledInTheTranslationsOrderOrInTheFrenchOneWhenItLosesOne) {
+  const std::string_view french = "{tableau} : {time}  {name}";
+  struct Case {
+    const char* why;
+    std::string_view translated;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"no translation", french, "007 :  2min 05s  MARIE"},
+      {"the slots set out anew", "{tableau}: {time}  {name}", "007:  2min 05s  MARIE"},
+      {"the slots in another order", "{name} ({tableau}) {time}", "MARIE (007)  2min 05s"},
+      {"a slot lost", "{tableau}: {time}", "007 :  2min 05s  MARIE"},
+      {"a slot twice", "{tableau}: {time} {time} {name}", "007 :  2min 05s  MARIE"},
+      {"a slot misspelt", "{tableau}: {tiem}  {name}", "007 :  2min 05s  MARIE"},
+      {"braces that are no slot stay", "{tableau} {x} {time} {name} {",
+       "007 {x}  2min 05s MARIE {"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    EXPECT_EQ(fillSlots(french, c.translated,
+                        {{"tableau", "007"}, {"time", " 2min 05s"}, {"name", "MARIE"}}),
+              c.line);
+  }
+}
+
+TEST(Translations, AFileIsTheLanguagesOwnWhereItHasOneElseTheFrenchOne) {
+  testing::ScratchFolder dir;
+  const std::string pictures = dir.folder() + "pictures/";
+  std::filesystem::create_directories(pictures + "en");
+  std::filesystem::create_directories(pictures + "de/menu.png");  // a folder, not a file
+  for (const std::string file : {"frmQuit.png", "menu.png", "en/frmQuit.png"}) {
+    std::ofstream(pictures + file) << "picture";
+  }
+  struct Case {
+    std::string path;
+    const char* language;
+    std::string file;
+  };
+  const Case cases[] = {
+      {pictures + "frmQuit.png", "fr", pictures + "frmQuit.png"},
+      {pictures + "frmQuit.png", "", pictures + "frmQuit.png"},
+      {pictures + "frmQuit.png", "en", pictures + "en/frmQuit.png"},
+      {pictures + "menu.png", "en", pictures + "menu.png"},
+      {pictures + "menu.png", "de", pictures + "menu.png"},
+      {pictures + "frmQuit.png", "pt_BR", pictures + "frmQuit.png"},
+      {dir.folder() + "catalogue.htm", "en", dir.folder() + "catalogue.htm"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path + " in " + c.language);
+    EXPECT_EQ(languageFile(c.path, c.language), c.file);
+  }
+  // French never looks for a folder of its own.
+  std::filesystem::create_directories(pictures + "fr");
+  std::ofstream(pictures + "fr/frmQuit.png") << "picture";
+  EXPECT_EQ(languageFile(pictures + "frmQuit.png", "fr"), pictures + "frmQuit.png");
 }
 
 }  // namespace

@@ -1,0 +1,152 @@
+// The language chosen at start, as main() chooses it: the command line's --lang over the
+// desktop's variables, among the catalogues found beside the program; its catalogue read, and
+// French with one line of warning when a language asked for is missing or its catalogue is
+// damaged.
+#include "app/Language.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "support/ScratchFolder.h"
+
+namespace kestrano {
+namespace {
+
+TEST(StartLanguage, TheOptionOrTheDesktopChoosesAmongTheCataloguesBesideTheProgram) {
+  testing::ScratchFolder dir;
+  const std::string locale = dir.folder() + "locale/";
+  std::filesystem::create_directories(locale);
+  std::filesystem::copy_file(std::string(KESTRANO_GAME_DIR) + "/locale/en.mo", locale + "en.mo");
+  std::filesystem::copy_file(std::string(KESTRANO_TEST_LOCALE_DIR) + "el.mo", locale + "el.mo");
+  std::ofstream(locale + "de.mo") << "not a catalogue";
+  struct Case {
+    const char* why;
+    std::optional<std::string> option;
+    std::map<std::string, std::string> environment;
+    std::string folder;
+    const char* code;
+    const char* aides;   // the hint display's tooltip
+    const char* fermer;  // the close button's
+    const char* warns;   // part of the warning; "" when there is none
+  };
+  const std::string none = dir.folder() + "nowhere/";
+  const Case cases[] = {
+      {"nothing set", std::nullopt, {}, locale, "fr", "Aides", "Fermer", ""},
+      {"an English desktop",
+       std::nullopt,
+       {{"LANG", "en_US.UTF-8"}},
+       locale,
+       "en",
+       "Hints left",
+       "Close",
+       ""},
+      {"LANGUAGE on a machine with only C.UTF-8",
+       std::nullopt,
+       {{"LANGUAGE", "en"}, {"LANG", "C.UTF-8"}},
+       locale,
+       "en",
+       "Hints left",
+       "Close",
+       ""},
+      {"a French desktop",
+       std::nullopt,
+       {{"LANG", "fr_FR.UTF-8"}},
+       locale,
+       "fr",
+       "Aides",
+       "Fermer",
+       ""},
+      {"another desktop language",
+       std::nullopt,
+       {{"LANG", "it_IT.UTF-8"}},
+       locale,
+       "fr",
+       "Aides",
+       "Fermer",
+       ""},
+      {"a partial catalogue keeps the French of what it lacks",
+       std::nullopt,
+       {{"LANG", "el_GR.UTF-8"}},
+       locale,
+       "el",
+       "Βοήθειες",
+       "Fermer",
+       ""},
+      {"--lang over the desktop",
+       "en",
+       {{"LANG", "fr_FR.UTF-8"}},
+       locale,
+       "en",
+       "Hints left",
+       "Close",
+       ""},
+      {"--lang fr on an English desktop",
+       "fr",
+       {{"LANG", "en_US.UTF-8"}},
+       locale,
+       "fr",
+       "Aides",
+       "Fermer",
+       ""},
+      {"--lang of a French locale", "fr_CA.UTF-8", {}, locale, "fr", "Aides", "Fermer", ""},
+      {"--lang of a language the game does not have",
+       "xx",
+       {{"LANG", "en_US.UTF-8"}},
+       locale,
+       "fr",
+       "Aides",
+       "Fermer",
+       "no language \"xx\" here (the game has fr, de, el, en)"},
+      {"a damaged catalogue",
+       std::nullopt,
+       {{"LANG", "de_DE.UTF-8"}},
+       locale,
+       "fr",
+       "Aides",
+       "Fermer",
+       "de.mo cannot be read"},
+      {"no catalogues at all",
+       std::nullopt,
+       {{"LANG", "en_US.UTF-8"}},
+       none,
+       "fr",
+       "Aides",
+       "Fermer",
+       ""},
+      {"no catalogues at all, English asked for",
+       "en",
+       {},
+       none,
+       "fr",
+       "Aides",
+       "Fermer",
+       "(the game has fr)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    const auto environment = [&](const char* name) -> std::optional<std::string> {
+      const auto found = c.environment.find(name);
+      if (found == c.environment.end()) return std::nullopt;
+      return found->second;
+    };
+    const StartLanguage start = startLanguage(c.option, environment, c.folder);
+    EXPECT_EQ(start.language.code, c.code);
+    EXPECT_EQ(start.language.texts("Aides"), c.aides);
+    EXPECT_EQ(start.language.texts("Fermer"), c.fermer);
+    if (*c.warns == '\0') {
+      EXPECT_EQ(start.warning, "");
+    } else {
+      EXPECT_NE(start.warning.find(c.warns), std::string::npos) << start.warning;
+      EXPECT_EQ(start.warning.rfind("Kestrano: ", 0), 0u) << start.warning;
+      EXPECT_EQ(start.warning.find('\n'), start.warning.size() - 1) << "one line";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kestrano
