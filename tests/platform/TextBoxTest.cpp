@@ -226,9 +226,8 @@ TEST_F(TextBoxTest, CopyAndCutPutTheSelectionOnTheClipboardInUtf8) {
 // shown, ten seconds after the last key: the dialog then waits without any timer, and so does the
 // game once the dialog has closed.
 TEST_F(TextBoxTest, TheCaretBlinksAtItsPlaceAndRestsAfterTenIdleSeconds) {
-  EXPECT_EQ(idleAt(), 0) << "no timer runs before a dialog opens";
-
   box.setText("AB");
+  EXPECT_EQ(idleAt(), 0) << "no timer runs before the dialog opens";
   const Rect caret = caretAt(1);
   ASSERT_GT(caret.x, caretAt(0).x);
   struct Shown {
@@ -246,15 +245,15 @@ TEST_F(TextBoxTest, TheCaretBlinksAtItsPlaceAndRestsAfterTenIdleSeconds) {
     (drawn ? withCaret : withoutCaret) = frame;
   };
   script = [&] {
-    backend.key(Key::End, 2000);   // in a hidden half: shown again at once
-    backend.key(Key::Left, 2000);  // the caret back between A and B
+    // In a hidden half, a key, even one that changes nothing, shows the caret again at once.
+    backend.key(Key::Up, 2000);
     backend.key(Key::Escape, 30'000);
   };
   const std::int64_t start = ws.nowMs();
   show("AB", 1, 1);
   ASSERT_EQ(start, 0);
 
-  // Shown at 0, hidden at 600, shown at 1200, hidden at 1800; the keys at 2000 show it, and it
+  // Shown at 0, hidden at 600, shown at 1200, hidden at 1800; the key at 2000 shows it, and it
   // blinks from there: hidden at 2600, shown at 3200, ... shown at 11 600, and stays so.
   std::vector<std::int64_t> hiddenAt, shownAt;
   for (const Shown& p : presents) {
@@ -271,7 +270,7 @@ TEST_F(TextBoxTest, TheCaretBlinksAtItsPlaceAndRestsAfterTenIdleSeconds) {
 
   // A blink repaints and presents the caret alone, at its place between A and B.
   for (const Shown& p : presents) {
-    if (p.atMs == 600 || p.atMs == 1200 || p.atMs >= 2600) {
+    if (p.atMs > 0) {
       EXPECT_EQ(p.changed, caret) << p.atMs;
     }
   }

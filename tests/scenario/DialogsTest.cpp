@@ -637,6 +637,7 @@ TEST(NameDialogs, PastedTextFollowsTheRulesOfTypedText) {
       c.before(g);
       g.backend.letterKey('v', {.ctrl = true});
       g.clickOn({DialogId::frmNomPartie, "imgLoad"}, 100);
+      g.clickOn({DialogId::frmNomPartie, "imgNon"}, 5000);  // should the name be refused
     };
     EXPECT_EQ(showNomPartie(g.game), c.answer);
     EXPECT_EQ(g.backend.clipboard, c.clipboard) << "a paste leaves the clipboard as it was";
