@@ -94,8 +94,8 @@ class Element {
   virtual void paint(Image& frame, int ox, int oy, const Rect& clip) const;
   // Text typed while the element has the keyboard (text boxes); false if not taken.
   virtual bool takeText(const std::string& /*cp1252*/) { return false; }
-  // The same text as the desktop gives it, in UTF-8; by default turned into the code page (a
-  // character it cannot hold becomes '?') and given to takeText.
+  // The same text as the desktop gives it (typed or pasted), in UTF-8; by default turned into the
+  // code page (a character it cannot hold becomes '?') and given to takeText.
   virtual bool takeTypedText(const std::string& utf8);
   // A key pressed while the element has the keyboard; false if not taken, and the window then
   // has it.
