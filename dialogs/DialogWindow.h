@@ -29,8 +29,9 @@ platform::Font boldFont(int pixels);
 // is on the screen, which the notice's own code sees to.
 enum class OpeningSound { AtLoad, Deferred };
 
-// A text box for a name: typed characters that the code page cannot hold, control characters and
-// double quotes are left out rather than turned into something the player did not type.
+// A text box for a name: typed or pasted characters that the code page cannot hold, control
+// characters (line breaks among them) and double quotes are left out rather than turned into
+// something the player did not type.
 class NameBox : public platform::TextBox {
  public:
   using platform::TextBox::TextBox;

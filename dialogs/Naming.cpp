@@ -25,7 +25,9 @@ int listedPartyCount(const std::vector<std::string>& files) {
 std::string showNom(Game& game) {
   DialogWindow dialog(game, DialogId::frmNom);
   platform::TextBox& txtNom = dialog.textBox({DialogId::frmNom, "txtNom"});
-  txtNom.setText(game.state.playerName);  // the last player's name is offered again
+  // The last player's name is offered again, selected: typing replaces it, Valider keeps it.
+  txtNom.setText(game.state.playerName);
+  txtNom.selectAll();
   dialog.clickArea({DialogId::frmNom, "imgLoad"}).onClick = [&] {
     dialog.window().tag = playerNameFromTyped(txtNom.text());
     dialog.hide();

@@ -17,8 +17,8 @@ inline constexpr int kLeftButton = 1;
 inline constexpr int kRightButton = 2;
 inline constexpr int kMiddleButton = 4;
 
-// Keys that produce a character besides printable text, the keys that move in a list, the keys
-// the main window answers (a letter, F1, Pause), and any other.
+// Keys that produce a character besides printable text, the keys that move in a list or a text
+// box, the keys the main window answers (a letter, F1, Pause), and any other.
 enum class Key {
   None,
   Enter,
@@ -27,10 +27,13 @@ enum class Key {
   Tab,
   Up,
   Down,
+  Left,
+  Right,
   PageUp,
   PageDown,
   Home,
   End,
+  Delete,
   F1,
   Pause,
   Letter,
@@ -113,6 +116,10 @@ class Backend {
   // Hands a file to the desktop's default program for it, without waiting. Nothing happens
   // when the file or the opener is missing.
   virtual void openDocument(const std::string& path) = 0;
+  // The desktop's clipboard as UTF-8 text: what it holds (empty when it holds no text), and
+  // putting text on it for the other programs.
+  virtual std::string clipboardText() = 0;
+  virtual void setClipboardText(const std::string& utf8) = 0;
   // A window system layered over this backend announces each modal window it shows (the
   // simulated desktop of the tests reacts to it).
   virtual void modalShown(const std::string& /*windowName*/) {}

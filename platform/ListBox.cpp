@@ -182,7 +182,7 @@ void ListBox::scrollTo(int top) {
   }
 }
 
-bool ListBox::takeKey(Key key) {
+bool ListBox::takeKey(const KeyEvent& key) {
   if (items_.empty()) {
     return false;
   }
@@ -191,7 +191,7 @@ bool ListBox::takeKey(Key key) {
   // With nothing selected yet, a move selects the first line shown.
   const int from = selected_ >= 0 ? selected_ : top_;
   const int step = selected_ >= 0 ? 1 : 0;
-  switch (key) {
+  switch (key.key) {
     case Key::Up: select(std::clamp(from - step, 0, last)); return true;
     case Key::Down: select(std::clamp(from + step, 0, last)); return true;
     case Key::PageUp: select(std::clamp(from - step * page, 0, last)); return true;

@@ -122,7 +122,7 @@ Window::~Window() {
     ws.hovered_ = nullptr;
     ws.hideTooltip();
   }
-  if (owned(ws.focused_)) ws.focused_ = nullptr;
+  if (owned(ws.focused_)) ws.setFocus(nullptr);
   ws.invalidate();
 }
 
@@ -413,7 +413,7 @@ void WindowSystem::showModal(Window& dialog) {
   Element* const focusBelow = focused_;
   const Window* const focusWindow = focusBelow != nullptr ? focusBelow->window() : nullptr;
   const std::uint64_t focusSerial = focusWindow != nullptr ? focusWindow->serial_ : 0;
-  focused_ = firstKeyboardElement(dialog.root_);
+  setFocus(firstKeyboardElement(dialog.root_));
   hovered_ = nullptr;
   hideTooltip();
   updateHover(pointerX_, pointerY_);
@@ -423,7 +423,7 @@ void WindowSystem::showModal(Window& dialog) {
   }
   std::erase(modal_, &dialog);
   std::erase(activated_, &dialog);
-  focused_ = alive(focusWindow, focusSerial) ? focusBelow : nullptr;
+  setFocus(alive(focusWindow, focusSerial) ? focusBelow : nullptr);
   hovered_ = nullptr;
   hideTooltip();
   updateHover(pointerX_, pointerY_);
@@ -575,7 +575,7 @@ void WindowSystem::mouseEvent(const RawEvent& event) {
   switch (event.type) {
     case RawEvent::Type::MouseDown:
       if (hit->wantsKeyboard()) {
-        focused_ = hit;
+        setFocus(hit);
       }
       captured_ = hit;
       capturedButton_ = event.button;
@@ -600,6 +600,19 @@ void WindowSystem::wheelEvent(const RawEvent& event) {
   }
 }
 
+void WindowSystem::setFocus(Element* element) {
+  if (element == focused_) {
+    return;
+  }
+  Element* const former = std::exchange(focused_, element);
+  if (former != nullptr) {
+    former->focusChanged(false);
+  }
+  if (element != nullptr) {
+    element->focusChanged(true);
+  }
+}
+
 Element* WindowSystem::focusedElement(Window& window) {
   if (focused_ != nullptr && focused_->window() == &window && focused_->visible() &&
       focused_->enabled()) {
@@ -613,10 +626,11 @@ void WindowSystem::keyEvent(const RawEvent& event) {
   if (w == nullptr || !w->enabled_ || !w->visible_) {
     return;
   }
-  if (Element* f = focusedElement(*w); f != nullptr && f->takeKey(event.key)) {
+  const KeyEvent key{event.key, event.letter, event.modifiers, event.repeat};
+  if (Element* f = focusedElement(*w); f != nullptr && f->takeKey(key)) {
     return;
   }
-  if (w->onKeyDown && w->onKeyDown({event.key, event.letter, event.modifiers, event.repeat})) {
+  if (w->onKeyDown && w->onKeyDown(key)) {
     return;
   }
   const char c = keyCharacter(event.key);

@@ -164,9 +164,14 @@ void HeadlessBackend::type(const std::string& utf8, std::int64_t timeMs) {
 }
 
 void HeadlessBackend::key(Key k, std::int64_t timeMs) {
+  key(k, Modifiers{}, timeMs);
+}
+
+void HeadlessBackend::key(Key k, Modifiers held, std::int64_t timeMs) {
   RawEvent e;
   e.type = RawEvent::Type::KeyDown;
   e.key = k;
+  e.modifiers = held;
   at(timeMs < 0 ? now_ : timeMs, std::move(e));
 }
 

@@ -62,6 +62,8 @@ class HeadlessBackend : public Backend {
   void setCursor(Cursor c) override { cursor = c; }
   AudioOutput& audio() override { return sound_; }
   void openDocument(const std::string& path) override { opened.push_back(path); }
+  std::string clipboardText() override { return clipboard; }
+  void setClipboardText(const std::string& utf8) override { clipboard = utf8; }
   void modalShown(const std::string& windowName) override;
 
   // How a scripted pointer event is placed when it is delivered.
@@ -88,6 +90,8 @@ class HeadlessBackend : public Backend {
                        std::int64_t timeMs = -1);
   void type(const std::string& utf8, std::int64_t timeMs = -1);
   void key(Key k, std::int64_t timeMs = -1);
+  // A key that types nothing pressed with the modifiers held (Shift with an arrow).
+  void key(Key k, Modifiers held, std::int64_t timeMs = -1);
   // A letter key pressed with the modifiers held; it types the letter (a capital with Shift) when
   // neither Ctrl nor Alt is held, as on the desktop.
   void letterKey(char letter, Modifiers held = {}, std::int64_t timeMs = -1);
@@ -113,6 +117,8 @@ class HeadlessBackend : public Backend {
   int scale = 1;
   Cursor cursor = Cursor::Arrow;
   std::vector<std::string> opened;
+  // The simulated desktop's clipboard (UTF-8), which the script may fill and read.
+  std::string clipboard;
   std::vector<std::string> shownDialogs;
   std::int64_t totalSleptMs = 0;
   // Every request the game made of the sound output, in order.

@@ -39,10 +39,13 @@ Key keyOf(SDL_Keycode k) {
     case SDLK_TAB: return Key::Tab;
     case SDLK_UP: return Key::Up;
     case SDLK_DOWN: return Key::Down;
+    case SDLK_LEFT: return Key::Left;
+    case SDLK_RIGHT: return Key::Right;
     case SDLK_PAGEUP: return Key::PageUp;
     case SDLK_PAGEDOWN: return Key::PageDown;
     case SDLK_HOME: return Key::Home;
     case SDLK_END: return Key::End;
+    case SDLK_DELETE: return Key::Delete;
     case SDLK_F1: return Key::F1;
     case SDLK_PAUSE: return Key::Pause;
     default: return k >= SDLK_a && k <= SDLK_z ? Key::Letter : Key::None;
@@ -326,19 +329,30 @@ bool SdlBackend::translate(const void* raw, RawEvent& out) {
       out.type = RawEvent::Type::Text;
       out.text = e.text.text;
       return true;
-    case SDL_KEYDOWN:
+    case SDL_KEYDOWN: {
       out.type = RawEvent::Type::KeyDown;
       out.key = keyOf(e.key.keysym.sym);
+      out.modifiers = modifiersOf(e.key.keysym.mod);
+      // A key held with Ctrl (and not Alt, which some desktops add to make Ctrl+Alt a character
+      // key) is a command: whatever text the desktop sends behind it is dropped, so Ctrl+V pastes
+      // and never types a "v".
+      const bool command = out.modifiers.ctrl && !out.modifiers.alt;
       if (out.key == Key::None) {
+        if (command) {
+          textOfKeyJustPressed();
+        }
         return false;  // its text, if any, comes alone
       }
       if (out.key == Key::Letter) {
         out.letter = static_cast<char>('a' + (e.key.keysym.sym - SDLK_a));
       }
-      out.modifiers = modifiersOf(e.key.keysym.mod);
       out.repeat = e.key.repeat != 0;
       out.text = textOfKeyJustPressed();
+      if (command) {
+        out.text.clear();
+      }
       return true;
+    }
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
         case SDL_WINDOWEVENT_MINIMIZED: out.type = RawEvent::Type::Minimised; return true;
@@ -546,6 +560,26 @@ void SdlBackend::setCursor(Cursor cursor) {
 
 void SdlBackend::openDocument(const std::string& path) {
   openWithDefaultProgram(path);
+}
+
+std::string SdlBackend::clipboardText() {
+  if (window_ == nullptr) {
+    return {};
+  }
+  // SDL hands over a copy of its own making (an empty one when the clipboard holds no text).
+  char* text = SDL_GetClipboardText();
+  if (text == nullptr) {
+    return {};
+  }
+  std::string utf8(text);
+  SDL_free(text);
+  return utf8;
+}
+
+void SdlBackend::setClipboardText(const std::string& utf8) {
+  if (window_ != nullptr) {
+    SDL_SetClipboardText(utf8.c_str());
+  }
 }
 
 }  // namespace kestrano::platform

@@ -92,6 +92,8 @@ class SdlBackend : public Backend {
   AudioOutput& audio() override { return *audio_; }
   bool soundDeviceOpened() const { return audio_->opened(); }
   void openDocument(const std::string& path) override;
+  std::string clipboardText() override;
+  void setClipboardText(const std::string& utf8) override;
 
  private:
   bool translate(const void* sdlEvent, RawEvent& out);

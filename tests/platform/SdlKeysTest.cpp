@@ -1,6 +1,8 @@
 // Keys on the desktop backend, on SDL's in-memory display (its dummy driver): a key and the text it
 // types, which the desktop sends as two events, come as one; the main window's keys (letters with
-// their modifiers, F1, Pause, Escape) are given, other keys only as the text they type.
+// their modifiers, F1, Pause, Escape) and a text box's (arrows, Home, End, Delete) are given,
+// other keys only as the text they type; a key held with Ctrl types nothing. The clipboard goes
+// through SDL's.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -50,6 +52,11 @@ std::vector<std::string> eventsOf(SdlBackend& backend) {
         case Key::Pause: line = "key Pause"; break;
         case Key::Escape: line = "key Escape"; break;
         case Key::Enter: line = "key Enter"; break;
+        case Key::Left: line = "key Left"; break;
+        case Key::Right: line = "key Right"; break;
+        case Key::Home: line = "key Home"; break;
+        case Key::End: line = "key End"; break;
+        case Key::Delete: line = "key Delete"; break;
         default: line = "key other"; break;
       }
       if (e.modifiers.ctrl) line += " Ctrl";
@@ -93,11 +100,42 @@ TEST(SdlKeys, AKeyComesWithTheTextItTypesAndItsModifiers) {
   pushText(" ");
   pushKey(SDLK_F2);
   pushText("\xC3\xA9");
+  // A text box's keys; the text a desktop may send behind a key held with Ctrl is dropped, but
+  // not behind Ctrl with Alt, which some desktops make a character key.
+  pushKey(SDLK_LEFT, KMOD_LSHIFT);
+  pushKey(SDLK_RIGHT);
+  pushKey(SDLK_HOME);
+  pushKey(SDLK_END, KMOD_LSHIFT);
+  pushKey(SDLK_DELETE);
+  pushKey(SDLK_v, KMOD_LCTRL);
+  pushText("v");
+  pushKey(SDLK_1, KMOD_RCTRL);
+  pushText("1");
+  pushKey(SDLK_e, KMOD_LCTRL | KMOD_LALT);
+  pushText("\xE2\x82\xAC");
   EXPECT_EQ(eventsOf(backend),
-            (std::vector<std::string>{"key h text=h", "key p Shift text=P", "key n Ctrl",
-                                      "key w Ctrl", "key q Alt", "key m Alt", "key s again text=s",
-                                      "key F1", "key Pause", "key Escape", "key Enter",
-                                      "text text= ", "text text=\xC3\xA9"}));
+            (std::vector<std::string>{"key h text=h",       "key p Shift text=P",
+                                      "key n Ctrl",         "key w Ctrl",
+                                      "key q Alt",          "key m Alt",
+                                      "key s again text=s", "key F1",
+                                      "key Pause",          "key Escape",
+                                      "key Enter",          "text text= ",
+                                      "text text=\xC3\xA9", "key Left Shift",
+                                      "key Right",          "key Home",
+                                      "key End Shift",      "key Delete",
+                                      "key v Ctrl",         "key e Ctrl Alt text=\xE2\x82\xAC"}));
+}
+
+TEST(SdlClipboard, TextPutOnTheClipboardComesBackAsItWent) {
+  InMemoryDisplay display;
+  SdlBackend backend(SdlBackend::Options{});
+  if (!backend.ok()) {
+    GTEST_SKIP() << "SDL has no in-memory display";
+  }
+  backend.setClipboardText("Zo\xC3\xA9 \xE2\x82\xAC");
+  EXPECT_EQ(backend.clipboardText(), "Zo\xC3\xA9 \xE2\x82\xAC");
+  backend.setClipboardText("");
+  EXPECT_EQ(backend.clipboardText(), "");
 }
 
 }  // namespace

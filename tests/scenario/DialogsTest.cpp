@@ -535,6 +535,115 @@ TEST(NameDialogs, FrmNomOffersTheLastNameAndAnswersTheTypedOneTrimmedInCapitals)
   }
 }
 
+// The name offered again comes selected, drawn in the box's colours swapped: typing replaces it,
+// Enter (which answers nothing in this dialog) leaves it as it is for "Valider", and an arrow lets
+// the selection go at the edge it points to.
+TEST(NameDialogs, FrmNomOffersTheLastNameSelected) {
+  struct Case {
+    const char* what;
+    std::function<void(DialogGame&)> input;
+    std::string answer;
+  };
+  const Case cases[] = {
+      {"nothing", [](DialogGame&) {}, "ANNE"},
+      {"typing replaces it", [](DialogGame& g) { g.type("bob"); }, "BOB"},
+      {"Enter keeps it", [](DialogGame& g) { g.key(Key::Enter); }, "ANNE"},
+      {"Right, then typing",
+       [](DialogGame& g) {
+         g.key(Key::Right);
+         g.type("x");
+       },
+       "ANNEX"},
+      {"Left, then typing",
+       [](DialogGame& g) {
+         g.key(Key::Left);
+         g.type("x");
+       },
+       "XANNE"},
+      {"Backspace", [](DialogGame& g) { g.key(Key::Backspace); }, ""},
+  };
+  const Control& txtNom = ControlHandle<ControlKind::TextBox>{DialogId::frmNom, "txtNom"}.control();
+  const geometry::Box box = txtNom.rect;
+  const platform::Font font = boldFont(txtNom.fontPixels);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DialogGame g;
+    g.game.state.playerName = "ANNE";
+    std::optional<Image> opened;
+    g.backend.onPresent = [&](const Image& frame) {
+      if (!opened && g.ws.activeWindow()->name() == std::string("frmNom")) opened = frame;
+    };
+    g.script[DialogId::frmNom] = [&] {
+      c.input(g);
+      g.clickOn({DialogId::frmNom, "imgLoad"}, 500);
+    };
+    const std::int64_t start = g.ws.nowMs();
+    EXPECT_EQ(showNom(g.game), c.answer);
+    EXPECT_EQ(g.ws.nowMs() - start, 500) << "answered by Valider alone";
+
+    // Where "ANNE" lies, the box is mostly ink: its letters in beige on a black block.
+    const int lineHeight = g.ws.text().lineHeight(font);
+    const platform::Rect name{
+        DialogGame::left(DialogId::frmNom) + box.x + platform::TextBox::kMargin,
+        DialogGame::top(DialogId::frmNom) + box.y + (box.h - lineHeight) / 2,
+        g.ws.text().textWidth("ANNE", font), lineHeight};
+    ASSERT_TRUE(opened);
+    int ink = 0;
+    for (int y = name.y; y < name.y + name.h; ++y) {
+      for (int x = name.x; x < name.x + name.w; ++x) ink += opened->at(x, y) == kTextInk;
+    }
+    EXPECT_GT(ink * 2, name.w * name.h) << "the offered name is drawn selected";
+  }
+}
+
+// Text pasted with Ctrl+V goes in as typed text does: over the selection, at the caret, without
+// the characters the code page cannot hold, double quotes and line breaks, up to 16 characters.
+TEST(NameDialogs, PastedTextFollowsTheRulesOfTypedText) {
+  struct Case {
+    const char* what;
+    std::function<void(DialogGame&)> before;  // typed or pressed before the paste
+    std::string clipboard;                    // UTF-8
+    std::string answer;                       // code page
+  };
+  const Case cases[] = {
+      {"what the code page cannot hold, quotes and line breaks", [](DialogGame&) {},
+       "Zo\xC3\xA9 \xCE\xA9\"x\r\nLi\n", "Zo\xE9 xLi"},
+      {"the length limit", [](DialogGame& g) { g.type("Partie du soir"); }, "1234",
+       "Partie du soir12"},
+      {"the limit, pasted at the start",
+       [](DialogGame& g) {
+         g.type("ABCDEFGHIJKLMN");
+         g.key(Key::Home);
+       },
+       "xyz", "xyABCDEFGHIJKLMN"},
+      {"at the caret",
+       [](DialogGame& g) {
+         g.type("AE");
+         g.key(Key::Left);
+       },
+       "BCD", "ABCDE"},
+      {"over the selection",
+       [](DialogGame& g) {
+         g.type("Anne");
+         g.backend.letterKey('a', {.ctrl = true});
+       },
+       "Bob", "Bob"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DialogGame g;
+    g.backend.clipboard = c.clipboard;
+    g.script[DialogId::frmNomPartie] = [&] {
+      c.before(g);
+      g.backend.letterKey('v', {.ctrl = true});
+      g.clickOn({DialogId::frmNomPartie, "imgLoad"}, 100);
+      g.clickOn({DialogId::frmNomPartie, "imgNon"}, 5000);  // should the name be refused
+    };
+    EXPECT_EQ(showNomPartie(g.game), c.answer);
+    EXPECT_EQ(g.backend.clipboard, c.clipboard) << "a paste leaves the clipboard as it was";
+  }
+}
+
 TEST(NameDialogs, FrmNomPartieCreatesTheFileOfATrimmedNameAndRefusesTheOthers) {
   struct Case {
     const char* typed;           // UTF-8
