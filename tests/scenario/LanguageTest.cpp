@@ -109,11 +109,15 @@ class LanguageFolder {
  public:
   LanguageFolder() {
     const fs::path root = dir_.path();
+    // The build's own English files are left out: this folder has English files of its own, and
+    // writing them through a link would change the build's.
     for (const fs::directory_entry& entry : fs::directory_iterator(kGameDir)) {
       const std::string name = entry.path().filename().string();
+      if (name == "en") continue;
       if (name == "pictures" || name == "aidekestrano") {
         fs::create_directories(root / name / "en");
         for (const fs::directory_entry& file : fs::directory_iterator(entry.path())) {
+          if (file.path().filename() == "en") continue;
           fs::create_symlink(file.path(), root / name / file.path().filename());
         }
       } else {
