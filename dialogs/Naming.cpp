@@ -22,16 +22,36 @@ int listedPartyCount(const std::vector<std::string>& files) {
   return static_cast<int>(std::count_if(files.begin(), files.end(), isListedPartyFile));
 }
 
+namespace {
+
+// Enter in a name box answers as the dialog's button does, as a desktop dialog's default button.
+void enterActs(DialogWindow& dialog, platform::ClickArea& button) {
+  dialog.window().onKeyDown = [&button](const platform::KeyEvent& key) {
+    if (key.key != platform::Key::Enter) {
+      return false;
+    }
+    if (!key.repeat && button.onClick) {
+      button.onClick();
+    }
+    return true;
+  };
+}
+
+}  // namespace
+
 std::string showNom(Game& game) {
   DialogWindow dialog(game, DialogId::frmNom);
   platform::TextBox& txtNom = dialog.textBox({DialogId::frmNom, "txtNom"});
-  // The last player's name is offered again, selected: typing replaces it, Valider keeps it.
+  // The last player's name is offered again, selected: typing replaces it, Enter or Valider
+  // keeps it.
   txtNom.setText(game.state.playerName);
   txtNom.selectAll();
-  dialog.clickArea({DialogId::frmNom, "imgLoad"}).onClick = [&] {
+  platform::ClickArea& valider = dialog.clickArea({DialogId::frmNom, "imgLoad"});
+  valider.onClick = [&] {
     dialog.window().tag = playerNameFromTyped(txtNom.text());
     dialog.hide();
   };
+  enterActs(dialog, valider);
   dialog.showModal();
   return dialog.tag();
 }
@@ -44,7 +64,8 @@ std::string showNomPartie(Game& game) {
   FileList lstFNP(game.state.dataFolder, kPartyPattern);
   lstFNP.refresh();
 
-  dialog.clickArea({DialogId::frmNomPartie, "imgLoad"}).onClick = [&] {
+  platform::ClickArea& valider = dialog.clickArea({DialogId::frmNomPartie, "imgLoad"});
+  valider.onClick = [&] {
     const PartyNameCheck check = checkPartyName(txtNom.text(), lstFNP.entries());
     if (check.verdict == PartyNameVerdict::Empty) {
       return;
@@ -63,6 +84,7 @@ std::string showNomPartie(Game& game) {
     labAlert.hide();
     txtNom.setText("");
   };
+  enterActs(dialog, valider);
   dialog.showModal();
   return dialog.tag();
 }

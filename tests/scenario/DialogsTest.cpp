@@ -536,18 +536,25 @@ TEST(NameDialogs, FrmNomOffersTheLastNameAndAnswersTheTypedOneTrimmedInCapitals)
 }
 
 // The name offered again comes selected, drawn in the box's colours swapped: typing replaces it,
-// Enter (which answers nothing in this dialog) leaves it as it is for "Valider", and an arrow lets
-// the selection go at the edge it points to.
+// Enter answers with it as "Valider" does, and an arrow lets the selection go at the edge it points
+// to.
 TEST(NameDialogs, FrmNomOffersTheLastNameSelected) {
   struct Case {
     const char* what;
     std::function<void(DialogGame&)> input;
     std::string answer;
+    std::int64_t answeredMs = 500;  // when "Valider" is clicked
   };
   const Case cases[] = {
       {"nothing", [](DialogGame&) {}, "ANNE"},
       {"typing replaces it", [](DialogGame& g) { g.type("bob"); }, "BOB"},
-      {"Enter keeps it", [](DialogGame& g) { g.key(Key::Enter); }, "ANNE"},
+      {"Enter keeps it", [](DialogGame& g) { g.key(Key::Enter, 100); }, "ANNE", 100},
+      {"typing, then Enter",
+       [](DialogGame& g) {
+         g.type("bob", 50);
+         g.key(Key::Enter, 100);
+       },
+       "BOB", 100},
       {"Right, then typing",
        [](DialogGame& g) {
          g.key(Key::Right);
@@ -579,7 +586,7 @@ TEST(NameDialogs, FrmNomOffersTheLastNameSelected) {
     };
     const std::int64_t start = g.ws.nowMs();
     EXPECT_EQ(showNom(g.game), c.answer);
-    EXPECT_EQ(g.ws.nowMs() - start, 500) << "answered by Valider alone";
+    EXPECT_EQ(g.ws.nowMs() - start, c.answeredMs) << "answered by Enter or by Valider";
 
     // Where "ANNE" lies, the box is mostly ink: its letters in beige on a black block.
     const int lineHeight = g.ws.text().lineHeight(font);
@@ -641,6 +648,23 @@ TEST(NameDialogs, PastedTextFollowsTheRulesOfTypedText) {
     };
     EXPECT_EQ(showNomPartie(g.game), c.answer);
     EXPECT_EQ(g.backend.clipboard, c.clipboard) << "a paste leaves the clipboard as it was";
+  }
+}
+
+// Enter in the party name's box answers as "Valider" does: a good name is taken at once, and an
+// empty box answers nothing, so "Annuler" closes the dialog later.
+TEST(NameDialogs, EnterInFrmNomPartieActsAsValider) {
+  for (const std::string typed : {"Ma partie", ""}) {
+    SCOPED_TRACE(typed);
+    DialogGame g;
+    g.script[DialogId::frmNomPartie] = [&] {
+      g.type(typed, 50);
+      g.key(Key::Enter, 100);
+      g.clickOn({DialogId::frmNomPartie, "imgNon"}, 5000);
+    };
+    const std::int64_t start = g.ws.nowMs();
+    EXPECT_EQ(showNomPartie(g.game), typed);
+    EXPECT_EQ(g.ws.nowMs() - start, typed.empty() ? 5000 : 100);
   }
 }
 
