@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
-#include <thread>
 #include <utility>
 
 #include "app/CommandLine.h"
@@ -60,48 +59,38 @@ int main(int argc, char** argv) {
   options.handHotX = assets::kHandHotX;
   options.handHotY = assets::kHandHotY;
   options.scale = commandLine.scale;
-  // The game's world (its pictures decoded, its windows and their elements made) is built while
-  // the window system starts and opens the window: the two share the machine's cores instead of
-  // waiting for each other. Nothing of the world touches the window system until it is open.
+  StartLanguage language =
+      startLanguage(commandLine.language, environmentVariable, appFolder + assets::kLocaleFolder);
+  std::fputs(language.warning.c_str(), stderr);
+  // The window system starts and the window opens first, then the game's world is built (its
+  // windows and the pictures of the first frame, which decode in one pass). All on this one
+  // thread: a second thread while the window system starts would make every read of the
+  // desktop's keyboard tables take a lock, which costs more than the overlap gains.
   platform::SdlBackend backend;
-  std::optional<platform::WindowSystem> ws;
-  std::optional<platform::SoundControl> sound;
-  platform::Random random(randomSeed());
-  std::optional<Game> game;
-  std::optional<platform::Image> icon;
-  std::string languageWarning;
-  std::thread builder([&] {
-    // The language too is chosen, and its catalogue read, while the window opens.
-    StartLanguage language =
-        startLanguage(commandLine.language, environmentVariable, appFolder + assets::kLocaleFolder);
-    languageWarning = std::move(language.warning);
-    ws.emplace(backend, appFolder + assets::kFontFolder);
-    sound.emplace(backend);
-    game.emplace(*ws, *sound, random, appFolder, std::move(language.language));
-    icon = platform::loadImageFile(pictures + assets::kIcon);
-  });
-  const bool opened = backend.open(options);
-  builder.join();
-  std::fputs(languageWarning.c_str(), stderr);
-  if (!opened) {
+  if (!backend.open(options)) {
     std::fprintf(stderr, "Kestrano: no display is available.\n");
     return 1;
   }
-  if (icon) {
-    backend.setIcon(*icon);
-  }
-  const platform::Translations& tr = game->language.texts;
+  platform::WindowSystem ws(backend, appFolder + assets::kFontFolder);
+  platform::SoundControl sound(backend);
+  platform::Random random(randomSeed());
+  Game game(ws, sound, random, appFolder, std::move(language.language));
+  const platform::Translations& tr = game.language.texts;
   // TRANSLATORS: the window's caption in the task bar: the game's name.
   if (const std::string caption(tr("Kestrano")); caption != options.caption) {
     backend.setCaption(caption);
   }
   try {
-    startSoundSettings(*game, userSettingsFile(), commandLine.mute);
-    formLoad(*game, userScoresPaths());
-    wirePlayLoop(*game);
-    ws->showMain();
+    startSoundSettings(game, userSettingsFile(), commandLine.mute);
+    formLoad(game, userScoresPaths());
+    wirePlayLoop(game);
+    ws.showMain();
   } catch (const platform::ProgramEnd& end) {
     return end.exitCode;
   }
-  return ws->run();
+  // The icon is a PNG: its decoder is opened now, once the first frame is on the screen.
+  if (const auto icon = platform::loadImageFile(pictures + assets::kIcon)) {
+    backend.setIcon(*icon);
+  }
+  return ws.run();
 }

@@ -4,6 +4,9 @@
 // language beside it ("pictures/en/frmQuit.png"): see platform::languageFile.
 #pragma once
 
+#include <array>
+#include <string_view>
+
 namespace kestrano::assets {
 
 // Pictures, in the folder "pictures" beside the program (PNG).
@@ -19,6 +22,24 @@ inline constexpr const char* kBall = "ball.png";                  // 20 x 20
 inline constexpr const char* kMark = "mark.png";                  // 39 x 59 selection frame
 inline constexpr const char* kIcon = "icon.png";                  // 32 x 32
 inline constexpr const char* kHandPointer = "hand.png";           // 32 x 32
+// The pictures the game reads before its first frame are kept as QOI pictures too, beside their
+// PNG and under the same name: they decode in one pass with no library to load, so the window
+// opens without waiting for the PNG decoder, which is opened later, when a PNG is first read.
+struct QuickPicture {
+  const char* png;
+  const char* qoi;
+};
+inline constexpr std::array<QuickPicture, 4> kReadAtStart = {{{kBackground, "background.qoi"},
+                                                              {kClockBar, "clock_bar.qoi"},
+                                                              {kHintSymbols, "hints.qoi"},
+                                                              {kBall, "ball.qoi"}}};
+// The QOI twin of a picture read at start ("background.png" -> "background.qoi").
+constexpr const char* quickName(std::string_view png) {
+  for (const QuickPicture& p : kReadAtStart) {
+    if (png == p.png) return p.qoi;
+  }
+  return nullptr;
+}
 inline constexpr int kHandHotX = 10;  // the hand pointer's hot spot: the tip of the index finger
 inline constexpr int kHandHotY = 2;
 // Dialog faces are named after their dialog: "frmQuit.png" and so on.

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include "platform/ImageFile.h"
+#include "platform/QoiFile.h"
 #include "platform/sdl/LateLibrary.h"
 #include "platform/sdl/SurfaceImage.h"
 
@@ -30,6 +31,10 @@ LoadFunction imageLoad() {
 }  // namespace
 
 std::optional<Image> loadImageFile(const std::string& path) {
+  // QOI pictures are decoded here, without the decoder's library.
+  if (path.ends_with(".qoi")) {
+    return readQoiFile(path);
+  }
   const LoadFunction load = imageLoad();
   SDL_Surface* loaded = load != nullptr ? load(path.c_str()) : nullptr;
   if (loaded == nullptr) {

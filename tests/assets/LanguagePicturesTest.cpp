@@ -108,11 +108,16 @@ TEST_P(TranslatedPictures, EveryPictureWithWordsIsDrawnAndOnlyThose) {
                            assets::kMnuJeuBase2, assets::kMnuPropBase, "frmQuit.png"}) {
     EXPECT_TRUE(withWords.count(name)) << name;
   }
+  // With the QOI twin of each that the game reads before its first frame.
+  std::set<std::string> expected = withWords;
+  for (const assets::QuickPicture& q : assets::kReadAtStart) {
+    if (withWords.count(q.png)) expected.insert(q.qoi);
+  }
   std::set<std::string> files;
   for (const fs::directory_entry& e : fs::directory_iterator(builtPath(language, ""))) {
     files.insert(e.path().filename().string());
   }
-  EXPECT_EQ(files, withWords) << "pictures/" << language << "/ holds another set of pictures";
+  EXPECT_EQ(files, expected) << "pictures/" << language << "/ holds another set of pictures";
 }
 
 TEST_P(TranslatedPictures, OutsideTheTextsEachPictureIsTheFrenchOne) {

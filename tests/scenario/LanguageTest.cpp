@@ -16,6 +16,7 @@
 #include "dialogs/ListeBest.h"
 #include "game/AssetNames.h"
 #include "platform/ImageFile.h"
+#include "platform/QoiFile.h"
 #include "scenario/PlayScreen.h"
 #include "support/ScratchFolder.h"
 
@@ -126,7 +127,10 @@ class LanguageFolder {
     }
     // English faces that are other pictures of the same size, so that they show which was read.
     fs::copy_file(root / "pictures" / "frmAbandon.png", root / "pictures/en/frmQuit.png");
-    fs::copy_file(root / "pictures" / assets::kSheet, root / "pictures/en" / assets::kBackground);
+    // The background is read from its QOI twin.
+    std::ofstream(root / "pictures/en" / assets::quickName(assets::kBackground), std::ios::binary)
+        << platform::encodeQoi(
+               *platform::loadImageFile((root / "pictures" / assets::kSheet).string()));
     std::ofstream(root / "aidekestrano/en/aide.htm") << "<p>Help</p>";
     fs::create_directories(root / "en");
     std::ofstream(root / "en" / assets::kCatalogue) << "<p>Catalogue</p>";
@@ -153,7 +157,7 @@ TEST(Language, PicturesAndPagesAreTheLanguagesOwnWhereItHasThem) {
     h.startPlaying();
     // The window's background, read at start, and a dialog's face.
     EXPECT_EQ(h.game.pictures.background.get().pixels(),
-              picture(app + "pictures/" + own + assets::kBackground).pixels());
+              picture(app + "pictures/" + own + assets::quickName(assets::kBackground)).pixels());
     EXPECT_EQ(dialogs::DialogWindow(h.game, DialogId::frmQuit).window().surface.pixels(),
               picture(app + "pictures/" + own + "frmQuit.png").pixels());
     // A picture without words has no English file: the French one is read.

@@ -6,7 +6,10 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <fstream>
 #include <vector>
+
+#include "platform/QoiFile.h"
 
 namespace kestrano::pictures {
 
@@ -81,6 +84,29 @@ Picture::~Picture() {
 bool Picture::writePng(const std::string& path) const {
   cairo_surface_flush(surface_);
   return cairo_surface_write_to_png(surface_, path.c_str()) == CAIRO_STATUS_SUCCESS;
+}
+
+bool Picture::writeQoi(const std::string& path) const {
+  cairo_surface_flush(surface_);
+  const unsigned char* data = cairo_image_surface_get_data(surface_);
+  const int stride = cairo_image_surface_get_stride(surface_);
+  kestrano::platform::Image image(width_, height_);
+  for (int y = 0; y < height_; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(data + std::ptrdiff_t(y) * stride);
+    for (int x = 0; x < width_; ++x) {
+      // cairo keeps colours multiplied by their alpha; the file keeps them whole, as PNG does.
+      const std::uint32_t p = row[x];
+      const std::uint32_t a = p >> 24;
+      const auto whole = [a](std::uint32_t c) { return a == 0 ? 0 : (c * 255 + a / 2) / a; };
+      image.set(
+          x, y,
+          a << 24 | whole((p >> 16) & 0xff) << 16 | whole((p >> 8) & 0xff) << 8 | whole(p & 0xff));
+    }
+  }
+  const std::string bytes = kestrano::platform::encodeQoi(image);
+  std::ofstream out(path, std::ios::binary);
+  out.write(bytes.data(), std::streamsize(bytes.size()));
+  return bool(out.flush());
 }
 
 void setColour(cairo_t* cr, Rgb c, double alpha) {

@@ -58,6 +58,8 @@ class Picture {
   int width() const { return width_; }
   int height() const { return height_; }
   bool writePng(const std::string& path) const;
+  // The same pixels as the PNG holds (alpha not premultiplied), as a QOI picture.
+  bool writeQoi(const std::string& path) const;
 
  private:
   int width_, height_;

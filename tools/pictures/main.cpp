@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "game/AssetNames.h"
 #include "platform/Translations.h"
 #include "tools/pictures/Pictures.h"
 
@@ -99,6 +100,12 @@ int main(int argc, char** argv) {
     if (!p.picture->writePng(folder + p.fileName)) {
       std::fprintf(stderr, "kestrano_pictures: cannot write %s%s\n", folder.c_str(),
                    p.fileName.c_str());
+      return 1;
+    }
+    // What the game reads before its first frame, again as QOI.
+    if (const char* quick = kestrano::assets::quickName(p.fileName);
+        quick != nullptr && !p.picture->writeQoi(folder + quick)) {
+      std::fprintf(stderr, "kestrano_pictures: cannot write %s%s\n", folder.c_str(), quick);
       return 1;
     }
   }
