@@ -49,8 +49,6 @@ int main(int argc, char** argv) {
   if (!instance.acquired()) {
     return 0;
   }
-  // SDL starts before any thread or large picture exists: its start may fork.
-  platform::SdlBackend::startEarly();
   const std::string appFolder =
       platform::gameDataFolder(platform::programFolder(), assets::kPictureFolder);
   const std::string pictures = appFolder + assets::kPictureFolder;
@@ -64,8 +62,9 @@ int main(int argc, char** argv) {
   std::fputs(language.warning.c_str(), stderr);
   // The window system starts and the window opens first, then the game's world is built (its
   // windows and the pictures of the first frame, which decode in one pass). All on this one
-  // thread: a second thread while the window system starts would make every read of the
-  // desktop's keyboard tables take a lock, which costs more than the overlap gains.
+  // thread: with a second thread beside it, the window system's start costs more than the
+  // overlap gains (every read of the desktop's keyboard tables takes a lock, and the search for a
+  // message bus forks a process whose every page then has to be copied on write).
   platform::SdlBackend backend;
   if (!backend.open(options)) {
     std::fprintf(stderr, "Kestrano: no display is available.\n");

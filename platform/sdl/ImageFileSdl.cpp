@@ -11,8 +11,8 @@ namespace kestrano::platform {
 namespace {
 
 // The picture decoder's library, by the name the system's loader knows it. It brings the readers
-// of a handful of formats the game never uses, so it is opened when the first picture is read
-// (see LateLibrary), which at start-up happens beside the opening of the window.
+// of a handful of formats the game never uses, so it is opened when the first PNG is read (see
+// LateLibrary): after the first frame, whose pictures are read from their QOI twins.
 constexpr const char* kImageLibrary = "libSDL2_image-2.0.so.0";
 
 using LoadFunction = decltype(&IMG_Load);

@@ -216,10 +216,6 @@ SdlBackend::SdlBackend(const Options& options) {
   open(options);
 }
 
-bool SdlBackend::startEarly() {
-  return SDL_Init(0) == 0;
-}
-
 bool SdlBackend::open(const Options& options) {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");

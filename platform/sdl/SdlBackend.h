@@ -55,13 +55,6 @@ class SdlBackend : public Backend {
   // Opens nothing yet: open() does. Until then only the game's own objects may be built on it
   // (windows, elements, timers), from any one thread.
   SdlBackend() = default;
-  // Starts SDL itself, without its devices: that is where it joins the desktop's message bus.
-  // Where no bus runs, the bus library starts a helper process to look for one, and that fork
-  // costs a process in proportion to what it has mapped and to its threads (every page written
-  // afterwards takes a copy-on-write fault, every thread a flush of its address cache). Called
-  // first thing, before any other thread starts and before the large pictures are made, it costs
-  // what it costs a bare SDL program. open() does it when it has not been done.
-  static bool startEarly();
   // The same, then open(options).
   explicit SdlBackend(const Options& options);
   // Opens the window (hidden until showWindow); false when no video device exists. The sound
