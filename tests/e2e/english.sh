@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# The real program on an English desktop (LANGUAGE=en with only the C locale): what its window
+# shows is the English pictures, pixel for pixel: the title strip at rest, and the dialog that
+# "Quitter" opens (Ctrl+Q); and neither is the French picture.
+# Usage: english.sh <game> (the build folder beside it holds the pictures)
+set -euo pipefail
+game=$1
+pictures=$(dirname "$game")/pictures
+source "$(dirname "$0")/lib.sh"
+for tool in Xvfb xdotool import convert compare; do
+  command -v $tool >/dev/null || { echo "$tool is not installed: skipped"; exit 77; }
+done
+e2e_display
+
+LANGUAGE=en LANG=C.UTF-8 "$game" &
+pid=$!
+waitfor 10 findwindow || fail "the game's window did not appear"
+xdotool mousemove --sync 799 599
+
+differing() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
+# shot FILE X Y W H: that part of the window once it holds still.
+shot() {
+  local x y
+  read -r x y < <(place)
+  import -window root -crop "$4x$5+$((x + $2))+$((y + $3))" +repage "$work/last.png"
+  for _ in $(seq 20); do
+    sleep 0.2
+    import -window root -crop "$4x$5+$((x + $2))+$((y + $3))" +repage "$1"
+    [ "$(differing "$1" "$work/last.png")" = 0 ] && return 0
+    mv "$1" "$work/last.png"
+  done
+  fail "the window's picture does not hold still"
+}
+# like SHOT PICTURE X Y W H: SHOT is that part of PICTURE (a generated picture) in English, and
+# not in French.
+like() {
+  convert "$pictures/en/$2" -crop "$5x$6+$3+$4" +repage "$work/english.png"
+  convert "$pictures/$2" -crop "$5x$6+$3+$4" +repage "$work/french.png"
+  [ "$(differing "$work/english.png" "$work/french.png")" != 0 ] ||
+    fail "$2: the English and French pictures are alike there"
+  local unlike
+  unlike=$(differing "$1" "$work/english.png")
+  [ "$unlike" = 0 ] || fail "$2: $unlike pixels on the screen are not the English picture's"
+}
+
+# The title strip's buttons, "Game" and "About", as the background draws them.
+shot "$work/strip.png" 0 0 209 24
+like "$work/strip.png" background.png 0 0 209 24
+# "Quitter" asks its question in English on the dialog's face, in the middle of the window.
+shot "$work/before.png" 240 140 320 320
+xdotool key ctrl+q
+for _ in $(seq 25); do
+  shot "$work/quit.png" 240 140 320 320
+  [ "$(differing "$work/quit.png" "$work/before.png")" = 0 ] || break
+done
+like "$work/quit.png" frmQuit.png 0 0 320 320
+echo "English pictures test passed"
