@@ -22,14 +22,7 @@ differing() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
 shot() {
   local x y
   read -r x y < <(place)
-  import -window root -crop "$4x$5+$((x + $2))+$((y + $3))" +repage "$work/last.png"
-  for _ in $(seq 20); do
-    sleep 0.2
-    import -window root -crop "$4x$5+$((x + $2))+$((y + $3))" +repage "$1"
-    [ "$(differing "$1" "$work/last.png")" = 0 ] && return 0
-    mv "$1" "$work/last.png"
-  done
-  fail "the window's picture does not hold still"
+  still "$1" $((x + $2)) $((y + $3)) "$4" "$5"
 }
 # like SHOT PICTURE X Y W H: SHOT is that part of PICTURE (a generated picture) in English, and
 # not in French.

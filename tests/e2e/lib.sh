@@ -103,6 +103,19 @@ waitfor() {
   done
 }
 
+# still FILE X Y W H: that part of the screen, in screen pixels, once it holds still (at most four
+# seconds), as a picture in FILE (imagemagick's import and compare).
+still() {
+  import -window root -crop "$4x$5+$2+$3" +repage "$work/still.ppm"
+  for _ in $(seq 20); do
+    sleep 0.2
+    import -window root -crop "$4x$5+$2+$3" +repage "$1"
+    [ "$(compare -metric AE "$1" "$work/still.ppm" null: 2>&1 || true)" = 0 ] && return 0
+    mv "$1" "$work/still.ppm"
+  done
+  fail "the window's picture does not hold still"
+}
+
 win=
 findwindow() {
   win=$(xdotool search --onlyvisible --name '^Kestrano$' 2>/dev/null | head -n 1)

@@ -45,15 +45,7 @@ differing() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
 shot() {
   local x y w h
   read -r x y w h < <(geometry)
-  import -window root -crop "${w}x${h}+${x}+${y}" +repage "$work/last.ppm"
-  for _ in $(seq 20); do
-    sleep 0.2
-    import -window root -crop "${w}x${h}+${x}+${y}" +repage "$1"
-    [ "$(differing "$1" "$work/last.ppm")" = 0 ] && return 0
-    mv "$1" "$work/last.ppm"
-  done
-  echo "the window's picture does not hold still"
-  exit 1
+  still "$1" "$x" "$y" "$w" "$h"
 }
 
 # 1x: the picture at rest, for the 2x window to match.
