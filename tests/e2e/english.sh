@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program on an English desktop (LANGUAGE=en with only the C locale): what its window
-# shows is the English pictures, pixel for pixel: the title strip at rest, and the dialog that
-# "Quitter" opens (Ctrl+Q); and neither is the French picture.
+# shows is the English pictures, pixel for pixel: the title strip at rest, the two menus, the
+# question "Quitter" asks (Ctrl+Q) and the name "Jouer" asks for (Ctrl+N); and none of them is the
+# French picture.
 # Usage: english.sh <game> (the build folder beside it holds the pictures)
 set -euo pipefail
 game=$1
@@ -39,12 +40,31 @@ like() {
 # The title strip's buttons, "Game" and "About", as the background draws them.
 shot "$work/strip.png" 0 0 209 24
 like "$work/strip.png" background.png 0 0 209 24
-# "Quitter" asks its question in English on the dialog's face, in the middle of the window.
-shot "$work/before.png" 240 140 320 320
-xdotool key ctrl+q
-for _ in $(seq 25); do
-  shot "$work/quit.png" 240 140 320 320
-  [ "$(differing "$work/quit.png" "$work/before.png")" = 0 ] || break
-done
-like "$work/quit.png" frmQuit.png 0 0 320 320
+# Each menu, open with no row under the pointer: the first state of its column.
+menushown() {  # menushown BUTTON_X X W H PICTURE
+  click "$1" 12
+  xdotool mousemove --sync 799 599
+  shot "$work/menu.png" "$2" 24 "$3" "$4"
+  like "$work/menu.png" "$5" 0 0 "$3" "$4"
+  xdotool key Escape
+}
+menushown 50 0 192 125 menu_jeu_idle.png
+menushown 150 100 224 100 menu_propos.png
+# dialogshown KEYS FILE H: the dialog the keys open, in the middle of the window, is the top H rows
+# of its English face.
+dialogshown() {
+  shot "$work/before.png" 240 140 320 320
+  xdotool key "$1"
+  for _ in $(seq 25); do
+    shot "$work/dialog.png" 240 140 320 "$3"
+    [ "$(differing "$work/dialog.png" "$work/before.png")" = 0 ] || break
+  done
+  like "$work/dialog.png" "$2" 0 0 320 "$3"
+}
+# "Quitter" asks its question; then "Non" lets the game go on.
+dialogshown ctrl+q frmQuit.png 320
+click 461 339
+sleep 0.5
+# "Jouer" asks for a name: its face down to the name box, which the caret changes.
+dialogshown ctrl+n frmNom.png 140
 echo "English pictures test passed"
