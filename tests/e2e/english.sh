@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The real program on an English desktop (LANGUAGE=en with only the C locale): what its window
 # shows is the English pictures, pixel for pixel: the title strip at rest, the two menus, the
-# question "Quitter" asks (Ctrl+Q) and the name "Jouer" asks for (Ctrl+N); and none of them is the
-# French picture.
+# question "Quitter" asks (Ctrl+Q), the list of best times and the name "Jouer" asks for (Ctrl+N);
+# and none of them is the French picture.
 # Usage: english.sh <game> (the build folder beside it holds the pictures)
 set -euo pipefail
 game=$1
@@ -64,6 +64,17 @@ dialogshown() {
 # "Quitter" asks its question; then "Non" lets the game go on.
 dialogshown ctrl+q frmQuit.png 320
 click 461 339
+sleep 0.5
+# The list of best times, from its menu row: its title strip (the list below it is the records');
+# its "x" closes it.
+shot "$work/before.png" 190 69 420 24
+menu 50 110
+for _ in $(seq 25); do
+  shot "$work/list.png" 190 69 420 24
+  [ "$(differing "$work/list.png" "$work/before.png")" = 0 ] || break
+done
+like "$work/list.png" frmListeBest.png 0 0 420 24
+click 597 80
 sleep 0.5
 # "Jouer" asks for a name: its face down to the name box, which the caret changes.
 dialogshown ctrl+n frmNom.png 140
