@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The real program on an English desktop (LANGUAGE=en with only the C locale): what its window
 # shows is the English pictures, pixel for pixel: the title strip at rest, the two menus, the
-# question "Quitter" asks (Ctrl+Q), the list of best times and the name "Jouer" asks for (Ctrl+N);
-# and none of them is the French picture.
+# question "Quitter" asks (Ctrl+Q), the list of best times, the name "Jouer" asks for (Ctrl+N) and
+# the pause (P); and none of them is the French picture.
 # Usage: english.sh <game> (the build folder beside it holds the pictures)
 set -euo pipefail
 game=$1
@@ -78,4 +78,18 @@ click 597 80
 sleep 0.5
 # "Jouer" asks for a name: its face down to the name box, which the caret changes.
 dialogshown ctrl+n frmNom.png 140
+# Enter plays with no name; once the tableau is dealt, P pauses and the pause shows its face.
+shot "$work/before.png" 240 140 320 320
+xdotool key Return
+paused=
+for _ in $(seq 40); do
+  sleep 0.5
+  xdotool key p
+  sleep 0.3
+  shot "$work/dialog.png" 240 140 320 320
+  cmp -s <(convert "$work/dialog.png" rgb:-) <(convert "$pictures/en/frmPause.png" rgb:-) &&
+    { paused=yes; break; }
+done
+[ -n "$paused" ] || fail "P did not show the English pause"
+like "$work/dialog.png" frmPause.png 0 0 320 320
 echo "English pictures test passed"
