@@ -13,7 +13,7 @@ e2e_display
 
 "$game" &
 pid=$!
-waitfor 10 findwindow || { echo "the game's window did not appear"; exit 1; }
+waitfor 30 findwindow || { echo "the game's window did not appear ($(e2e_alive))"; exit 1; }
 
 read -r x0 y0 < <(place)
 # The grab point: 400, 10 in the window, inside the title strip's drag area.

@@ -15,7 +15,7 @@ e2e_display
 
 LANGUAGE=en LANG=C.UTF-8 "$game" &
 pid=$!
-waitfor 10 findwindow || fail "the game's window did not appear"
+waitfor 30 findwindow || fail "the game's window did not appear ($(e2e_alive))"
 xdotool mousemove --sync 799 599
 
 differing() { compare -metric AE "$1" "$2" null: 2>&1 || true; }

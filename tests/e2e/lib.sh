@@ -94,6 +94,10 @@ e2e_display_or_dummy() {
   fi
 }
 
+# Whether the game is still running, for a message when its window does not come.
+e2e_alive() {
+  if kill -0 "$pid" 2>/dev/null; then echo "the game is running"; else echo "the game has ended"; fi
+}
 waitfor() {
   local end=$((SECONDS + $1))
   shift

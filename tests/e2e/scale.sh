@@ -33,7 +33,8 @@ geometry() { xdotool getwindowgeometry --shell "$win" | awk -F= '{v[$1]=$2} END{
 start() {
   "$game" "$@" &
   pid=$!
-  waitfor 10 findwindow || { echo "the game's window did not appear ($*)"; exit 1; }
+  # A sanitized build on a machine busy with other tests may take a while.
+  waitfor 30 findwindow || { echo "the game's window did not appear ($*; $(e2e_alive))"; exit 1; }
 }
 stop() {
   kill -TERM $pid
