@@ -1,9 +1,8 @@
 #include "platform/QoiFile.h"
 
+#include "party/FileIo.h"
+
 #include <array>
-#include <cstdio>
-#include <memory>
-#include <vector>
 
 namespace kestrano::platform {
 namespace {
@@ -106,20 +105,11 @@ std::optional<Image> decodeQoi(std::span<const std::uint8_t> bytes) {
 }
 
 std::optional<Image> readQoiFile(const std::string& path) {
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
-                                                             &std::fclose);
-  if (!file) {
+  const std::optional<std::string> bytes = readWholeFile(path);
+  if (!bytes) {
     return std::nullopt;
   }
-  std::vector<std::uint8_t> bytes;
-  std::array<std::uint8_t, 65536> chunk;
-  while (const std::size_t n = std::fread(chunk.data(), 1, chunk.size(), file.get())) {
-    bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + std::ptrdiff_t(n));
-  }
-  if (std::ferror(file.get())) {
-    return std::nullopt;
-  }
-  return decodeQoi(bytes);
+  return decodeQoi(std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()));
 }
 
 std::string encodeQoi(const Image& image) {

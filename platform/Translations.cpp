@@ -1,9 +1,9 @@
 #include "platform/Translations.h"
 
+#include "party/FileIo.h"
+
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 namespace kestrano::platform {
 
@@ -78,12 +78,9 @@ std::optional<Translations> Translations::fromMo(std::span<const std::uint8_t> b
 }
 
 std::optional<Translations> Translations::readMo(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
-                                        std::istreambuf_iterator<char>()};
-  if (in.bad()) return std::nullopt;
-  return fromMo(bytes);
+  const std::optional<std::string> bytes = readWholeFile(path);
+  if (!bytes) return std::nullopt;
+  return fromMo(std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()));
 }
 
 std::string_view Translations::operator()(std::string_view french) const {
