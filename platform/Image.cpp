@@ -2,6 +2,7 @@
 #include "platform/Image.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <new>
 
@@ -38,6 +39,38 @@ namespace {
 
 // From this size on, a picture's pages are mapped whole when it is made.
 constexpr std::size_t kMappedBytes = 256 * 1024;
+// From this size on (a frame, the background), a picture takes whole large pages.
+constexpr std::size_t kHugePage = 2 * 1024 * 1024;
+constexpr std::size_t kHugeBytes = kHugePage / 2;
+
+std::size_t roundUp(std::size_t n, std::size_t unit) {
+  return (n + unit - 1) / unit * unit;
+}
+
+void* mapHuge(std::size_t bytes) {
+  const std::size_t size = roundUp(bytes, kHugePage);
+  void* raw =
+      mmap(nullptr, size + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (raw == MAP_FAILED) {
+    throw std::bad_alloc();
+  }
+  auto* base = static_cast<char*>(raw);
+  auto* start = reinterpret_cast<char*>(roundUp(reinterpret_cast<std::uintptr_t>(base), kHugePage));
+  if (start > base) {
+    munmap(base, static_cast<std::size_t>(start - base));
+  }
+  if (char* end = start + size; end < base + size + kHugePage) {
+    munmap(end, static_cast<std::size_t>(base + size + kHugePage - end));
+  }
+  // Large pages, where the system gives them, put a whole frame in one page: mapping 500 small
+  // ones one by one costs more than everything else the first frame needs. The pages are mapped
+  // now either way, as for the smaller pictures.
+  madvise(start, size, MADV_HUGEPAGE);
+#ifdef MADV_POPULATE_WRITE
+  madvise(start, size, MADV_POPULATE_WRITE);
+#endif
+  return start;
+}
 
 }  // namespace
 
@@ -46,6 +79,9 @@ T* PixelStorage<T>::allocate(std::size_t n) {
   const std::size_t bytes = n * sizeof(T);
   if (bytes < kMappedBytes) {
     return static_cast<T*>(::operator new(bytes));
+  }
+  if (bytes >= kHugeBytes) {
+    return static_cast<T*>(mapHuge(bytes));
   }
   void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE,
                  -1, 0);
@@ -61,7 +97,7 @@ void PixelStorage<T>::deallocate(T* p, std::size_t n) {
   if (bytes < kMappedBytes) {
     ::operator delete(p);
   } else {
-    munmap(p, bytes);
+    munmap(p, bytes >= kHugeBytes ? roundUp(bytes, kHugePage) : bytes);
   }
 }
 

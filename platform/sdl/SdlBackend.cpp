@@ -235,8 +235,8 @@ bool SdlBackend::open(const Options& options) {
   if (window_ == nullptr) {
     return false;
   }
-  // The window's own frame buffer is made now, while the game builds its world beside: the first
-  // frame then goes straight to it.
+  // The window's own frame buffer is made before the window is shown: the first frame then goes
+  // straight to it.
   SDL_GetWindowSurface(window_);
   // The pointer shapes are made when first shown (see setCursor): the window at rest needs none.
   handPointerPath_ = options.handPointerPath;
