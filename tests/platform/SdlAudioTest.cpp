@@ -1,67 +1,57 @@
-// Sound on the real backend: without a sound device, or with a missing or damaged file, the game
-// goes on silent; and a game with nothing to be heard opens no sound device.
+// Sound on the real backend, heard through SDL's disk driver: without a sound device, or with a
+// missing or damaged file, the game goes on silent while the game's own files are heard; and a
+// game with nothing to be heard opens no sound device.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
+#include <string>
 
+#include "game/AssetNames.h"
 #include "platform/sdl/SdlBackend.h"
+#include "support/DiskAudio.h"
 #include "support/ScopedVariable.h"
 #include "support/ScratchFolder.h"
 
 namespace kestrano::platform {
 namespace {
 
-class ScopedAudioDriver {
- public:
-  explicit ScopedAudioDriver(const char* driver) {
-    if (const char* old = std::getenv("SDL_AUDIODRIVER")) {
-      old_ = old;
-    }
-    ::setenv("SDL_AUDIODRIVER", driver, 1);
-  }
-  ~ScopedAudioDriver() {
-    if (old_.empty()) {
-      ::unsetenv("SDL_AUDIODRIVER");
-    } else {
-      ::setenv("SDL_AUDIODRIVER", old_.c_str(), 1);
-    }
-  }
-
- private:
-  std::string old_;
-};
+std::string gameFile(const char* name) {
+  return std::string(KESTRANO_GAME_DIR) + "/" + name;
+}
 
 TEST(SdlAudio, WithoutASoundDeviceEveryCallIsSilent) {
-  ScopedAudioDriver driver("no-such-driver");
+  const testing::ScopedVariable driver("SDL_AUDIODRIVER", "no-such-driver");
   SdlAudio audio;
   EXPECT_FALSE(audio.open());
-  audio.playMusic(std::string(KESTRANO_GAME_DIR) + "/ks32b04.dat", true);
-  audio.playEffect(std::string(KESTRANO_GAME_DIR) + "/ks32b07.dat");
+  audio.playMusic(gameFile(assets::kMusicTableau0), true);
+  audio.playEffect(gameFile(assets::kEffectPick));
   audio.stopEffect();
   audio.stopMusic();
 }
 
 TEST(SdlAudio, MissingAndDamagedFilesStaySilent) {
-  ScopedAudioDriver driver("dummy");
+  testing::DiskAudio output;
   testing::ScratchFolder dir;
   const std::string damaged = dir.folder() + "ks32b07.dat";
   std::ofstream(damaged) << "RIFF this is not a sound";
   SdlAudio audio;
   ASSERT_TRUE(audio.open());
+  audio.playMusic(gameFile(assets::kMusicTableau0), true);
+  EXPECT_TRUE(output.heardWithin(500)) << "the game's own music";
   for (const std::string& path : {dir.folder() + "missing.dat", damaged}) {
+    audio.playMusic(path, true);  // in place of the music that played: silence
     audio.playEffect(path);
     audio.playEffect(path);
-    audio.playMusic(path, true);
-    audio.stopMusic();
+    EXPECT_TRUE(output.silentFor(300)) << path;
   }
-  audio.playMusic(std::string(KESTRANO_GAME_DIR) + "/ks32b04.dat", true);
   audio.stopMusic();
+  audio.playEffect(gameFile(assets::kEffectPick));
+  EXPECT_TRUE(output.heardWithin(500)) << "the game's own effect";
 }
 
 TEST(SdlAudio, TheDeviceOpensOnlyOnceTheWindowShowsAndASoundIsToBeHeard) {
-  ScopedAudioDriver driver("dummy");
+  testing::DiskAudio output;
   const testing::ScopedVariable video("SDL_VIDEODRIVER", "dummy");
   SDL_Quit();  // what earlier tests left started is stopped, so that nothing is open yet
   SdlBackend backend(SdlBackend::Options{});
@@ -73,7 +63,7 @@ TEST(SdlAudio, TheDeviceOpensOnlyOnceTheWindowShowsAndASoundIsToBeHeard) {
     while (backend.waitEvent(event, 0)) {
     }
   };
-  backend.audio().playMusic(std::string(KESTRANO_GAME_DIR) + "/ks32b04.dat", true);
+  backend.audio().playMusic(gameFile(assets::kMusicTableau0), true);
   waitForAll();
   EXPECT_FALSE(backend.soundDeviceOpened()) << "the window is not shown yet";
   backend.audio().stopMusic();
@@ -83,11 +73,13 @@ TEST(SdlAudio, TheDeviceOpensOnlyOnceTheWindowShowsAndASoundIsToBeHeard) {
   waitForAll();
   EXPECT_FALSE(backend.soundDeviceOpened());
   EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+  EXPECT_FALSE(output.deviceOpened());
 
-  backend.audio().playEffect(std::string(KESTRANO_GAME_DIR) + "/ks32b07.dat");
+  backend.audio().playEffect(gameFile(assets::kEffectPick));
   backend.waitEvent(event, 0);
   EXPECT_TRUE(backend.soundDeviceOpened());
   EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+  EXPECT_TRUE(output.heardWithin(500)) << "the effect asked for as the device opened";
 }
 
 }  // namespace

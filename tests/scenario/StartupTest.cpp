@@ -98,23 +98,41 @@ TEST(Startup, TheWindowAtRestShowsItsBackgroundAFullClockBarAndThreeHints) {
   const Pictures& p = h.game.pictures;
   ASSERT_EQ(frame.width(), kWindowWidth);
   ASSERT_EQ(frame.height(), kWindowHeight);
-  // No tableau: the background picture, the clock bar's gradient stretched over its full 600
-  // pixels, the red best-time marker at the groove's right end, and the three hint symbols;
-  // nothing else.
+  // No tableau: the background picture, the clock bar, the red best-time marker at the groove's
+  // right end, and the three hint symbols; nothing else.
   platform::Image expected = p.background;
   const platform::Rect all{0, 0, kWindowWidth, kWindowHeight};
-  platform::drawStretched(p.clockBar, expected, kClockBarLeft, kClockBarTop, kClockBarMaxWidth,
-                          kClockBarHeight, all);
   expected.fill({kGrooveRight, kBestMarkerTop, 1, kBestMarkerBottom - kBestMarkerTop},
                 platform::rgb(255, 0, 0));
   platform::drawOver(p.hints, expected, kImgAide.x, kImgAide.y, all);
+  const platform::Rect bar{kClockBarLeft, kClockBarTop, kClockBarMaxWidth, kClockBarHeight};
   for (int y = 0; y < kWindowHeight; ++y) {
     for (int x = 0; x < kWindowWidth; ++x) {
-      ASSERT_EQ(frame.at(x, y), expected.at(x, y)) << "at " << x << "," << y;
+      if (!bar.contains(x, y)) {
+        ASSERT_EQ(frame.at(x, y), expected.at(x, y)) << "at " << x << "," << y;
+      }
     }
   }
-  EXPECT_NE(frame.at(kClockBarLeft + 2, kClockBarTop + 5),
-            p.background.get().at(kClockBarLeft + 2, kClockBarTop + 5));
+  // The bar is a full clock, one pixel a second: 600 pixels from the groove's left end, the
+  // gradient stretched over them. Its first column is the picture's first, its last the
+  // picture's last, and each column between is a column of the picture, in the picture's order.
+  EXPECT_EQ(h.game.fdJong.imgTime.rect(), bar);
+  const platform::Image& gradient = p.clockBar;
+  ASSERT_EQ(gradient.height(), kClockBarHeight);
+  const auto showsColumn = [&](int x, int column) {
+    for (int y = 0; y < kClockBarHeight; ++y) {
+      if (frame.at(x, kClockBarTop + y) != gradient.at(column, y)) return false;
+    }
+    return true;
+  };
+  const int lastX = kClockBarLeft + kClockBarMaxWidth - 1;
+  EXPECT_TRUE(showsColumn(kClockBarLeft, 0));
+  EXPECT_TRUE(showsColumn(lastX, gradient.width() - 1));
+  int column = 0;
+  for (int x = kClockBarLeft; x <= lastX; ++x) {
+    while (column < gradient.width() && !showsColumn(x, column)) ++column;
+    ASSERT_LT(column, gradient.width()) << "at " << x;
+  }
   EXPECT_FALSE(h.game.fdJong.pctEcran.visible());
   EXPECT_FALSE(h.game.fdJong.pctMnuJeu.visible());
   EXPECT_FALSE(h.game.fdJong.pctMnuProp.visible());

@@ -16,6 +16,7 @@
 #include "party/SavedParty.h"
 #include "platform/FileList.h"
 #include "support/FileSizeLimit.h"
+#include "support/RightsBind.h"
 #include "support/ScratchFolder.h"
 
 namespace kestrano {
@@ -275,7 +276,6 @@ TEST(BestTimes, AFileThatCannotBeReadIsNeverReplaced) {
     std::function<void(const fs::path&)> put;  // puts something in the file's place
     std::errc reason;                          // why it cannot be read
     bool readable;
-    bool onlyWhereRightsBind;  // the superuser reads a file whatever its bits
   };
   const Case cases[] = {
       {"a file without read rights",
@@ -283,13 +283,13 @@ TEST(BestTimes, AFileThatCannotBeReadIsNeverReplaced) {
          writeBytes(file, stored);
          ::chmod(file.c_str(), 0200);
        },
-       std::errc::permission_denied, false, true},
+       std::errc::permission_denied, false},
       {"a named pipe", [](const fs::path& file) { ::mkfifo(file.c_str(), 0600); },
-       std::errc::not_supported, false, false},
+       std::errc::not_supported, false},
       {"a folder", [](const fs::path& file) { fs::create_directory(file); },
-       std::errc::is_a_directory, false, false},
+       std::errc::is_a_directory, false},
       {"bytes of another file", [&](const fs::path& file) { writeBytes(file, damaged); },
-       std::errc{}, true, false},
+       std::errc{}, true},
   };
   for (const auto& c : cases) {
     ScratchFolder scratch;
@@ -297,9 +297,7 @@ TEST(BestTimes, AFileThatCannotBeReadIsNeverReplaced) {
     fs::create_directories(scores);
     const fs::path file = scores / "ksbestTime.dat";
     c.put(file);
-    if (c.onlyWhereRightsBind && ::access(file.c_str(), R_OK) == 0) {
-      continue;
-    }
+    const testing::RightsBind rightsBind;  // the superuser reads a file whatever its bits
     const fs::file_type kind = fs::symlink_status(file).type();
 
     PlayerData state = catalogueState();

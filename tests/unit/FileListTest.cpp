@@ -2,12 +2,12 @@
 #include "platform/FileList.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "support/RightsBind.h"
 #include "support/ScratchFolder.h"
 
 namespace kestrano {
@@ -48,17 +48,15 @@ TEST(FileList, AnUnreadableFolderGivesAnEmptyList) {
   struct Way {
     const char* what;
     void (*makeUnreadable)(const fs::path& folder);
-    bool onlyWhereRightsBind;  // the superuser lists a folder whatever its bits
   };
   const Way ways[] = {
       {"no rights on the folder",
-       [](const fs::path& folder) { fs::permissions(folder, fs::perms::none); }, true},
+       [](const fs::path& folder) { fs::permissions(folder, fs::perms::none); }},
       {"a plain file standing in the folder's path",
        [](const fs::path& folder) {
          fs::rename(folder, folder.string() + "-moved");
          writeBytes(folder, "not a folder");
-       },
-       false},
+       }},
   };
   for (const auto& way : ways) {
     ScratchFolder scratch;
@@ -70,9 +68,7 @@ TEST(FileList, AnUnreadableFolderGivesAnEmptyList) {
     ASSERT_EQ(list.count(), 1u) << way.what;
 
     way.makeUnreadable(folder);
-    if (way.onlyWhereRightsBind && ::access(folder.c_str(), R_OK | X_OK) == 0) {
-      continue;
-    }
+    const testing::RightsBind rightsBind;  // the superuser lists a folder whatever its bits
     list.refresh();
     EXPECT_TRUE(list.entries().empty()) << way.what;
   }
