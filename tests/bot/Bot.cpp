@@ -248,22 +248,15 @@ enum class Outcome {
 };
 
 struct Expectation {
+  Expectation() = default;
+  explicit Expectation(Outcome o, Kind k = Kind::Moves, Cell chosen = kNoCell, bool same = false)
+      : outcome(o), kind(k), selected(chosen), dealSame(same) {}
   Outcome outcome = Outcome::Unchecked;
   Kind kind = Kind::Moves;
   std::vector<Cell> gone;
   Cell selected = kNoCell;
   bool dealSame = false;  // a replay of the tableau in play
 };
-
-Expectation expectation(Outcome outcome, Kind kind = Kind::Moves, Cell selected = kNoCell,
-                        bool dealSame = false) {
-  Expectation e;
-  e.outcome = outcome;
-  e.kind = kind;
-  e.selected = selected;
-  e.dealSame = dealSame;
-  return e;
-}
 
 class Bot {
   // Thrown past the step when the program ended and a fresh one was started.
@@ -421,7 +414,7 @@ class Bot {
       model_.solved.fill(false);
       model_.sinceSave.fill(false);
       model_.hints = 3;
-      expect_ = expectation(Outcome::Deal, Kind::NewParty);
+      expect_ = Expectation(Outcome::Deal, Kind::NewParty);
     });
     on(DialogId::frmNomPartie, [this] {
       if (chance(15)) {
@@ -485,7 +478,7 @@ class Bot {
       model_.party.clear();
       model_.player.clear();
       // Checked as any end with no tableau, but no load to count.
-      expect_ = expectation(Outcome::NoTableau);
+      expect_ = Expectation(Outcome::NoTableau);
       cancelledLoad_ = true;
       return;
     }
@@ -503,7 +496,7 @@ class Bot {
     model_.hints = 3;
     ++report_.loads;
     if (model_.unsolvedCount() == 0) note("a party with every tableau solved was loaded");
-    expect_ = expectation(Outcome::Deal, Kind::Load);
+    expect_ = Expectation(Outcome::Deal, Kind::Load);
   }
 
   // The party is written under its name: the player's name and the solved flags.
@@ -543,10 +536,10 @@ class Bot {
     clickButton(rejouer ? ButtonHandle{DialogId::frmPerdu, "imgTrois"}
                         : ButtonHandle{DialogId::frmPerdu, "imgNon"});
     if (rejouer) {
-      expect_ = expectation(Outcome::Deal, Kind::TimeOutRejouer, kNoCell, true);
+      expect_ = Expectation(Outcome::Deal, Kind::TimeOutRejouer, kNoCell, true);
     } else {
       model_.tableau = 0;
-      expect_ = expectation(Outcome::NoTableau, Kind::TimeOutAnnuler);
+      expect_ = Expectation(Outcome::NoTableau, Kind::TimeOutAnnuler);
     }
   }
 
@@ -605,7 +598,7 @@ class Bot {
       action_ = "Meilleurs temps with no tableau";
       chooseRow(kRowMeilleursTemps);
       requireShown(DialogId::frmListeBest);
-      expect_ = expectation(Outcome::NoTableau, Kind::BestTimesList);
+      expect_ = Expectation(Outcome::NoTableau, Kind::BestTimesList);
     } else if (r < 94) {
       action_ = "greyed Pause with no tableau";
       greyedRow(kRowPause);
@@ -621,7 +614,7 @@ class Bot {
     if (!win().pctMnuJeu.visible()) fail("a click on a greyed row closed the menu");
     if (st().gameRunning != running) fail("a greyed row ran its command");
     click(kBackgroundPoint.first, kBackgroundPoint.second);
-    expect_ = expectation(Outcome::NotCounted);
+    expect_ = Expectation(Outcome::NotCounted);
   }
 
   // "Quitter": "Oui" ends the program (the checks of the end run then), "Non" goes back.
@@ -634,9 +627,9 @@ class Bot {
     const std::int64_t at = requireShown(DialogId::frmQuit);
     if (model_.playing) {
       resumeAfter(t, at);
-      expect_ = expectation(Outcome::Board, Kind::QuitNon, selectionBefore_);
+      expect_ = Expectation(Outcome::Board, Kind::QuitNon, selectionBefore_);
     } else {
-      expect_ = expectation(Outcome::NoTableau, Kind::QuitNon);
+      expect_ = Expectation(Outcome::NoTableau, Kind::QuitNon);
     }
   }
 
@@ -658,7 +651,7 @@ class Bot {
     ++report_.restarts;
     startGame();
     ++report_.checked[static_cast<int>(Kind::Restart)];
-    expect_ = expectation(Outcome::NotCounted);
+    expect_ = Expectation(Outcome::NotCounted);
     savesInStep_ = 0;
     throw Restarted{};
   }
@@ -726,7 +719,7 @@ class Bot {
     action_ = name;
     const std::int64_t t = chooseRow(row);
     resumeAfter(t, requireShown(dialog));
-    expect_ = expectation(Outcome::Board, kind);
+    expect_ = Expectation(Outcome::Board, kind);
   }
 
   void abandon(ButtonHandle answer) {
@@ -737,17 +730,17 @@ class Bot {
     const std::int64_t at = requireShown(DialogId::frmAbandon);
     if (answer.index() == kAbandonNon.index()) {
       resumeAfter(t, at);
-      expect_ = expectation(Outcome::Board, Kind::AbandonAnnuler, selectionBefore_);
+      expect_ = Expectation(Outcome::Board, Kind::AbandonAnnuler, selectionBefore_);
     } else if (answer.index() == kAbandonTrois.index()) {
       model_.clock.stopBetween(t, at);
-      expect_ = expectation(Outcome::Deal, Kind::AbandonRejouer, kNoCell, true);
+      expect_ = Expectation(Outcome::Deal, Kind::AbandonRejouer, kNoCell, true);
     } else {
       checkOffer(due);
       model_.clock.stopBetween(t, at);
       model_.playing = false;
       model_.tableau = 0;
       model_.shownNumber = 0;
-      expect_ = expectation(Outcome::NoTableau, Kind::Abandonner);
+      expect_ = Expectation(Outcome::NoTableau, Kind::Abandonner);
     }
   }
 
@@ -768,7 +761,7 @@ class Bot {
   // The tableau goes on with the same board as before but for `gone` emptied, and the selection
   // as given.
   void expectBoard(std::vector<Cell> gone, Cell selected, Kind kind = Kind::Moves) {
-    expect_ = expectation(Outcome::Board, kind, selected);
+    expect_ = Expectation(Outcome::Board, kind, selected);
     expect_.gone = std::move(gone);
   }
 
