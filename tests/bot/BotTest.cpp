@@ -1,5 +1,5 @@
-// The seeded player plays 150 tableaux in all, in five runs of their own seeds, and
-// every check it makes after every step holds.
+// The seeded player plays 150 tableaux in all, in five runs of their own seeds; every check it
+// makes after every step holds, and every kind of step was checked at least once in each run.
 #include <gtest/gtest.h>
 
 #include "bot/Bot.h"
@@ -12,10 +12,10 @@ class BotRun : public ::testing::TestWithParam<std::uint64_t> {};
 TEST_P(BotRun, PlaysItsTableauxWithEveryCheckHolding) {
   constexpr int kTableaux = 30;
   const BotReport r = playBot(GetParam(), kTableaux);
-  EXPECT_EQ(r.faults, 0) << "seed " << r.seed << ", step " << r.faultStep << ": " << r.fault;
-  EXPECT_GE(r.tableaux, kTableaux);
-  // The mix reached the flow it is mostly there for: boards cleared to their last pair.
-  EXPECT_GT(r.cleared, 0);
+  ASSERT_EQ(r.faults, 0) << "seed " << r.seed << ", step " << r.faultStep << ": " << r.fault;
+  // The run stops at the deal that makes its count, and each deal was seen as the rules say.
+  EXPECT_EQ(r.tableaux, kTableaux);
+  EXPECT_EQ(neverChecked(r), "") << "seed " << r.seed << ":\n" << kindCounts(r);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, BotRun, ::testing::Values(1u, 2u, 3u, 4u, 5u));
