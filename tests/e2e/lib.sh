@@ -159,11 +159,12 @@ expect_place() {
 # The window stays at "$1 $2" on every read over one and a half seconds: a wrong move that comes
 # late shows too, where a wait for the place would be met by the first read.
 expect_still() {
-  local now
-  for _ in $(seq 16); do
+  local now end=$((${EPOCHREALTIME/./} + 1500000))
+  while :; do
     now=$(place)
     [ "$now" = "$1 $2" ] || { echo "the window moved to $now from $1 $2 ($3)"; exit 1; }
-    sleep 0.1
+    [ "${EPOCHREALTIME/./}" -lt "$end" ] || return 0
+    sleep 0.05
   done
 }
 
