@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "platform/sdl/SdlBackend.h"
+#include "support/DisplayRequired.h"
 #include "support/ScopedVariable.h"
 #include "support/ScratchFolder.h"
 
@@ -65,9 +66,7 @@ TEST(SdlAudio, TheDeviceOpensOnlyOnceTheWindowShowsAndASoundIsToBeHeard) {
   const testing::ScopedVariable video("SDL_VIDEODRIVER", "dummy");
   SDL_Quit();  // what earlier tests left started is stopped, so that nothing is open yet
   SdlBackend backend(SdlBackend::Options{});
-  if (!backend.ok()) {
-    GTEST_SKIP() << "SDL has no in-memory display";
-  }
+  KESTRANO_REQUIRE_DISPLAY(backend.ok());
   RawEvent event;
   auto waitForAll = [&] {
     while (backend.waitEvent(event, 0)) {
