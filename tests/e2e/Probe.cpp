@@ -25,6 +25,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -35,46 +36,74 @@
 #include <thread>
 #include <vector>
 
-#include "board/Rules.h"
-#include "game/Geometry.h"
 #include "party/Catalogue.h"
 #include "party/Certificates.h"
-#include "party/Progression.h"
 #include "platform/Random.h"
 
 namespace {
 
 using namespace kestrano;
 
+// What the probe expects is stated from the game's rules here, not taken from the game's own
+// functions, so that a fault in those cannot agree with itself.
+constexpr int kRecordBytes = 144;         // a layout: one byte per cell of the 18 by 8 field
+constexpr int kRandomWhileMoreThan = 50;  // unsolved tableaux above which the next is drawn
+
 struct Party {
   int first = -1;
   int second = -1;
 };
 
-// The game's own draws: the first tableau of a new party, then the next one once it is solved.
-Party partyFor(PlayerData& state, std::uint64_t seed) {
-  platform::Random random(seed);
-  const UniformDraw draw = [&random] { return random.next(); };
-  clearPartySolved(state);
-  Party p;
-  p.first = chooseNextTableau(state, draw);
-  state.partySolved[p.first] = true;
-  p.second = chooseNextTableau(state, draw);
-  return p;
+// The party order: while more than fifty tableaux are unsolved the next is Int(r x count), r
+// uniform in [0, 1) from the game's generator, drawn again while it lands on a solved one.
+int drawnTableau(platform::Random& random, int count, int solved) {
+  for (;;) {
+    const int t = static_cast<int>(random.next() * count);
+    if (t != solved) {
+      return t;
+    }
+  }
 }
 
-int occupied(const PlayerData& state, int tableau) {
-  return occupiedCells(layoutRecord(state.layoutData, tableau));
+// The first two tableaux of a party the game starts with this seed; false when the catalogue is
+// too small for both to be drawn.
+bool partyFor(int count, std::uint64_t seed, Party& p) {
+  if (count - 1 <= kRandomWhileMoreThan) {
+    return false;
+  }
+  platform::Random random(seed);
+  p.first = drawnTableau(random, count, -1);
+  p.second = drawnTableau(random, count, p.first);
+  return true;
+}
+
+// The cells a tableau occupies with a tile or an obstacle: the non-zero bytes of its record.
+int occupied(const Layouts& catalogue, int tableau) {
+  const auto record =
+      catalogue.layoutData.begin() + static_cast<std::ptrdiff_t>(tableau) * kRecordBytes;
+  return static_cast<int>(
+      std::count_if(record, record + kRecordBytes, [](std::uint8_t b) { return b != 0; }));
+}
+
+// Board cell (column c, row r) lies in the window at (40 c, 60 r), 40 by 60 pixels.
+int cellMiddleX(int col) {
+  return 40 * col + 20;
+}
+int cellMiddleY(int row) {
+  return 60 * row + 30;
 }
 
 int seedCommand(int minCells, int maxCells) {
-  PlayerData state;
-  loadCatalogue(state);
+  Layouts catalogue;
+  loadCatalogue(catalogue);
   for (std::uint64_t seed = 1; seed < 1000000; ++seed) {
-    const Party p = partyFor(state, seed);
+    Party p;
+    if (!partyFor(catalogue.layoutCount, seed, p)) {
+      return 1;
+    }
     // Tableau 0 would show "000", the number the window shows before the first deal.
     auto fits = [&](int t) {
-      return occupied(state, t) >= minCells && occupied(state, t) <= maxCells;
+      return occupied(catalogue, t) >= minCells && occupied(catalogue, t) <= maxCells;
     };
     if (p.first != 0 && fits(p.first) && fits(p.second)) {
       std::printf("%llu\n", static_cast<unsigned long long>(seed));
@@ -85,25 +114,27 @@ int seedCommand(int minCells, int maxCells) {
 }
 
 int planCommand(std::uint64_t seed, const char* certificatesPath) {
-  PlayerData state;
-  loadCatalogue(state);
-  const Party p = partyFor(state, seed);
+  Layouts catalogue;
+  loadCatalogue(catalogue);
+  Party p;
+  if (!partyFor(catalogue.layoutCount, seed, p)) {
+    std::fprintf(stderr, "the catalogue holds %d tableaux, too few\n", catalogue.layoutCount);
+    return 1;
+  }
   std::ifstream in(certificatesPath, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
   std::string error;
   const auto sequences = parseCertificates(text.str(), &error);
-  if (!sequences || p.first < 0 || static_cast<std::size_t>(p.first) >= sequences->size()) {
+  if (!sequences || static_cast<std::size_t>(p.first) >= sequences->size()) {
     std::fprintf(stderr, "no clearing order: %s\n", error.c_str());
     return 1;
   }
-  std::printf("first %d %d\n", p.first, occupied(state, p.first));
-  std::printf("second %d %d\n", p.second, occupied(state, p.second));
-  auto x = [](int col) { return geometry::cellWindowX(col) + geometry::kCellWidth / 2; };
-  auto y = [](int row) { return geometry::cellWindowY(row) + geometry::kCellHeight / 2; };
+  std::printf("first %d %d\n", p.first, occupied(catalogue, p.first));
+  std::printf("second %d %d\n", p.second, occupied(catalogue, p.second));
   for (const PairMove& m : (*sequences)[static_cast<std::size_t>(p.first)]) {
-    std::printf("pair %d %d %d %d\n", x(m.first.col), y(m.first.row), x(m.second.col),
-                y(m.second.row));
+    std::printf("pair %d %d %d %d\n", cellMiddleX(m.first.col), cellMiddleY(m.first.row),
+                cellMiddleX(m.second.col), cellMiddleY(m.second.row));
   }
   return 0;
 }

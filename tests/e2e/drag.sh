@@ -5,10 +5,8 @@
 #  2. A hang-up ends it at once, with code 0, as the desktop's termination request does.
 set -euo pipefail
 game=$1
-for tool in Xvfb xdotool; do
-  command -v $tool >/dev/null || { echo "$tool is not installed: skipped"; exit 77; }
-done
 source "$(dirname "$0")/lib.sh"
+e2e_require Xvfb xdotool
 e2e_display
 
 "$game" &
@@ -40,8 +38,7 @@ xdotool mouseup 1
 expect_place $((x0 + 150)) $((y0 + 100)) "after the release"
 # The drag ends with the release: the pointer passing over the strip leaves the window alone.
 xdotool mousemove --sync $((gx + 170)) $((gy + 100))
-sleep 0.3
-expect_place $((x0 + 150)) $((y0 + 100)) "after a move with no button down"
+expect_still $((x0 + 150)) $((y0 + 100)) "after a move with no button down"
 
 e2e_stop HUP || { echo "the game did not end on a hang-up"; exit 1; }
 [ "$code" -eq 0 ] || { echo "exit code $code after a hang-up"; exit 1; }

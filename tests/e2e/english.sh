@@ -8,9 +8,7 @@ set -euo pipefail
 game=$1
 pictures=$(dirname "$game")/pictures
 source "$(dirname "$0")/lib.sh"
-for tool in Xvfb xdotool import convert compare; do
-  command -v $tool >/dev/null || { echo "$tool is not installed: skipped"; exit 77; }
-done
+e2e_require Xvfb xdotool import convert compare
 e2e_display
 
 LANGUAGE=en LANG=C.UTF-8 "$game" &

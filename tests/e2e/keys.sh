@@ -5,7 +5,8 @@
 # question and "Oui" ends the program. Until S the sound mixer is never loaded: a silent game
 # opens no sound device; the dialog that S lets be heard opens it.
 # Every wait polls the screen or the process with a time limit.
-# Usage: keys.sh GAME PROBE CERTIFICATES   (skipped, exit 77, without Xvfb or xdotool)
+# Usage: keys.sh GAME PROBE CERTIFICATES
+#        (without Xvfb or xdotool: fails under CI=true, else skipped)
 set -euo pipefail
 game=$1
 probe=$2

@@ -3,7 +3,8 @@
 # party is started, its first tableau cleared by clicks (a record, since the tableau has none),
 # and the moment the record's notice shows the game is killed with SIGKILL, so nothing at quit
 # can write anything. The best-times file on disk must already hold the record, whole.
-# Usage: killed.sh GAME PROBE CERTIFICATES   (skipped, exit 77, without Xvfb or xdotool)
+# Usage: killed.sh GAME PROBE CERTIFICATES
+#        (without Xvfb or xdotool: fails under CI=true, else skipped)
 set -euo pipefail
 game=$1
 probe=$2

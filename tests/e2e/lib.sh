@@ -1,17 +1,20 @@
 # Shell helpers shared by the end-to-end scripts that drive the real program on a virtual X
 # display: the display with scratch data folders, polling waits, the game's window, region
 # checksums read through the probe, clicks and menus. Sourced, never run.
-#   e2e_require TOOL...      skips the script (exit 77) when a tool is missing
+#   e2e_cannot_run WHY       the test cannot run, and says why: a failure under continuous
+#                            integration (CI=true), where every test must run, else a skip (exit 77)
+#   e2e_require TOOL...      e2e_cannot_run when a tool is missing
 #   e2e_display [WxH]        starts Xvfb (a 1024x768 screen unless told) and points DISPLAY, the
 #                            data folder and the runtime folder at the scratch folder $work;
 #                            everything ends on exit
 #   e2e_folders              only the silent sound and the scratch data, configuration and
 #                            runtime folders
-#   e2e_display_or_dummy     e2e_display when Xvfb is there, else SDL's dummy video driver and
-#                            e2e_folders
+#   e2e_display_or_dummy     e2e_display when Xvfb is there, else (never under continuous
+#                            integration, and said) SDL's dummy video driver and e2e_folders
 #   waitfor SECONDS CMD...   runs CMD every 0.1 s until it succeeds or the time is up
 #   findwindow               sets $win to the game's visible window
 #   place, expect_place X Y WHY   the window's place on the screen; waits for it to reach X Y
+#   expect_still X Y WHY     the window stays at X Y on every read over one and a half seconds
 #   e2e_stop SIGNAL          sends SIGNAL to the game and waits five seconds for it to end
 #   e2e_ended WHY            waits ten seconds for the game to end by itself, with code 0
 #   e2e_cpu_use LABEL        the game's processor time over ten seconds, and its threads'
@@ -28,10 +31,18 @@
 #                            "Jouer" and NAME, and waits for the deal; sets the number's looks
 #                            $number0 (before) and $number1 (dealt)
 
+e2e_cannot_run() {
+  if [ "${CI:-}" = true ]; then
+    echo "FAIL: $*; continuous integration runs every test (./setup.sh test installs what they need)"
+    exit 1
+  fi
+  echo "SKIP: $* (./setup.sh test installs what the test needs)"
+  exit 77
+}
 e2e_require() {
   local tool
   for tool in "$@"; do
-    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+    command -v "$tool" >/dev/null || e2e_cannot_run "$tool is not installed"
   done
 }
 
@@ -83,12 +94,15 @@ e2e_display() {
   e2e_folders
 }
 
-# A virtual display when Xvfb is there, else SDL's dummy video driver (which cannot wait for
-# events) with the scratch folders.
+# A virtual display when Xvfb is there. Without it SDL's dummy video driver (which cannot wait for
+# events) stands in with the scratch folders, on a developer's machine only and said aloud: under
+# continuous integration a missing Xvfb fails the test.
 e2e_display_or_dummy() {
-  if command -v Xvfb >/dev/null; then
+  if [ "${CI:-}" = true ] || command -v Xvfb >/dev/null; then
+    e2e_require Xvfb
     e2e_display
   else
+    echo "NOTE: Xvfb is not installed: SDL's dummy video driver stands in for the display"
     export SDL_VIDEODRIVER=dummy
     e2e_folders
   fi
@@ -141,6 +155,17 @@ expect_place() {
   done
   echo "the window is at $now, not at $1 $2 ($3)"
   exit 1
+}
+# The window stays at "$1 $2" on every read over one and a half seconds: a wrong move that comes
+# late shows too, where a wait for the place would be met by the first read.
+expect_still() {
+  local now end=$((${EPOCHREALTIME/./} + 1500000))
+  while :; do
+    now=$(place)
+    [ "$now" = "$1 $2" ] || { echo "the window moved to $now from $1 $2 ($3)"; exit 1; }
+    [ "${EPOCHREALTIME/./}" -lt "$end" ] || return 0
+    sleep 0.05
+  done
 }
 
 # Ends the game as the desktop does, with a signal, and gives it two seconds; then $code holds

@@ -4,7 +4,8 @@
 # a key, the rest of the tableau cleared (a record), the next tableau awaited, then "Quitter",
 # "Oui", the party named, and the party and best-times files checked on disk.
 # Every wait polls the screen or the process with a time limit; nothing relies on a long sleep.
-# Usage: play.sh GAME PROBE CERTIFICATES   (skipped, exit 77, without Xvfb or xdotool)
+# Usage: play.sh GAME PROBE CERTIFICATES
+#        (without Xvfb or xdotool: fails under CI=true, else skipped)
 set -euo pipefail
 game=$1
 probe=$2

@@ -4,18 +4,21 @@
 # keys and checked on the screen, the window manager's state and a stand-in document opener:
 #  "Aide" and the catalogue panel hand their pages to the opener; "Meilleurs temps" scrolls and
 #  closes; "Jouer" asks a name (typed) and deals; a tile is selected; "Pause" is left with a key;
-#  "Abandon" is answered "Annuler", then "Rejouer", then "Abandonner"; the window is minimised,
+#  "Abandon" is answered "Annuler"; a pair is removed and "Abandon" answered "Rejouer", which
+#  deals the whole tableau again with a full clock bar; then "Abandonner"; the window is minimised,
 #  restored by the window manager and takes input again; it is dragged by its title strip; the
 #  close button's question is answered "Non", then "Oui", and the program ends with code 0.
 # Every wait polls the screen, the window or the process with a time limit.
 # Usage: realwin.sh GAME PROBE CERTIFICATES
-#        (skipped, exit 77, without Xvfb, xdotool, xprop, xwininfo, openbox or imagemagick)
+#        (without Xvfb, xdotool, xprop, xwininfo, openbox or imagemagick: fails under CI=true,
+#        else skipped)
 set -euo pipefail
 game=$1
 probe=$2
 certificates=$3
+pictures=$(dirname "$game")/pictures
 source "$(dirname "$0")/lib.sh"
-e2e_require Xvfb xdotool xprop xwininfo openbox import
+e2e_require Xvfb xdotool xprop xwininfo openbox import convert
 e2e_display
 
 # The window manager, with a scratch configuration; it is ready once it names itself on the root.
@@ -32,11 +35,16 @@ printf '#!/bin/sh\nprintf "%%s\\n" "$@" >>"%s"\n' "$opened" >"$work/bin/xdg-open
 chmod +x "$work/bin/xdg-open"
 export PATH=$work/bin:$PATH
 
-# A seed whose first tableaux are small, so that every deal is short, and where its pairs lie.
+# A seed whose first tableaux are small, so that every deal is short, where the first pair of its
+# clearing order lies, and the seconds its deal allows: 4 per occupied cell, rounded down to a
+# multiple of 10, at most 600 (the clock bar's full width in pixels).
 seed=$("$probe" seed 0 24)
 plan=$("$probe" plan "$seed" "$certificates")
-read -r x1 y1 _ < <(awk '$1 == "pair" {print $2, $3; exit}' <<<"$plan")
-echo "seed $seed; a tile of the first tableau at $x1,$y1"
+read -r x1 y1 x2 y2 < <(awk '$1 == "pair" {print $2, $3, $4, $5; exit}' <<<"$plan")
+cells=$(awk '$1 == "first" {print $3}' <<<"$plan")
+allowed=$((4 * cells / 10 * 10))
+[ "$allowed" -le 600 ] || allowed=600
+echo "seed $seed; a pair of the first tableau at $x1,$y1 and $x2,$y2; $allowed seconds allowed"
 
 KESTRANO_SEED=$seed "$game" &
 pid=$!
@@ -70,12 +78,26 @@ listeLineDown=(598 457)
 listeClose=(597 80)
 
 waitfor 5 settled 0 0 800 600 >/dev/null || fail "the window never settled"
+pairs=("$x1 $y1 $x2 $y2")
+readbackgrounds
 bare=$(hash "${dialog[@]}")
 restingBoard=$(hash "${board[@]}")
 restingMenus=$(hash "${menus[@]}")
 number0=$(hash "${number[@]}")
 looks() { [ "$(hash "${@:2}")" = "$1" ]; }
 differs() { [ "$(hash "${@:2}")" != "$1" ]; }
+# The clock bar's width: how far from its left end (x 100) the groove it lies in, 600 by 10 at
+# (100, 583), differs from the window's background picture (black where they agree, bordered
+# with black so that the bounding box of the rest is what differs).
+convert "$pictures/background.png" -crop 600x10+100+583 +repage "$work/groove.png"
+barwidth() {
+  local box
+  import -window "$win" -crop 600x10+100+583 +repage "$work/bar.png"
+  box=$(convert "$work/bar.png" "$work/groove.png" -compose difference -composite -threshold 0 \
+    -bordercolor black -border 1 -format '%@' info:)
+  [[ $box =~ ^([0-9]+)x[0-9]+\+([0-9]+)\+ ]] || { echo 0; return; }
+  echo $((BASH_REMATCH[1] + BASH_REMATCH[2] - 1))
+}
 
 # "Aide" and the catalogue panel: each page is handed to the opener, nothing else happens.
 openedline() { [ -f "$opened" ] && [ "$(wc -l <"$opened")" -ge "$1" ]; }
@@ -128,20 +150,39 @@ waitfor 5 dialogshown "$playing" "$bare" || fail "the pause notice did not show"
 xdotool key Return
 waitfor 5 looks "$dealt" "${board[@]}" || fail "the tableau did not come back, unselected, after the pause"
 
-# "Abandon": "Annuler" brings the tableau back, "Rejouer" deals it again, "Abandonner" ends it.
-abandonshown() {
-  waitfor 5 dialogshown "$playing" "$bare" || fail "the giving-up question did not show ($1)"
+# "Abandon": "Annuler" brings the tableau back as it was. "Rejouer", once a pair is gone and the
+# clock has run down, deals the tableau from its start: every tile back as the first deal showed
+# them and the clock bar at its full width ("Annuler" would bring neither). The clock's first tick
+# may come before the bar is read, so a bar one second short counts as full.
+abandonshown() {  # abandonshown WHY [LOOK...]: besides the tableau in play, the looks it is not
+  waitfor 5 dialogshown "$playing" "$bare" "${@:2}" ||
+    fail "the giving-up question did not show ($1)"
 }
 menu $jeuX $rowAbandon
 abandonshown "to cancel"
 question=$shown
 click "${annuler[@]}"
 waitfor 5 looks "$dealt" "${board[@]}" || fail "\"Annuler\" did not bring the tableau back"
+removepair "$x1" "$y1" "$x2" "$y2"
+rundown() { [ "$(barwidth)" -le $((allowed - 3)) ]; }
+waitfor 10 rundown ||
+  fail "the clock bar is $(barwidth) pixels wide, $allowed when dealt: the clock did not run"
+removed=$(hash "${dialog[@]}")
 menu $jeuX $rowAbandon
-abandonshown "to deal again"
+abandonshown "to deal again" "$removed"
 click "${rejouer[@]}"
-redealt() { differs "$question" "${dialog[@]}" && looks "$dealt" "${board[@]}"; }
-waitfor 15 redealt || fail "\"Rejouer\" did not deal the tableau again"
+fullbar() {
+  local width
+  width=$(barwidth)
+  [ "$width" -ge $((allowed - 1)) ] && [ "$width" -le "$allowed" ]
+}
+redealt() { differs "$question" "${dialog[@]}" && looks "$dealt" "${board[@]}" && fullbar; }
+if ! waitfor 15 redealt; then
+  whole=no
+  looks "$dealt" "${board[@]}" && whole=yes
+  fail "\"Rejouer\" did not deal the tableau again: the whole tableau as first dealt: $whole;" \
+    "the clock bar $(barwidth) pixels wide, $allowed when full"
+fi
 menu $jeuX $rowAbandon
 abandonshown "to give up"
 click "${abandonner[@]}"

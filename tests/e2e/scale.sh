@@ -23,10 +23,7 @@ done
 "$game" --help >"$work/out" 2>"$work/err" || { echo "--help did not end with code 0"; exit 1; }
 grep -q -- "--scale N" "$work/out" || { echo "the usage does not name --scale"; exit 1; }
 
-for tool in Xvfb xdotool import convert compare; do
-  command -v $tool >/dev/null || { echo "$tool is not installed: skipped"; exit 77; }
-done
-
+e2e_require Xvfb xdotool import convert compare
 e2e_display 2000x1500
 
 geometry() { xdotool getwindowgeometry --shell "$win" | awk -F= '{v[$1]=$2} END{print v["X"], v["Y"], v["WIDTH"], v["HEIGHT"]}'; }
@@ -86,10 +83,13 @@ drag() {
   for i in 1 2 3 4 5; do
     xdotool mousemove --sync $((x + $1 + $3 * i / 5)) $((y + $2 + $4 * i / 5))
   done
-  [ "$5" = yes ] || sleep 0.3
-  expect_place "$to_x" "$to_y" "pressed at $1, $2, the button still down"
+  if [ "$5" = yes ]; then
+    expect_place "$to_x" "$to_y" "pressed at $1, $2, the button still down"
+  else
+    expect_still "$to_x" "$to_y" "pressed at $1, $2, the button still down"
+  fi
   xdotool mouseup 1
-  expect_place "$to_x" "$to_y" "pressed at $1, $2, after the release"
+  expect_still "$to_x" "$to_y" "pressed at $1, $2, after the release"
 }
 drag 417 21 40 30 no
 drag 1508 21 40 30 no

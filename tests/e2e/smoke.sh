@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Smoke test of the real executable, on a virtual X display when Xvfb is there (else SDL's dummy
-# video driver, which cannot wait for events, so the idle check is left out).
+# Smoke test of the real executable, on a virtual X display. On a developer's machine without Xvfb
+# SDL's dummy video driver stands in; it cannot wait for events, so the idle check is left out, and
+# said; under continuous integration a missing Xvfb fails the test.
 #  1. It starts, makes its scores folder and best-times file, and idles without using the CPU.
 #  2. A second copy started meanwhile ends at once and touches nothing.
 #  3. Closing it as the desktop does (SIGTERM becomes a quit request) ends it at once, with code 0.
@@ -20,7 +21,9 @@ kill -0 $pid || { echo "the game did not stay up"; exit 1; }
 
 # Idle: over two seconds the game's own thread uses (almost) no processor time (the sound
 # mixer's thread plays the idle music and is not counted).
-if [ -z "${SDL_VIDEODRIVER:-}" ]; then
+if [ -n "${SDL_VIDEODRIVER:-}" ]; then
+  echo "NOTE: the idle check is left out on SDL's dummy video driver"
+else
   ticks() { awk '{print $14 + $15}' "/proc/$pid/task/$pid/stat"; }
   before=$(ticks)
   sleep 2

@@ -10,6 +10,7 @@
 #include "game/AssetNames.h"
 #include "platform/sdl/SdlBackend.h"
 #include "support/DiskAudio.h"
+#include "support/DisplayRequired.h"
 #include "support/ScopedVariable.h"
 #include "support/ScratchFolder.h"
 
@@ -55,9 +56,7 @@ TEST(SdlAudio, TheDeviceOpensOnlyOnceTheWindowShowsAndASoundIsToBeHeard) {
   const testing::ScopedVariable video("SDL_VIDEODRIVER", "dummy");
   SDL_Quit();  // what earlier tests left started is stopped, so that nothing is open yet
   SdlBackend backend(SdlBackend::Options{});
-  if (!backend.ok()) {
-    GTEST_SKIP() << "SDL has no in-memory display";
-  }
+  KESTRANO_REQUIRE_DISPLAY(backend.ok());
   RawEvent event;
   auto waitForAll = [&] {
     while (backend.waitEvent(event, 0)) {

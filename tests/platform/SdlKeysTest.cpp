@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/sdl/SdlBackend.h"
+#include "support/DisplayRequired.h"
 #include "support/ScopedVariable.h"
 
 namespace kestrano::platform {
@@ -75,9 +76,7 @@ std::vector<std::string> eventsOf(SdlBackend& backend) {
 TEST(SdlKeys, AKeyComesWithTheTextItTypesAndItsModifiers) {
   InMemoryDisplay display;
   SdlBackend backend(SdlBackend::Options{});
-  if (!backend.ok()) {
-    GTEST_SKIP() << "SDL has no in-memory display";
-  }
+  KESTRANO_REQUIRE_DISPLAY(backend.ok());
   eventsOf(backend);  // what the window's opening queued
 
   pushKey(SDLK_h);
@@ -129,9 +128,7 @@ TEST(SdlKeys, AKeyComesWithTheTextItTypesAndItsModifiers) {
 TEST(SdlClipboard, TextPutOnTheClipboardComesBackAsItWent) {
   InMemoryDisplay display;
   SdlBackend backend(SdlBackend::Options{});
-  if (!backend.ok()) {
-    GTEST_SKIP() << "SDL has no in-memory display";
-  }
+  KESTRANO_REQUIRE_DISPLAY(backend.ok());
   backend.setClipboardText("Zo\xC3\xA9 \xE2\x82\xAC");
   EXPECT_EQ(backend.clipboardText(), "Zo\xC3\xA9 \xE2\x82\xAC");
   backend.setClipboardText("");

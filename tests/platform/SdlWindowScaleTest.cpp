@@ -10,6 +10,7 @@
 #include "platform/WindowScale.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/SurfaceImage.h"
+#include "support/DisplayRequired.h"
 #include "support/ScopedVariable.h"
 
 namespace kestrano::platform {
@@ -66,9 +67,7 @@ TEST(SdlWindowScale, TheWindowIsTheFrameTimesTheScale) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.asked);
     SdlBackend backend(atScale(c.asked));
-    if (!backend.ok()) {
-      GTEST_SKIP() << "SDL has no in-memory display";
-    }
+    KESTRANO_REQUIRE_DISPLAY(backend.ok());
     EXPECT_EQ(backend.scale(), c.scale);
     int w = 0;
     int h = 0;
@@ -83,9 +82,7 @@ TEST(SdlWindowScale, EachGamePixelIsASquareAndOnlyTheChangedPartIsCopied) {
   for (int scale : {1, 2, 3}) {
     SCOPED_TRACE(scale);
     SdlBackend backend(atScale(scale));
-    if (!backend.ok()) {
-      GTEST_SKIP() << "SDL has no in-memory display";
-    }
+    KESTRANO_REQUIRE_DISPLAY(backend.ok());
     Image frame = patterned();
     backend.present(frame, {0, 0, 800, 600});
     const Image first = windowPicture(backend);
@@ -131,9 +128,7 @@ SDL_Event motion(int x, int y) {
 TEST(SdlWindowScale, PointerPlacesComeBackInGamePixels) {
   InMemoryDisplay display;
   SdlBackend backend(atScale(2));
-  if (!backend.ok()) {
-    GTEST_SKIP() << "SDL has no in-memory display";
-  }
+  KESTRANO_REQUIRE_DISPLAY(backend.ok());
   int windowX = 0;
   int windowY = 0;
   backend.windowPosition(windowX, windowY);
@@ -181,9 +176,7 @@ TEST(SdlWindowScale, PointerPlacesComeBackInGamePixels) {
 TEST(SdlWindowScale, ADoubleClickAndTheListKeysComeThrough) {
   InMemoryDisplay display;
   SdlBackend backend(atScale(1));
-  if (!backend.ok()) {
-    GTEST_SKIP() << "SDL has no in-memory display";
-  }
+  KESTRANO_REQUIRE_DISPLAY(backend.ok());
   SDL_PumpEvents();
   SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
   for (const Uint8 clicks : {1, 2}) {
