@@ -234,6 +234,10 @@ struct Language {
 
 constexpr Language kLanguages[] = {{"French", ""}, {"English", "en/"}};
 
+void PrintTo(const Language& language, std::ostream* out) {
+  *out << language.name;
+}
+
 std::string wordsIn(const Language& language, const PaintedText& t) {
   if (language.folder[0] == '\0' || !t.translated) return t.french;
   static const std::map<std::string, std::string> english =

@@ -144,7 +144,7 @@ size_t editDistance(std::u32string_view a, std::u32string_view b) {
   return previous[b.size()];
 }
 
-constexpr size_t kLettersPerSlip = 12;
+constexpr size_t kLettersPerSlip = 20;
 
 }  // namespace
 
@@ -225,8 +225,8 @@ std::string comparableText(std::string_view text) {
   const size_t distance = editDistance(seen, wanted), allowed = wanted.size() / kLettersPerSlip;
   if (distance <= allowed) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure()
-         << "read \"" << read << "\" where \"" << expected << "\" is painted: " << distance
-         << " edits apart, " << allowed << " allowed";
+         << "read \"" << read << "\" for \"" << expected << "\": " << distance << " edits apart, "
+         << allowed << " allowed";
 }
 
 }  // namespace kestrano::testing

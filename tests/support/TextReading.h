@@ -63,7 +63,7 @@ std::vector<std::string> readText(const std::vector<TextArea>& areas, TextLayout
 std::string comparableText(std::string_view text);
 
 // Whether the engine read `expected`: the two comparable texts differ by at most one edit (a
-// letter added, dropped or changed) per twelve letters of the expected text, and not at all for a
+// letter added, dropped or changed) per twenty letters of the expected text, and not at all for a
 // text shorter than that. A wrong word, or an area with nothing in it, is far beyond that.
 ::testing::AssertionResult readsAs(const std::string& read, const std::string& expected);
 
