@@ -144,6 +144,17 @@ size_t editDistance(std::u32string_view a, std::u32string_view b) {
   return previous[b.size()];
 }
 
+// A text on one line for a message: its lines joined by " / ".
+std::string oneLine(std::string_view text) {
+  std::string out;
+  std::istringstream lines{std::string(text)};
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find_first_not_of(" \t") == std::string::npos) continue;
+    out += (out.empty() ? "" : " / ") + line;
+  }
+  return out;
+}
+
 constexpr size_t kLettersPerSlip = 20;
 
 }  // namespace
@@ -225,8 +236,8 @@ std::string comparableText(std::string_view text) {
   const size_t distance = editDistance(seen, wanted), allowed = wanted.size() / kLettersPerSlip;
   if (distance <= allowed) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure()
-         << "read \"" << read << "\" for \"" << expected << "\": " << distance << " edits apart, "
-         << allowed << " allowed";
+         << "read \"" << oneLine(read) << "\" for \"" << oneLine(expected) << "\": " << distance
+         << " edits apart, " << allowed << " allowed";
 }
 
 }  // namespace kestrano::testing
