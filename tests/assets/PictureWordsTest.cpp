@@ -5,9 +5,12 @@
 // the tables the pictures are painted from.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "assets/PictureImage.h"
@@ -176,9 +179,17 @@ TextArea cut(const Image& picture, const PaintedText& t) {
   return joined;
 }
 
+// The digit strip of the sheet (row 8, x 0..159, y 490..509: the digits 0 to 9 side by side),
+// and the tableau number's panel of the background (x 28..75, y 578..597), showing 000 until the
+// game draws the number over it.
+const std::vector<PaintedText> kDigits = {
+    {"sheet.png", {0, 490, 160, 20}, TextLayout::Line, "0123456789", nullptr, false},
+    {"background.png", {28, 578, 48, 20}, TextLayout::Line, "000", nullptr, false},
+};
+
 std::vector<PaintedText> everyPaintedText() {
   std::vector<PaintedText> all = kTitleStripTexts;
-  for (const auto& part : {menuTexts(), kDialogTexts, victoryTexts()}) {
+  for (const auto& part : {menuTexts(), kDialogTexts, victoryTexts(), kDigits}) {
     all.insert(all.end(), part.begin(), part.end());
   }
   return all;
