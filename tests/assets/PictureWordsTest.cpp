@@ -46,55 +46,48 @@ PaintedText button(const char* picture, Area rect, const char* label,
   return {picture, insideFrame(rect), TextLayout::Line, label, context};
 }
 
+// Words on one line, and words on several.
+PaintedText line(const char* picture, Area area, const char* french) {
+  return {picture, area, TextLayout::Line, french};
+}
+PaintedText lines(const char* picture, Area area, const char* french) {
+  return {picture, area, TextLayout::Block, french};
+}
+
 // Every painted text of the dialog faces: the faces' words and buttons, at their places.
 const std::vector<PaintedText> kDialogTexts = {
     button("frmChoix.png", {80, 119, 160, 41}, "Nouvelle partie"),
     button("frmChoix.png", {81, 170, 159, 40}, "Charger partie"),
-    {"frmQuit.png",
-     {40, 118, 240, 50},
-     TextLayout::Block,
-     "Voulez-vous vraiment\nquitter le jeu ?"},
+    lines("frmQuit.png", {40, 118, 240, 50}, "Voulez-vous vraiment\nquitter le jeu ?"),
     button("frmQuit.png", {60, 181, 81, 41}, "Oui"),
     button("frmQuit.png", {181, 178, 80, 43}, "Non"),
     button("frmAbandon.png", {80, 120, 160, 40}, "Abandonner"),
     button("frmAbandon.png", {80, 170, 161, 40}, "Rejouer"),
     button("frmAbandon.png", {80, 220, 160, 40}, "Annuler"),
-    {"frmPerdu.png",
-     {40, 113, 240, 50},
-     TextLayout::Block,
-     "Désolé, le temps imparti\nest dépassé."},
+    lines("frmPerdu.png", {40, 113, 240, 50}, "Désolé, le temps imparti\nest dépassé."),
     button("frmPerdu.png", {80, 169, 161, 40}, "Rejouer"),
     button("frmPerdu.png", {80, 218, 160, 40}, "Annuler"),
     button("frmPause.png", {81, 140, 159, 40}, "Pause", "button that ends the pause"),
-    {"frmFini.png",
-     {52, 88, 216, 70},
-     TextLayout::Block,
-     "Partie terminée,\ntous les tableaux\nont été résolus."},
-    {"frmFini.png", {36, 176, 248, 24}, TextLayout::Line, "Choisissez une autre partie"},
+    lines("frmFini.png", {52, 88, 216, 70},
+          "Partie terminée,\ntous les tableaux\nont été résolus."),
+    line("frmFini.png", {36, 176, 248, 24}, "Choisissez une autre partie"),
     // "min" and "s" between the digit places (x 110..126, 178..210).
-    {"frmBest.png", {130, 122, 46, 22}, TextLayout::Line, "min"},
-    {"frmBest.png", {213, 122, 20, 22}, TextLayout::Line, "s"},
-    {"frmBest.png",
-     {62, 178, 196, 70},
-     TextLayout::Block,
-     "Vous venez d'établir\nle meilleur temps\npour ce tableau"},
+    line("frmBest.png", {130, 122, 46, 22}, "min"),
+    line("frmBest.png", {213, 122, 20, 22}, "s"),
+    lines("frmBest.png", {62, 178, 196, 70},
+          "Vous venez d'établir\nle meilleur temps\npour ce tableau"),
     // The list's title strip, and the "x" of its close box at the strip's right end.
-    {"frmListeBest.png", {0, 0, 396, 24}, TextLayout::Line, "Meilleurs temps"},
+    line("frmListeBest.png", {0, 0, 396, 24}, "Meilleurs temps"),
     {"frmListeBest.png", insideFrame({396, 0, 22, 23}), TextLayout::Line, "x", nullptr, false},
     // The questions lie between the emblem (down to y 105) and the buttons or the text box.
-    {"frmSauvePartie.png",
-     {44, 106, 232, 72},
-     TextLayout::Block,
-     "Voulez-vous sauver\nles données\nde votre partie ?"},
+    lines("frmSauvePartie.png", {44, 106, 232, 72},
+          "Voulez-vous sauver\nles données\nde votre partie ?"),
     button("frmSauvePartie.png", {60, 181, 81, 41}, "Oui"),
     button("frmSauvePartie.png", {181, 178, 80, 43}, "Non"),
-    {"frmNom.png", {50, 106, 220, 42}, TextLayout::Line, "Entrez votre nom"},
+    line("frmNom.png", {50, 106, 220, 42}, "Entrez votre nom"),
     button("frmNom.png", {80, 220, 159, 40}, "Valider"),
     // The question lies under the place of the warning that covers it when a name is refused.
-    {"frmNomPartie.png",
-     {44, 109, 232, 55},
-     TextLayout::Block,
-     "Quel nom voulez-vous\ndonner à cette partie ?"},
+    lines("frmNomPartie.png", {44, 109, 232, 55}, "Quel nom voulez-vous\ndonner à cette partie ?"),
     button("frmNomPartie.png", {60, 210, 90, 40}, "Valider"),
     button("frmNomPartie.png", {170, 210, 90, 40}, "Annuler"),
     button("frmFile.png", {60, 211, 90, 40}, "Charger"),
@@ -104,8 +97,8 @@ const std::vector<PaintedText> kDialogTexts = {
 // The title strip: the two menu buttons' words and, in the middle of the drag area (x 209..753),
 // the game's name between its two small yin-yang ornaments.
 const std::vector<PaintedText> kTitleStripTexts = {
-    {"background.png", {0, 0, 100, 24}, TextLayout::Line, "Jeu"},
-    {"background.png", {100, 0, 100, 24}, TextLayout::Line, "A propos"},
+    line("background.png", {0, 0, 100, 24}, "Jeu"),
+    line("background.png", {100, 0, 100, 24}, "A propos"),
     {"background.png", {431, 1, 101, 22}, TextLayout::Line, "Kestrano", nullptr, false},
 };
 
