@@ -26,6 +26,8 @@ if [ "$mode" = test ]; then
   packages+=(desktop-file-utils appstream man-db dpkg-dev file lintian)
   # The window's scale is checked on screenshots of the real program.
   packages+=(imagemagick)
+  # The words on the pictures and the tooltips are read back from their pixels.
+  packages+=(tesseract-ocr tesseract-ocr-fra tesseract-ocr-eng)
 fi
 
 scripts/install-packages.sh "${packages[@]}"

@@ -9,6 +9,7 @@
 
 #include "game/AssetNames.h"
 #include "scenario/PlayScreen.h"
+#include "support/TextReading.h"
 
 namespace kestrano {
 namespace {
@@ -234,12 +235,36 @@ TEST_F(MenuTest, TheCataloguePanelHasTheHandPointerAndTheChromeItsTooltips) {
   EXPECT_EQ(w().mnuResize.tooltip, "Réduire");
   EXPECT_EQ(w().mnuFermer.tooltip, "Fermer");
   EXPECT_EQ(w().imgAide.tooltip, "Aides");
-  // The tooltip comes up after a short rest of the pointer over its element.
+  // Each tooltip comes up after a short rest of the pointer over its element, and its box on the
+  // screen reads as its words.
+  std::vector<testing::TextArea> shown;
+  auto restHere = [&] {
+    EXPECT_FALSE(h.ws.tooltipBox().has_value()) << "not before the rest";
+    testing::runFor(h, 1000);
+    const std::optional<platform::Rect> box = h.ws.tooltipBox();
+    EXPECT_TRUE(box.has_value());
+    if (box) {  // its words inside its one-pixel frame
+      shown.push_back(testing::cutTextArea(h.backend.lastFrame(), box->x + 1, box->y + 1,
+                                           box->w - 2, box->h - 2));
+    }
+  };
   press(kMnuPropos);
   moveOverRow(6);
-  const platform::Image before = h.backend.lastFrame();
-  testing::runFor(h, 1000);
-  EXPECT_NE(h.backend.lastFrame().pixels(), before.pixels());
+  restHere();
+  for (const platform::Rect r :
+       {w().mnuResize.frameRect(), w().mnuFermer.frameRect(), w().imgAide.frameRect()}) {
+    moveTo(kWindowWidth / 2, kWindowHeight / 2);  // off every element with a tooltip
+    moveTo(r.x + r.w / 2, r.y + r.h / 2);
+    restHere();
+  }
+  if (const std::string& missing = testing::textReaderMissing(); !missing.empty()) {
+    if (testing::textReaderRequired()) FAIL() << missing;
+    GTEST_SKIP() << missing;
+  }
+  const std::vector<std::string> read = testing::readText(shown, testing::TextLayout::Line);
+  const std::vector<std::string> words = {"voir le catalogue", "Réduire", "Fermer", "Aides"};
+  ASSERT_EQ(read.size(), words.size());
+  for (size_t i = 0; i < words.size(); ++i) EXPECT_TRUE(testing::readsAs(read[i], words[i]));
 }
 
 // Every element of the main window that has a tooltip, with the pointer resting on its corners and
