@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "assets/PictureImage.h"
+#include "support/ContinuousIntegration.h"
 #include "support/TextReading.h"
 
 namespace kestrano::testing {
@@ -256,7 +257,7 @@ class PictureWordsTest : public ::testing::TestWithParam<Language> {
  protected:
   void SetUp() override {
     if (const std::string& missing = textReaderMissing(); !missing.empty()) {
-      if (textReaderRequired()) FAIL() << missing;
+      if (testing::underContinuousIntegration()) FAIL() << missing;
       GTEST_SKIP() << missing;
     }
   }

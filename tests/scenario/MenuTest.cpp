@@ -9,6 +9,7 @@
 
 #include "game/AssetNames.h"
 #include "scenario/PlayScreen.h"
+#include "support/ContinuousIntegration.h"
 #include "support/TextReading.h"
 
 namespace kestrano {
@@ -258,7 +259,7 @@ TEST_F(MenuTest, TheCataloguePanelHasTheHandPointerAndTheChromeItsTooltips) {
     restHere();
   }
   if (const std::string& missing = testing::textReaderMissing(); !missing.empty()) {
-    if (testing::textReaderRequired()) FAIL() << missing;
+    if (testing::underContinuousIntegration()) FAIL() << missing;
     GTEST_SKIP() << missing;
   }
   const std::vector<std::string> read = testing::readText(shown, testing::TextLayout::Line);

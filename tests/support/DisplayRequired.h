@@ -6,17 +6,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <string_view>
-
-namespace kestrano::testing {
-
-inline bool underContinuousIntegration() {
-  const char* ci = std::getenv("CI");
-  return ci != nullptr && std::string_view(ci) == "true";
-}
-
-}  // namespace kestrano::testing
+#include "support/ContinuousIntegration.h"
 
 #define KESTRANO_REQUIRE_DISPLAY(started)                                        \
   if (started) {                                                                 \

@@ -179,11 +179,6 @@ const std::string& textReaderMissing() {
   return missing;
 }
 
-bool textReaderRequired() {
-  const char* ci = std::getenv("CI");
-  return ci != nullptr && std::string_view(ci) == "true";
-}
-
 std::vector<std::string> readText(const std::vector<TextArea>& areas, TextLayout layout) {
   std::vector<std::string> texts(areas.size());
   if (areas.empty()) return texts;

@@ -48,10 +48,6 @@ enum class TextLayout { Block, Line };
 // empty when it can. Asked once, then remembered.
 const std::string& textReaderMissing();
 
-// Whether a missing engine fails the test rather than skipping it: on the build machines (CI set
-// to "true"), where ./setup.sh test has installed it, its absence is a fault of the set-up.
-bool textReaderRequired();
-
 // What the engine reads in each area, in order; an area it cannot read at all reads as an empty
 // text. It reads with its English and French models together, whatever the language: the game's
 // words are in those two, and the pair reads lone letters and serif capitals more surely than
