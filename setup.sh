@@ -22,6 +22,8 @@ if [ "$mode" = test ]; then
   packages+=(clang clang-format libclang-rt-14-dev xvfb xauth xdotool openbox x11-utils)
   # The end-to-end tests' probe reads the X display.
   packages+=(libx11-dev)
+  # A game that fails an end-to-end test while still running shows its call stacks.
+  packages+=(gdb)
   # The install's checks: the desktop's validators, the manual page, the Debian package.
   packages+=(desktop-file-utils appstream man-db dpkg-dev file lintian)
   # The window's scale is checked on screenshots of the real program.

@@ -67,8 +67,23 @@ e2e_shot() {
   import -window root "$shot" 2>/dev/null && echo "last screen: $shot"
 }
 
+# Where a game that is still running stands: each thread's state and what it waits in, and its
+# call stacks when gdb is there. A window that never comes is then seen from inside.
+e2e_where() {
+  [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null || return 0
+  local task
+  for task in /proc/$pid/task/*; do
+    echo "thread $(cat "$task/comm" 2>/dev/null): state $(awk '{print $3}' "$task/stat" 2>/dev/null)," \
+      "waiting in $(cat "$task/wchan" 2>/dev/null), system call $(cut -d' ' -f1 "$task/syscall" 2>/dev/null)"
+  done
+  if command -v gdb >/dev/null; then
+    timeout 30 gdb -p "$pid" -batch -nx -iex "set debuginfod enabled off" -ex "thread apply all bt 30" 2>/dev/null | grep -E '^(#|Thread)'
+  fi
+}
+
 fail() {
   echo "FAIL: $*"
+  e2e_where
   e2e_shot
   exit 1
 }
