@@ -25,6 +25,7 @@
 #include "party/BestTimes.h"
 #include "party/Catalogue.h"
 #include "party/SavedParty.h"
+#include "support/ClockBarCheck.h"
 #include "support/HeadlessGame.h"
 
 namespace kestrano::bot {
@@ -1184,20 +1185,11 @@ class Bot {
       fail("clock bar " + std::to_string(w.imgTime.rect().w) + " wide, time left " +
            std::to_string(s.timeLeft));
     }
-    // The expected strip is made on a small picture of its own: the window's picture under it,
-    // the gradient stretched to the width over it.
-    platform::Image bar(kClockBarMaxWidth, kClockBarHeight);
-    platform::copyRect(w.window.surface, kGrooveLeft, kClockBarTop, kClockBarMaxWidth,
-                       kClockBarHeight, bar, 0, 0);
-    platform::drawStretched(h_->game.pictures.clockBar, bar, 0, 0, width, kClockBarHeight,
-                            {0, 0, kClockBarMaxWidth, kClockBarHeight});
-    const int marker = w.lBest.rect().x - kGrooveLeft;
-    for (int y = 0; y < kClockBarHeight; ++y) {
-      for (int x = 0; x < kClockBarMaxWidth; ++x) {
-        if (x != marker && frame.at(kGrooveLeft + x, kClockBarTop + y) != bar.at(x, y)) {
-          fail("the clock bar on screen is not " + std::to_string(width) + " pixels wide");
-        }
-      }
+    const int marker = w.lBest.rect().x;
+    if (const std::string why = testing::clockBarMismatch(
+            frame, w.window.surface, h_->game.pictures.clockBar, width, marker);
+        !why.empty()) {
+      fail("the clock bar on screen is not " + std::to_string(width) + " pixels wide: " + why);
     }
 
     if (model_.shownNumber >= 0 && !showsNumber(frame, model_.shownNumber)) {

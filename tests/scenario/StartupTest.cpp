@@ -6,6 +6,7 @@
 #include "game/Geometry.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SingleInstance.h"
+#include "support/ClockBarCheck.h"
 #include "support/HeadlessGame.h"
 
 namespace kestrano {
@@ -117,22 +118,7 @@ TEST(Startup, TheWindowAtRestShowsItsBackgroundAFullClockBarAndThreeHints) {
   // gradient stretched over them. Its first column is the picture's first, its last the
   // picture's last, and each column between is a column of the picture, in the picture's order.
   EXPECT_EQ(h.game.fdJong.imgTime.rect(), bar);
-  const platform::Image& gradient = p.clockBar;
-  ASSERT_EQ(gradient.height(), kClockBarHeight);
-  const auto showsColumn = [&](int x, int column) {
-    for (int y = 0; y < kClockBarHeight; ++y) {
-      if (frame.at(x, kClockBarTop + y) != gradient.at(column, y)) return false;
-    }
-    return true;
-  };
-  const int lastX = kClockBarLeft + kClockBarMaxWidth - 1;
-  EXPECT_TRUE(showsColumn(kClockBarLeft, 0));
-  EXPECT_TRUE(showsColumn(lastX, gradient.width() - 1));
-  int column = 0;
-  for (int x = kClockBarLeft; x <= lastX; ++x) {
-    while (column < gradient.width() && !showsColumn(x, column)) ++column;
-    ASSERT_LT(column, gradient.width()) << "at " << x;
-  }
+  EXPECT_EQ(testing::clockBarMismatch(frame, p.background, p.clockBar, kClockBarMaxWidth), "");
   EXPECT_FALSE(h.game.fdJong.pctEcran.visible());
   EXPECT_FALSE(h.game.fdJong.pctMnuJeu.visible());
   EXPECT_FALSE(h.game.fdJong.pctMnuProp.visible());
