@@ -9,10 +9,10 @@
 #include <filesystem>
 #include <optional>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "assets/Languages.h"
 #include "assets/PictureImage.h"
 #include "platform/Translations.h"
 #include "tools/pictures/Pictures.h"
@@ -23,26 +23,6 @@ namespace {
 namespace fs = std::filesystem;
 using pictures::NamedPicture;
 using pictures::PlacedText;
-
-std::vector<std::string> split(const std::string& list) {
-  std::vector<std::string> out;
-  std::stringstream in(list);
-  for (std::string item; std::getline(in, item, ',');) {
-    if (!item.empty()) out.push_back(item);
-  }
-  return out;
-}
-
-// French, then every language with a catalogue.
-std::vector<std::string> everyLanguage() {
-  std::vector<std::string> all{std::string(platform::kSourceLanguage)};
-  for (const std::string& l : split(KESTRANO_LANGUAGES)) all.push_back(l);
-  return all;
-}
-
-bool french(const std::string& language) {
-  return language == platform::kSourceLanguage;
-}
 
 // The built picture of a language: French keeps the pictures' folder, another language has a
 // folder of its own in it.
@@ -115,7 +95,8 @@ TEST_P(TranslatedPictures, EveryPictureWithWordsIsDrawnAndOnlyThose) {
   }
   std::set<std::string> files;
   for (const fs::directory_entry& e : fs::directory_iterator(builtPath(language, ""))) {
-    files.insert(e.path().filename().string());
+    // The folders of the pictures at the larger scales are checked with those pictures.
+    if (e.is_regular_file()) files.insert(e.path().filename().string());
   }
   EXPECT_EQ(files, expected) << "pictures/" << language << "/ holds another set of pictures";
 }

@@ -20,7 +20,7 @@ constexpr double kLoudnessWindow = 0.1;    // effects are judged on their loudes
 constexpr double kSeamStepMargin = 1.5;    // a seam may be this much steeper than steep steps
 constexpr double kSeamWindow = 0.05;       // level continuity is judged on 50 ms windows
 constexpr double kSeamLevelFloorDb = 3.0;  // level changes below this are never heard as a jump
-constexpr double kMusicMaxBytes = 512.0 * 1024;  // the whole game installs in under 5 MB
+constexpr double kMusicMaxBytes = 512.0 * 1024;  // the whole game installs in under 10 MB
 
 const char* const kMusic[] = {assets::kMusicTableau1, assets::kMusicTableau0,
                               assets::kMusicTableau2};

@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # The install as a player gets it: `cmake --install` into a scratch prefix lays out every file the
-# game and the desktop need, the metadata agrees with the tree, the data stays under 5 MB, and
-# the installed program starts on a virtual display, reads its data from the installed folder,
-# writes its best-times file into the player's data folder, changes nothing under the prefix, and
-# ends when the desktop closes it.
+# game and the desktop need, the metadata agrees with the tree, the game stays under 10 MB (its
+# pictures at 2x and 3x, in each language, are most of it), and the installed program starts on a
+# virtual display, reads its data from the installed folder, writes its best-times file into the
+# player's data folder, changes nothing under the prefix, and ends when the desktop closes it.
 #   install.sh <build folder> <software-centre id> <ON when the build has the sanitizers>
 set -euo pipefail
 build=$1
 appstream_id=$2
 sanitized=$3
-max_bytes=5000000
+max_bytes=10000000
 
 source "$(dirname "$0")/../e2e/lib.sh"
 # Plain messages, with no picture of the screen: most checks here are of files.
@@ -36,6 +36,10 @@ expected=(
   share/games/kestrano/catalogue.htm
   share/games/kestrano/pictures/en/frmQuit.png
   share/games/kestrano/pictures/en/menu_jeu_idle.png
+  share/games/kestrano/pictures/2x/sheet.webp
+  share/games/kestrano/pictures/3x/hand.webp
+  share/games/kestrano/pictures/en/2x/frmQuit.webp
+  share/games/kestrano/pictures/en/3x/background.webp
   share/games/kestrano/aidekestrano/en/aide.htm
   share/games/kestrano/aidekestrano/images/en/menu-jeu.png
   share/games/kestrano/en/catalogue.htm

@@ -137,8 +137,8 @@ void drawBottomStrip(cairo_t* cr, const Fonts& fonts) {
 
 }  // namespace
 
-std::unique_ptr<Picture> drawBackground(const Fonts& fonts, Words& words) {
-  auto picture = std::make_unique<Picture>(kWindowWidth, kWindowHeight);
+std::unique_ptr<Picture> drawBackground(const Fonts& fonts, Words& words, int scale) {
+  auto picture = std::make_unique<Picture>(kWindowWidth, kWindowHeight, scale);
   cairo_t* cr = picture->cr();
   drawMiddle(cr);
   drawTitleStrip(cr, fonts, words);

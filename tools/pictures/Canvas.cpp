@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/QoiFile.h"
+#include "tools/pictures/WebpFile.h"
 
 namespace kestrano::pictures {
 
@@ -68,12 +69,14 @@ Fonts::~Fonts() {
   if (library_) FT_Done_FreeType(static_cast<FT_Library>(library_));
 }
 
-Picture::Picture(int width, int height)
+Picture::Picture(int width, int height, int scale)
     : width_(width),
       height_(height),
-      surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
+      scale_(scale),
+      surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width * scale, height * scale)),
       cr_(cairo_create(surface_)) {
   setStableFontOptions(cr_);
+  cairo_scale(cr_, scale, scale);
 }
 
 Picture::~Picture() {
@@ -86,27 +89,23 @@ bool Picture::writePng(const std::string& path) const {
   return cairo_surface_write_to_png(surface_, path.c_str()) == CAIRO_STATUS_SUCCESS;
 }
 
-bool Picture::writeQoi(const std::string& path) const {
-  cairo_surface_flush(surface_);
-  const unsigned char* data = cairo_image_surface_get_data(surface_);
-  const int stride = cairo_image_surface_get_stride(surface_);
-  kestrano::platform::Image image(width_, height_);
-  for (int y = 0; y < height_; ++y) {
-    const auto* row = reinterpret_cast<const std::uint32_t*>(data + std::ptrdiff_t(y) * stride);
-    for (int x = 0; x < width_; ++x) {
-      // cairo keeps colours multiplied by their alpha; the file keeps them whole, as PNG does.
-      const std::uint32_t p = row[x];
-      const std::uint32_t a = p >> 24;
-      const auto whole = [a](std::uint32_t c) { return a == 0 ? 0 : (c * 255 + a / 2) / a; };
-      image.set(
-          x, y,
-          a << 24 | whole((p >> 16) & 0xff) << 16 | whole((p >> 8) & 0xff) << 8 | whole(p & 0xff));
-    }
-  }
-  const std::string bytes = kestrano::platform::encodeQoi(image);
+namespace {
+
+bool writeBytes(const std::string& bytes, const std::string& path) {
+  if (bytes.empty()) return false;
   std::ofstream out(path, std::ios::binary);
   out.write(bytes.data(), std::streamsize(bytes.size()));
   return bool(out.flush());
+}
+
+}  // namespace
+
+bool Picture::writeQoi(const std::string& path) const {
+  return writeBytes(kestrano::platform::encodeQoi(unpremultiplied(surface_)), path);
+}
+
+bool Picture::writeWebp(const std::string& path) const {
+  return writeBytes(losslessWebp(unpremultiplied(surface_)), path);
 }
 
 void setColour(cairo_t* cr, Rgb c, double alpha) {

@@ -45,24 +45,31 @@ class Fonts {
   cairo_font_face_t* serifBold_ = nullptr;
 };
 
-// A picture being drawn: an ARGB surface and its context.
+// A picture being drawn: an ARGB surface and its context. Its size is given in the game's pixels
+// and it is drawn at `scale` pixels of the surface to each of them: the context's units are the
+// game's pixels at every scale, so one drawing gives the picture at each size, its lines, curves
+// and lettering drawn anew rather than widened.
 class Picture {
  public:
-  Picture(int width, int height);
+  Picture(int width, int height, int scale = 1);
   ~Picture();
   Picture(const Picture&) = delete;
   Picture& operator=(const Picture&) = delete;
 
   cairo_t* cr() const { return cr_; }
   cairo_surface_t* surface() const { return surface_; }
+  // In the game's pixels; the surface is scale() times as wide and as high.
   int width() const { return width_; }
   int height() const { return height_; }
+  int scale() const { return scale_; }
   bool writePng(const std::string& path) const;
-  // The same pixels as the PNG holds (alpha not premultiplied), as a QOI picture.
+  // The same pixels as the PNG holds (alpha not premultiplied), as a QOI picture, and as a
+  // lossless WebP picture (see WebpFile.h).
   bool writeQoi(const std::string& path) const;
+  bool writeWebp(const std::string& path) const;
 
  private:
-  int width_, height_;
+  int width_, height_, scale_;
   cairo_surface_t* surface_;
   cairo_t* cr_;
 };

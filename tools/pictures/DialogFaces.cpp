@@ -51,15 +51,22 @@ void drawMarble(const Picture& picture) {
   unsigned char* data = cairo_image_surface_get_data(s);
   int stride = cairo_image_surface_get_stride(s);
   const Rgb dark = rgb(74, 48, 28), light = rgb(200, 170, 122);
-  for (int y = 0; y < picture.height(); ++y) {
-    auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
-    for (int x = 0; x < picture.width(); ++x) {
+  // The marble is a texture of the game's pixels, not a drawing: at a larger scale each of its
+  // pixels covers the square of finer ones it stands for, while the disc, the words and the
+  // buttons drawn over it are drawn anew at that scale. Drawn finer, its veins would weigh several
+  // times the bytes in every dialog face of every language, for no sharper edge anywhere.
+  const int scale = picture.scale();
+  for (int py = 0; py < picture.height() * scale; ++py) {
+    auto* row = reinterpret_cast<uint32_t*>(data + py * stride);
+    const int y = py / scale;
+    for (int px = 0; px < picture.width() * scale; ++px) {
+      const int x = px / scale;
       double t = turbulence(x / 24.0, y / 24.0);
       double vein = 0.5 + 0.5 * std::sin((x + y * 0.6) / 18.0 + t * 9.0);
       vein = std::pow(vein, 3.0);
       Rgb c = mix(dark, light, 0.15 + 0.7 * vein);
       auto channel = [](double v) { return static_cast<uint32_t>(std::lround(v * 255)); };
-      row[x] = 0xff000000u | channel(c.r) << 16 | channel(c.g) << 8 | channel(c.b);
+      row[px] = 0xff000000u | channel(c.r) << 16 | channel(c.g) << 8 | channel(c.b);
     }
   }
   cairo_surface_mark_dirty(s);
@@ -182,8 +189,8 @@ void drawListeBest(cairo_t* cr, const Fonts& fonts, Words& words, const dialogs:
 }  // namespace
 
 std::unique_ptr<Picture> drawDialogFace(const Fonts& fonts, Words& words,
-                                        const dialogs::DialogLayout& d) {
-  auto picture = std::make_unique<Picture>(d.width, d.height);
+                                        const dialogs::DialogLayout& d, int scale) {
+  auto picture = std::make_unique<Picture>(d.width, d.height, scale);
   cairo_t* cr = picture->cr();
   if (d.id == dialogs::DialogId::frmListeBest) {
     drawListeBest(cr, fonts, words, d);

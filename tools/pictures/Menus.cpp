@@ -1,6 +1,7 @@
 // The menu state pictures: columns of whole menu images, one per state, from which the game
 // copies the state it needs. Greyed items are set in a faded ink with a light emboss; the
 // highlighted item sits on a gold bar.
+#include <cmath>
 #include <string>
 
 #include "game/MenuLayout.h"
@@ -43,6 +44,25 @@ void drawHighlight(cairo_t* cr, double y, double w, double h) {
 // An item's words stay inside its row, within the menu's frame and the highlight's rim.
 constexpr int kItemInset = 3;
 
+// A line of lettering set glyph by glyph, each glyph's origin on a whole game pixel: where cairo
+// puts it at 1x, which rounds each origin to the nearest pixel, so that at 2x and 3x every letter
+// stands where it stands at 1x rather than up to half a game pixel aside.
+void showTextOnGamePixels(cairo_t* cr, double x, double y, const std::string& text) {
+  cairo_glyph_t* glyphs = nullptr;
+  int count = 0;
+  if (cairo_scaled_font_text_to_glyphs(cairo_get_scaled_font(cr), x, y, text.data(),
+                                       static_cast<int>(text.size()), &glyphs, &count, nullptr,
+                                       nullptr, nullptr) != CAIRO_STATUS_SUCCESS) {
+    return;
+  }
+  for (int i = 0; i < count; ++i) {
+    glyphs[i].x = std::floor(glyphs[i].x + 0.5);
+    glyphs[i].y = std::floor(glyphs[i].y + 0.5);
+  }
+  cairo_show_glyphs(cr, glyphs, count);
+  cairo_glyph_free(glyphs);
+}
+
 void drawItem(cairo_t* cr, const Fonts& fonts, Words& words, const std::string& place,
               const menus::MenuRow& row, double y0, bool greyed) {
   const double left = 14;
@@ -57,14 +77,12 @@ void drawItem(cairo_t* cr, const Fonts& fonts, Words& words, const std::string& 
     if (greyed) {
       // Embossed and faded: plainly there, plainly not available.
       setColour(c, kBeigeLight);
-      cairo_move_to(c, left + 1, baseline + 1);
-      cairo_show_text(c, text.c_str());
+      showTextOnGamePixels(c, left + 1, baseline + 1, text);
       setColour(c, kGreyedInk);
     } else {
       setColour(c, kInk);
     }
-    cairo_move_to(c, left, baseline);
-    cairo_show_text(c, text.c_str());
+    showTextOnGamePixels(c, left, baseline, text);
   });
 }
 
@@ -137,9 +155,11 @@ void drawState(cairo_t* cr, const Fonts& fonts, Words& words, menus::Column colu
 
 }  // namespace
 
-std::unique_ptr<Picture> drawMenu(const Fonts& fonts, Words& words, menus::Column column) {
+std::unique_ptr<Picture> drawMenu(const Fonts& fonts, Words& words, menus::Column column,
+                                  int scale) {
   const menus::Menu menu = menus::columnLayout(column).menu;
-  auto picture = std::make_unique<Picture>(menus::dropDown(menu).w, menus::columnHeight(column));
+  auto picture =
+      std::make_unique<Picture>(menus::dropDown(menu).w, menus::columnHeight(column), scale);
   for (int s = 0; s < menus::stateCount(column); ++s) {
     drawState(picture->cr(), fonts, words, column, s);
   }

@@ -50,9 +50,9 @@ void drawVictoryRow(cairo_t* cr, const Fonts& fonts, Words& words, const std::st
 
 }  // namespace
 
-std::unique_ptr<Picture> drawSheet(const Fonts& fonts, Words& words) {
+std::unique_ptr<Picture> drawSheet(const Fonts& fonts, Words& words, int scale) {
   using namespace geometry;
-  auto sheet = std::make_unique<Picture>(kSheetWidth, kSheetHeight);
+  auto sheet = std::make_unique<Picture>(kSheetWidth, kSheetHeight, scale);
   cairo_t* cr = sheet->cr();
   fillRect(cr, 0, 0, kSheetWidth, kSheetHeight, kSheetBackground);
 

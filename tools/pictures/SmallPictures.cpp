@@ -13,9 +13,9 @@ namespace kestrano::pictures {
 using namespace geometry;
 using namespace style;
 
-std::unique_ptr<Picture> drawClockBar() {
+std::unique_ptr<Picture> drawClockBar(int scale) {
   // Stretched sideways to the time left, so only its vertical shading matters.
-  auto picture = std::make_unique<Picture>(kClockGradientWidth, kClockGradientHeight);
+  auto picture = std::make_unique<Picture>(kClockGradientWidth, kClockGradientHeight, scale);
   cairo_t* cr = picture->cr();
   cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, kClockGradientHeight);
   cairo_pattern_add_color_stop_rgb(g, 0, 1.0, 0.97, 0.70);
@@ -27,8 +27,8 @@ std::unique_ptr<Picture> drawClockBar() {
   return picture;
 }
 
-std::unique_ptr<Picture> drawHintSymbols() {
-  auto picture = std::make_unique<Picture>(kHintSymbolsWidth, kHintSymbolsHeight);
+std::unique_ptr<Picture> drawHintSymbols(int scale) {
+  auto picture = std::make_unique<Picture>(kHintSymbolsWidth, kHintSymbolsHeight, scale);
   cairo_t* cr = picture->cr();
   fillRect(cr, 0, 0, kHintSymbolsWidth, kHintSymbolsHeight, kWoodDark);
   for (int i = 0; i < 3; ++i) {
@@ -37,8 +37,8 @@ std::unique_ptr<Picture> drawHintSymbols() {
   return picture;
 }
 
-std::unique_ptr<Picture> drawBall() {
-  auto picture = std::make_unique<Picture>(kBallSize, kBallSize);
+std::unique_ptr<Picture> drawBall(int scale) {
+  auto picture = std::make_unique<Picture>(kBallSize, kBallSize, scale);
   cairo_t* cr = picture->cr();
   const double c = kBallSize / 2.0;
   cairo_pattern_t* g = cairo_pattern_create_radial(c - 3, c - 3, 1, c, c, c - 1);
@@ -55,9 +55,9 @@ std::unique_ptr<Picture> drawBall() {
   return picture;
 }
 
-std::unique_ptr<Picture> drawMark() {
+std::unique_ptr<Picture> drawMark(int scale) {
   // A frame only: the picked tile stays visible through the transparent inside.
-  auto picture = std::make_unique<Picture>(kMarkWidth, kMarkHeight);
+  auto picture = std::make_unique<Picture>(kMarkWidth, kMarkHeight, scale);
   cairo_t* cr = picture->cr();
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   setColour(cr, rgb(120, 30, 0));
@@ -78,15 +78,15 @@ void paintIcon(cairo_t* cr) {
   drawYinYang(cr, kIconSize / 2.0, kIconSize / 2.0, 13, kWoodDark, kGold, rgb(0, 0, 0));
 }
 
-std::unique_ptr<Picture> drawIcon() {
-  auto picture = std::make_unique<Picture>(kIconSize, kIconSize);
+std::unique_ptr<Picture> drawIcon(int scale) {
+  auto picture = std::make_unique<Picture>(kIconSize, kIconSize, scale);
   paintIcon(picture->cr());
   return picture;
 }
 
-std::unique_ptr<Picture> drawHandPointer() {
+std::unique_ptr<Picture> drawHandPointer(int scale) {
   // A pointing hand, fingertip at (10, 1); transparent around it.
-  auto picture = std::make_unique<Picture>(kIconSize, kIconSize);
+  auto picture = std::make_unique<Picture>(kIconSize, kIconSize, scale);
   cairo_t* cr = picture->cr();
   cairo_new_path(cr);
   cairo_move_to(cr, 8, 16);

@@ -2,6 +2,7 @@
 #include "tools/pictures/Words.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "tools/pictures/Canvas.h"
@@ -32,6 +33,15 @@ geometry::Box inkOf(cairo_surface_t* s) {
   return {left, top, right - left + 1, bottom - top + 1};
 }
 
+// The box of the picture's pixels that a box of the context's units covers.
+geometry::Box inPixels(cairo_t* cr, const geometry::Box& b) {
+  double x0 = b.x, y0 = b.y, x1 = b.x + b.w, y1 = b.y + b.h;
+  cairo_user_to_device(cr, &x0, &y0);
+  cairo_user_to_device(cr, &x1, &y1);
+  const auto whole = [](double v) { return static_cast<int>(std::lround(v)); };
+  return {whole(x0), whole(y0), whole(x1) - whole(x0), whole(y1) - whole(y0)};
+}
+
 }  // namespace
 
 bool inkInside(const PlacedText& t) {
@@ -56,10 +66,16 @@ std::string Words::operator()(const char* context, const char* french) const {
 
 void Words::place(cairo_t* cr, std::string placeName, std::string_view text, geometry::Box area,
                   const std::function<void(cairo_t*)>& paint) {
+  // The clear surface has the target's pixels and the context's units, so the ink is measured
+  // in the picture's own pixels at whatever scale it is drawn; the place is given in the same.
   cairo_surface_t* target = cairo_get_target(cr);
   Picture clear(cairo_image_surface_get_width(target), cairo_image_surface_get_height(target));
+  cairo_matrix_t units;
+  cairo_get_matrix(cr, &units);
+  cairo_set_matrix(clear.cr(), &units);
   paint(clear.cr());
-  placed_.push_back({std::move(placeName), std::string(text), area, inkOf(clear.surface())});
+  placed_.push_back(
+      {std::move(placeName), std::string(text), inPixels(cr, area), inkOf(clear.surface())});
   paint(cr);
 }
 

@@ -15,7 +15,8 @@
 
 namespace kestrano::pictures {
 
-// A text painted into a picture: the place it was given and the ink it left.
+// A text painted into a picture: the place it was given and the ink it left, both in the
+// picture's own pixels (at 2x, twice the layout's numbers).
 struct PlacedText {
   std::string place;  // where in the picture, as the layout names it
   std::string text;   // as painted, in the picture's language
@@ -40,8 +41,9 @@ class Words {
   std::string operator()(const char* french) const;
   std::string operator()(const char* context, const char* french) const;
 
-  // Paints a text: `paint` draws it on the context, and also once on a clear surface of the
-  // picture's size, where its ink is measured. The place is kept until the next take().
+  // Paints a text into `area` (in the context's units, the game's pixels): `paint` draws it on the
+  // context, and also once on a clear surface of the picture's size, where its ink is measured.
+  // The place is kept until the next take().
   void place(cairo_t* cr, std::string placeName, std::string_view text, geometry::Box area,
              const std::function<void(cairo_t*)>& paint);
   // The texts placed since the last call.

@@ -1,0 +1,251 @@
+// The pictures drawn at 2x and 3x, in every language: each scale folder holds the scaled twin of
+// every picture of its language, as the game's picture reader reads it; each twin is exactly k
+// times the size of its picture, and is the same drawing: shrunk by averaging each k x k square
+// of its pixels it gives the picture at 1x again, within a few levels, yet it is not the picture
+// widened, it carries detail finer than a game pixel. And every text keeps to its place at each
+// scale, that place being the layout's place k times over.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "assets/Languages.h"
+#include "assets/PictureImage.h"
+#include "game/AssetNames.h"
+#include "platform/ImageFile.h"
+#include "platform/Translations.h"
+#include "platform/WindowScale.h"
+#include "tools/pictures/Pictures.h"
+
+namespace kestrano::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::Pixel;
+
+// The largest difference, in levels of one premultiplied channel, allowed between a picture at
+// 1x and its twin shrunk back to 1x. What the real pictures give: 25 at most, but for the tile
+// sheet, 62 at 2x and 46 at 3x, where a hairline of a motif falls across the edge of a game pixel
+// and the 1x drawing's coverage and the mean of the finer drawing's part. A twin shifted by one of
+// its own pixels, across or down, differs by 72 or more (the soft background at 3x), 107 or more
+// at 2x, and one drawn without the scale by far more.
+constexpr int kTolerance = 64;
+
+// The pictures folder of a language: French has the pictures' own, another language a folder in
+// it.
+fs::path languageFolder(const std::string& language) {
+  const fs::path pictures = fs::path(KESTRANO_GAME_DIR) / assets::kPictureFolder;
+  return french(language) ? pictures : pictures / language;
+}
+
+// The PNG pictures of a language at 1x: every picture for French, those with words for another.
+std::vector<std::string> picturesAt1x(const std::string& language) {
+  std::vector<std::string> names;
+  for (const fs::directory_entry& e : fs::directory_iterator(languageFolder(language))) {
+    if (e.is_regular_file() && e.path().extension() == assets::kPngExtension) {
+      names.push_back(e.path().filename().string());
+    }
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// The picture with its colours multiplied by its alpha, as it shows over any ground: the mean of
+// such pixels is the colour of the mean of what they cover.
+struct Premultiplied {
+  int width = 0, height = 0;
+  std::vector<int> channels;  // alpha, red, green, blue of each pixel
+
+  explicit Premultiplied(const platform::Image& image)
+      : width(image.width()), height(image.height()) {
+    channels.reserve(static_cast<size_t>(width) * height * 4);
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        const Pixel p = image.at(x, y);
+        const int a = static_cast<int>(p >> 24);
+        channels.push_back(a);
+        for (int shift : {16, 8, 0}) {
+          channels.push_back((static_cast<int>((p >> shift) & 0xff) * a + 127) / 255);
+        }
+      }
+    }
+  }
+  int at(int x, int y, int c) const {
+    return channels[(static_cast<size_t>(y) * width + x) * 4 + static_cast<size_t>(c)];
+  }
+};
+
+// The largest difference in one channel between the picture at 1x and the mean of each k x k
+// square of the picture at scale k; -1 when the sizes do not agree.
+int worstDifference(const platform::Image& at1x, const platform::Image& scaled, int k) {
+  if (scaled.width() != at1x.width() * k || scaled.height() != at1x.height() * k) return -1;
+  const Premultiplied coarse(at1x), fine(scaled);
+  int worst = 0;
+  for (int y = 0; y < coarse.height; ++y) {
+    for (int x = 0; x < coarse.width; ++x) {
+      for (int c = 0; c < 4; ++c) {
+        int sum = 0;
+        for (int dy = 0; dy < k; ++dy) {
+          for (int dx = 0; dx < k; ++dx) sum += fine.at(x * k + dx, y * k + dy, c);
+        }
+        const int mean = (sum + k * k / 2) / (k * k);
+        worst = std::max(worst, std::abs(mean - coarse.at(x, y, c)));
+      }
+    }
+  }
+  return worst;
+}
+
+// How many k x k squares of the picture hold more than one colour: none in a picture widened
+// from 1x.
+int squaresWithDetail(const platform::Image& scaled, int k) {
+  int detailed = 0;
+  for (int y = 0; y + k <= scaled.height(); y += k) {
+    for (int x = 0; x + k <= scaled.width(); x += k) {
+      bool uniform = true;
+      for (int dy = 0; dy < k && uniform; ++dy) {
+        for (int dx = 0; dx < k && uniform; ++dx) {
+          uniform = scaled.at(x + dx, y + dy) == scaled.at(x, y);
+        }
+      }
+      detailed += !uniform;
+    }
+  }
+  return detailed;
+}
+
+struct LanguageScale {
+  std::string language;
+  int scale;
+};
+
+std::vector<LanguageScale> everyLanguageAndScale() {
+  std::vector<LanguageScale> all;
+  for (const std::string& language : everyLanguage()) {
+    for (int scale = 2; scale <= assets::kLargestPictureScale; ++scale) {
+      all.push_back({language, scale});
+    }
+  }
+  return all;
+}
+
+std::string caseName(const ::testing::TestParamInfo<LanguageScale>& info) {
+  return info.param.language + "_" + std::to_string(info.param.scale) + "x";
+}
+
+class ScaledPictures : public ::testing::TestWithParam<LanguageScale> {};
+
+TEST_P(ScaledPictures, TheScaleFolderHoldsATwinOfEachPictureAndNothingElse) {
+  const auto [language, scale] = GetParam();
+  std::set<std::string> expected;
+  for (const std::string& png : picturesAt1x(language)) {
+    expected.insert(assets::scaledPicture(png, scale));
+  }
+  ASSERT_FALSE(expected.empty());
+  const std::string folder = assets::kScaleFolders[static_cast<size_t>(scale - 1)];
+  std::set<std::string> files;
+  for (const fs::directory_entry& e : fs::directory_iterator(languageFolder(language) / folder)) {
+    files.insert(folder + e.path().filename().string());
+  }
+  EXPECT_EQ(files, expected);
+}
+
+TEST_P(ScaledPictures, EachIsItsPictureDrawnKTimesAsLarge) {
+  const auto [language, scale] = GetParam();
+  for (const std::string& png : picturesAt1x(language)) {
+    SCOPED_TRACE(language + " " + assets::scaledPicture(png, scale));
+    const auto at1x = platform::loadImageFile((languageFolder(language) / png).string());
+    const auto scaled = platform::loadImageFile(
+        (languageFolder(language) / assets::scaledPicture(png, scale)).string());
+    ASSERT_TRUE(at1x.has_value());
+    ASSERT_TRUE(scaled.has_value());
+    EXPECT_EQ(scaled->width(), at1x->width() * scale);
+    EXPECT_EQ(scaled->height(), at1x->height() * scale);
+    const int worst = worstDifference(*at1x, *scaled, scale);
+    EXPECT_GE(worst, 0);
+    EXPECT_LE(worst, kTolerance);
+    EXPECT_GT(squaresWithDetail(*scaled, scale), 0) << "the picture at 1x widened";
+  }
+}
+
+const pictures::Fonts& fonts() {
+  static const pictures::Fonts fonts(KESTRANO_FONT_SANS_BOLD, KESTRANO_FONT_SERIF_BOLD);
+  return fonts;
+}
+
+pictures::Words wordsOf(const std::string& language) {
+  if (french(language)) return {};
+  std::optional<platform::Translations> catalogue = platform::Translations::readMo(
+      std::string(KESTRANO_GAME_DIR) + "/" + assets::kLocaleFolder + language + ".mo");
+  EXPECT_TRUE(catalogue.has_value()) << language;
+  return catalogue ? pictures::Words(*catalogue, language) : pictures::Words();
+}
+
+TEST_P(ScaledPictures, EachTextKeepsToItsPlaceKTimesTheLayoutsPlace) {
+  const auto [language, scale] = GetParam();
+  pictures::Words words = wordsOf(language);
+  const std::vector<pictures::NamedPicture> at1x = pictures::drawAllPictures(fonts(), words, 1);
+  const std::vector<pictures::NamedPicture> scaled =
+      pictures::drawAllPictures(fonts(), words, scale);
+  ASSERT_EQ(scaled.size(), at1x.size());
+  int texts = 0;
+  for (size_t i = 0; i < scaled.size(); ++i) {
+    SCOPED_TRACE(scaled[i].fileName);
+    ASSERT_EQ(scaled[i].texts.size(), at1x[i].texts.size());
+    for (size_t j = 0; j < scaled[i].texts.size(); ++j) {
+      const pictures::PlacedText& t = scaled[i].texts[j];
+      const geometry::Box& layout = at1x[i].texts[j].area;
+      EXPECT_TRUE(t.area.x == layout.x * scale && t.area.y == layout.y * scale &&
+                  t.area.w == layout.w * scale && t.area.h == layout.h * scale)
+          << t.place << ": its place is " << t.area.w << " by " << t.area.h << " at (" << t.area.x
+          << ", " << t.area.y << ")";
+      EXPECT_TRUE(pictures::inkInside(t)) << t.place << ": \"" << t.text << "\"";
+      ++texts;
+    }
+  }
+  EXPECT_GT(texts, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachLanguageAndScale, ScaledPictures,
+                         ::testing::ValuesIn(everyLanguageAndScale()), caseName);
+
+// The checks themselves refuse the wrong twins they are there for: the drawing shifted by one of
+// its own pixels (across or down), the picture drawn at 1x into the corner of a twin's size, and
+// the picture at 1x widened (which shrinks back to itself exactly, but has no detail finer than a
+// game pixel). The shift is hardest to see at 3x and on the soft background.
+TEST(ScaledPictureComparison, RefusesAShiftedAnUnscaledAndAWidenedTwin) {
+  for (const auto& [png, scale] :
+       {std::pair{assets::kSheet, 2}, std::pair{assets::kBackground, 3}}) {
+    SCOPED_TRACE(std::string(png) + " at " + std::to_string(scale) + "x");
+    const auto at1x = platform::loadImageFile(picturePath(png));
+    const auto scaled = platform::loadImageFile(picturePath(assets::scaledPicture(png, scale)));
+    ASSERT_TRUE(at1x.has_value());
+    ASSERT_TRUE(scaled.has_value());
+    ASSERT_LE(worstDifference(*at1x, *scaled, scale), kTolerance);
+
+    const int w = scaled->width(), h = scaled->height();
+    platform::Image across(w, h), down(w, h);
+    platform::copyRect(*scaled, 0, 0, w - 1, h, across, 1, 0);
+    platform::copyRect(*scaled, 0, 0, w, h - 1, down, 0, 1);
+    EXPECT_GT(worstDifference(*at1x, across, scale), kTolerance);
+    EXPECT_GT(worstDifference(*at1x, down, scale), kTolerance);
+
+    platform::Image unscaled(w, h);
+    platform::copyRect(*at1x, 0, 0, at1x->width(), at1x->height(), unscaled, 0, 0);
+    EXPECT_GT(worstDifference(*at1x, unscaled, scale), kTolerance);
+
+    const platform::Image widened = platform::scaledImage(*at1x, scale);
+    EXPECT_EQ(worstDifference(*at1x, widened, scale), 0);
+    EXPECT_EQ(squaresWithDetail(widened, scale), 0);
+    EXPECT_GT(squaresWithDetail(*scaled, scale), 0);
+  }
+}
+
+}  // namespace
+}  // namespace kestrano::testing
