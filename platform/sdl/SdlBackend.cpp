@@ -144,7 +144,8 @@ SdlAudio::SdlAudio() {
   }
   mix_ = std::move(mixer);
   mix_->init(0);
-  // The sound files are 22,050 Hz: mixing at their own rate spares a resampling pass.
+  // The music is 22,050 Hz: mixing at its own rate spares what plays all the time a resampling
+  // pass. The short effects (44,100 Hz) are converted once, when they are loaded.
   if (mix_->openAudio(22050, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
     open_ = true;
     mix_->allocateChannels(4);
