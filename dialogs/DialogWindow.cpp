@@ -7,7 +7,6 @@
 #include "game/Game.h"
 #include "party/NameRules.h"
 #include "platform/CodePage.h"
-#include "platform/ImageFile.h"
 #include "sound/Sound.h"
 
 namespace kestrano::dialogs {
@@ -22,12 +21,7 @@ platform::Rect toRect(const Box& b) {
 platform::Image loadFace(const Game& game, const DialogLayout& layout) {
   const std::string path =
       game.languageFile(game.state.appFolder + assets::kPictureFolder + layout.name + ".png");
-  if (auto face = platform::loadImageFile(path)) {
-    if (face->width() == layout.width && face->height() == layout.height) {
-      return *face;
-    }
-  }
-  return platform::Image(layout.width, layout.height, kTextBack);
+  return loadPicture(path, layout.width, layout.height, game.ws.scale(), kTextBack);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/PictureScale.h"
+
 namespace kestrano::assets {
 
 // Pictures, in the folder "pictures" beside the program (PNG).
@@ -24,22 +26,16 @@ inline constexpr const char* kBall = "ball.png";                  // 20 x 20
 inline constexpr const char* kMark = "mark.png";                  // 39 x 59 selection frame
 inline constexpr const char* kIcon = "icon.png";                  // 32 x 32
 inline constexpr const char* kHandPointer = "hand.png";           // 32 x 32
-// Every picture is drawn at 1, 2 and 3 times the game's size, for the window shown at that scale.
-// Those at 2 and 3 lie in a folder of their own inside the pictures' folder, and inside each
-// language's folder there, as lossless WebP pictures under the PNG's name: "pictures/2x/
-// sheet.webp", "pictures/en/3x/frmQuit.webp". At each scale a picture is exactly that many times
-// as wide and as high as at 1.
-inline constexpr int kLargestPictureScale = 3;
-inline constexpr std::array<const char*, kLargestPictureScale> kScaleFolders = {"", "2x/", "3x/"};
+// Every picture is drawn at 1, 2 and 3 times the game's size, for the window shown at that scale
+// (see platform/PictureScale.h): "pictures/2x/sheet.webp", "pictures/en/3x/frmQuit.webp".
+using platform::kLargestPictureScale;
+using platform::kScaledExtension;
+using platform::kScaleFolders;
 inline constexpr std::string_view kPngExtension = ".png";
-inline constexpr std::string_view kScaledExtension = ".webp";
 // The file of a picture ("sheet.png") drawn at `scale`, 1 to kLargestPictureScale, inside a
 // pictures folder: the PNG itself at 1, "2x/sheet.webp" at 2.
 inline std::string scaledPicture(std::string_view png, int scale) {
-  if (scale == 1) return std::string(png);
-  if (png.ends_with(kPngExtension)) png.remove_suffix(kPngExtension.size());
-  return std::string(kScaleFolders[static_cast<std::size_t>(scale - 1)]) + std::string(png) +
-         std::string(kScaledExtension);
+  return platform::scaledPictureFile(png, scale);
 }
 // The pictures the game reads before its first frame are kept as QOI pictures too, beside their
 // PNG and under the same name: they decode in one pass with no library to load, so

@@ -15,7 +15,7 @@ Game::Game(platform::WindowSystem& ws, platform::SoundControl& sound, platform::
       random(random),
       language(std::move(spoken)),
       pictures(loadPictures(platform::withTrailingSeparator(appFolder) + assets::kPictureFolder,
-                            language.code)),
+                            language.code, ws.scale())),
       fdJong(ws, pictures, language.texts) {
   state.appFolder = platform::withTrailingSeparator(appFolder);
 }

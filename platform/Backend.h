@@ -101,8 +101,12 @@ class Backend {
   // what is already queued). Returns false when none came.
   virtual bool waitEvent(RawEvent& event, int timeoutMs) = 0;
 
-  // Puts the composed 800 x 600 frame on the screen; `changed` bounds what differs.
+  // Puts the composed 800 x 600 frame on the screen; `changed` bounds what differs, in game
+  // pixels. A frame at a scale below the window's has each of its pixels widened to a square.
   virtual void present(const Image& frame, const Rect& changed) = 0;
+  // The scale the window system composes its frames at, and draws its pictures and texts at:
+  // asked once, when the window system starts.
+  virtual int frameScale() const { return 1; }
   virtual void showWindow() = 0;
   virtual void moveWindowBy(int dx, int dy) = 0;
   // The window's top-left corner on the screen, and a move of it there (its size is kept).

@@ -91,7 +91,8 @@ void Element::paint(Image& frame, int ox, int oy, const Rect& clip) const {
 
 const Image& PictureArea::image() const {
   if (image_.empty()) {
-    image_ = Image(rect().w, rect().h);
+    image_ =
+        Image::atScale(rect().w, rect().h, window() != nullptr ? window()->system().scale() : 1);
   }
   return image_;
 }
@@ -105,24 +106,27 @@ void PictureArea::refresh() {
     return;
   }
   const Image& image = this->image();
-  if (shown_.empty()) {
-    shown_ = Image(image.width(), image.height());
+  if (shown_.width() != image.width() || shown_.height() != image.height() ||
+      shown_.scale() != image.scale()) {
+    shown_ = Image::atScale(image.width(), image.height(), image.scale());
   }
   // Only the rows and columns that differ from the last refresh go to the screen: dealing a tile
   // changes one cell of the playing area, and the rest need not be composed and shown again.
-  int top = image.height();
+  const int k = image.scale();
+  const int width = image.pixelWidth();
+  int top = image.pixelHeight();
   int bottom = -1;
-  int left = image.width();
+  int left = width;
   int right = -1;
-  for (int y = 0; y < image.height(); ++y) {
+  for (int y = 0; y < image.pixelHeight(); ++y) {
     const Pixel* now = image.row(y);
     const Pixel* before = shown_.row(y);
-    if (std::equal(now, now + image.width(), before)) {
+    if (std::equal(now, now + width, before)) {
       continue;
     }
     top = std::min(top, y);
     bottom = y;
-    for (int x = 0; x < image.width(); ++x) {
+    for (int x = 0; x < width; ++x) {
       if (now[x] != before[x]) {
         left = std::min(left, x);
         right = std::max(right, x);
@@ -130,7 +134,8 @@ void PictureArea::refresh() {
     }
   }
   if (bottom >= 0) {
-    const Rect changed{left, top, right - left + 1, bottom - top + 1};
+    // The game pixels that hold the changed pixels.
+    const Rect changed{left / k, top / k, right / k - left / k + 1, bottom / k - top / k + 1};
     copyRect(image, changed.x, changed.y, changed.w, changed.h, shown_, changed.x, changed.y);
     const Rect at = frameRect();
     window()->system().invalidate({at.x + changed.x, at.y + changed.y, changed.w, changed.h});

@@ -108,12 +108,54 @@ Image::Image(int width, int height, Pixel fill)
       height_(std::max(height, 0)),
       pixels_(static_cast<std::size_t>(width_) * height_, fill) {}
 
+Image Image::atScale(int width, int height, int scale, Pixel fill) {
+  const int k = std::max(scale, 1);
+  Image out(std::max(width, 0) * k, std::max(height, 0) * k, fill);
+  out.width_ = std::max(width, 0);
+  out.height_ = std::max(height, 0);
+  out.scale_ = k;
+  return out;
+}
+
+bool Image::setScale(int scale) {
+  const int w = pixelWidth();
+  const int h = pixelHeight();
+  if (scale < 1 || w % scale != 0 || h % scale != 0) {
+    return false;
+  }
+  width_ = w / scale;
+  height_ = h / scale;
+  scale_ = scale;
+  return true;
+}
+
 void Image::fill(const Rect& r, Pixel p) {
   const Rect c = intersect(r, {0, 0, width_, height_});
-  for (int y = c.y; y < c.y + c.h; ++y) {
-    std::fill_n(row(y) + c.x, c.w, p);
+  const int k = scale_;
+  for (int y = c.y * k; y < (c.y + c.h) * k; ++y) {
+    std::fill_n(row(y) + c.x * k, c.w * k, p);
   }
 }
+
+Image paddedToScale(const Image& picture, int scale) {
+  const int k = std::max(scale, 1);
+  Image out = Image::atScale((picture.pixelWidth() + k - 1) / k,
+                             (picture.pixelHeight() + k - 1) / k, k, 0x00000000u);
+  for (int y = 0; y < picture.pixelHeight(); ++y) {
+    std::copy_n(picture.row(y), picture.pixelWidth(), out.row(y));
+  }
+  return out;
+}
+
+namespace {
+
+// The pixel of a picture at scale `from` that covers pixel `at` of a picture at scale `to`, both
+// counted from the same game pixel.
+int covering(int at, int from, int to) {
+  return from == to ? at : at * from / to;
+}
+
+}  // namespace
 
 void copyRect(const Image& src, int sx, int sy, int w, int h, Image& dst, int dx, int dy) {
   // Clip against the source, then against the destination, moving both corners together.
@@ -142,14 +184,27 @@ void copyRect(const Image& src, int sx, int sy, int w, int h, Image& dst, int dx
   if (w <= 0 || h <= 0) {
     return;
   }
-  const std::size_t bytes = static_cast<std::size_t>(w) * sizeof(Pixel);
+  const int ks = src.scale();
+  const int kd = dst.scale();
+  if (ks != kd) {
+    for (int y = 0; y < h * kd; ++y) {
+      const Pixel* s = src.row(sy * ks + covering(y, ks, kd)) + sx * ks;
+      Pixel* d = dst.row(dy * kd + y) + dx * kd;
+      for (int x = 0; x < w * kd; ++x) {
+        d[x] = s[covering(x, ks, kd)];
+      }
+    }
+    return;
+  }
+  const int k = kd;
+  const std::size_t bytes = static_cast<std::size_t>(w) * k * sizeof(Pixel);
   if (&src == &dst && dy > sy) {
-    for (int y = h - 1; y >= 0; --y) {
-      std::memmove(dst.row(dy + y) + dx, src.row(sy + y) + sx, bytes);
+    for (int y = h * k - 1; y >= 0; --y) {
+      std::memmove(dst.row(dy * k + y) + dx * k, src.row(sy * k + y) + sx * k, bytes);
     }
   } else {
-    for (int y = 0; y < h; ++y) {
-      std::memmove(dst.row(dy + y) + dx, src.row(sy + y) + sx, bytes);
+    for (int y = 0; y < h * k; ++y) {
+      std::memmove(dst.row(dy * k + y) + dx * k, src.row(sy * k + y) + sx * k, bytes);
     }
   }
 }
@@ -180,11 +235,13 @@ Pixel blend(Pixel under, Pixel over) {
 void drawOver(const Image& src, Image& dst, int dx, int dy, const Rect& clip) {
   const Rect area = intersect(intersect({dx, dy, src.width(), src.height()}, clip),
                               {0, 0, dst.width(), dst.height()});
-  for (int y = area.y; y < area.y + area.h; ++y) {
-    const Pixel* s = src.row(y - dy);
+  const int ks = src.scale();
+  const int k = dst.scale();
+  for (int y = area.y * k; y < (area.y + area.h) * k; ++y) {
+    const Pixel* s = src.row(covering(y - dy * k, ks, k));
     Pixel* d = dst.row(y);
-    for (int x = area.x; x < area.x + area.w; ++x) {
-      d[x] = blend(d[x], s[x - dx]);
+    for (int x = area.x * k; x < (area.x + area.w) * k; ++x) {
+      d[x] = blend(d[x], s[covering(x - dx * k, ks, k)]);
     }
   }
 }
@@ -194,23 +251,26 @@ void drawStretched(const Image& src, Image& dst, int dx, int dy, int w, int h, c
     return;
   }
   const Rect area = intersect(intersect({dx, dy, w, h}, clip), {0, 0, dst.width(), dst.height()});
-  for (int y = area.y; y < area.y + area.h; ++y) {
-    const int syy = (y - dy) * src.height() / h;
+  const int k = dst.scale();
+  for (int y = area.y * k; y < (area.y + area.h) * k; ++y) {
+    const int syy = (y - dy * k) * src.pixelHeight() / (h * k);
     const Pixel* s = src.row(syy);
     Pixel* d = dst.row(y);
-    for (int x = area.x; x < area.x + area.w; ++x) {
-      d[x] = blend(d[x], s[(x - dx) * src.width() / w]);
+    for (int x = area.x * k; x < (area.x + area.w) * k; ++x) {
+      d[x] = blend(d[x], s[(x - dx * k) * src.pixelWidth() / (w * k)]);
     }
   }
 }
 
 bool samePixels(const Image& a, int ax, int ay, const Image& b, int bx, int by, int w, int h) {
   if (ax < 0 || ay < 0 || bx < 0 || by < 0 || ax + w > a.width() || ay + h > a.height() ||
-      bx + w > b.width() || by + h > b.height()) {
+      bx + w > b.width() || by + h > b.height() || a.scale() != b.scale()) {
     return false;
   }
-  for (int y = 0; y < h; ++y) {
-    if (!std::equal(a.row(ay + y) + ax, a.row(ay + y) + ax + w, b.row(by + y) + bx)) {
+  const int k = a.scale();
+  for (int y = 0; y < h * k; ++y) {
+    const Pixel* first = a.row(ay * k + y) + ax * k;
+    if (!std::equal(first, first + w * k, b.row(by * k + y) + bx * k)) {
       return false;
     }
   }

@@ -1,5 +1,10 @@
-// Pictures in memory: 32-bit ARGB pixel buffers and the one-to-one rectangle copy that every
-// drawing of the game is made of.
+// Pictures in memory: 32-bit ARGB pixel buffers and the rectangle copy that every drawing of the
+// game is made of.
+//
+// A picture is measured in the game's own pixels, whatever its scale: a picture at scale 2 of
+// 40 x 60 game pixels holds 80 x 120 pixels of its own, each game pixel a square of 2 x 2 finer
+// ones. Every place and size given to the drawings below is in game pixels; only the pixel
+// accessors (at, set, row) reach the finer pixels themselves.
 #pragma once
 
 #include <cstddef>
@@ -47,26 +52,50 @@ class Image {
  public:
   Image() = default;
   Image(int width, int height, Pixel fill = rgb(0, 0, 0));
+  // A picture of width x height game pixels at `scale`, every pixel of it `fill`.
+  static Image atScale(int width, int height, int scale, Pixel fill = rgb(0, 0, 0));
 
+  // The size in game pixels.
   int width() const { return width_; }
   int height() const { return height_; }
+  // Pixels of its own per game pixel, across and down.
+  int scale() const { return scale_; }
+  // The size in pixels of its own.
+  int pixelWidth() const { return width_ * scale_; }
+  int pixelHeight() const { return height_ * scale_; }
   bool empty() const { return width_ == 0 || height_ == 0; }
-  Pixel at(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
-  void set(int x, int y, Pixel p) { pixels_[static_cast<std::size_t>(y) * width_ + x] = p; }
-  const Pixel* row(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
-  Pixel* row(int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
+  // Pixels of its own, from (0, 0) to (pixelWidth() - 1, pixelHeight() - 1).
+  Pixel at(int x, int y) const { return pixels_[index(x, y)]; }
+  void set(int x, int y, Pixel p) { pixels_[index(x, y)] = p; }
+  const Pixel* row(int y) const { return pixels_.data() + index(0, y); }
+  Pixel* row(int y) { return pixels_.data() + index(0, y); }
   const std::vector<Pixel, PixelStorage<Pixel>>& pixels() const { return pixels_; }
 
+  // Fills a rectangle of game pixels.
   void fill(const Rect& r, Pixel p);
+  // The same pixels taken as a picture at `scale`: false, and the picture left as it is, when
+  // its pixels do not make whole game pixels at that scale.
+  bool setScale(int scale);
 
  private:
+  std::size_t index(int x, int y) const {
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(pixelWidth()) +
+           static_cast<std::size_t>(x);
+  }
   int width_ = 0;
   int height_ = 0;
+  int scale_ = 1;
   std::vector<Pixel, PixelStorage<Pixel>> pixels_;
 };
 
-// Copies the w x h rectangle at (sx, sy) of src to (dx, dy) of dst, pixel for pixel, clipped to
-// both pictures. Source and destination may be the same picture.
+// The pixels of `picture` (taken pixel for pixel) as a picture at `scale`, widened with
+// transparent pixels on the right and at the bottom to whole game pixels: a text drawn finer,
+// whose size need not divide by the scale.
+Image paddedToScale(const Image& picture, int scale);
+
+// Copies the w x h rectangle at (sx, sy) of src to (dx, dy) of dst, clipped to both pictures:
+// pixel for pixel when both are at one scale, otherwise each pixel of dst taking the one of src
+// that covers it. Source and destination may be the same picture.
 void copyRect(const Image& src, int sx, int sy, int w, int h, Image& dst, int dx, int dy);
 
 // Draws src over dst at (dx, dy), blending by the source's alpha, clipped to `clip` (in dst).
@@ -75,7 +104,7 @@ void drawOver(const Image& src, Image& dst, int dx, int dy, const Rect& clip);
 // Draws src stretched to w x h over dst at (dx, dy) (nearest pixel), clipped to `clip`.
 void drawStretched(const Image& src, Image& dst, int dx, int dy, int w, int h, const Rect& clip);
 
-// True when the two rectangles of the two pictures hold the same pixels.
+// True when the two rectangles of the two pictures (at one scale) hold the same pixels.
 bool samePixels(const Image& a, int ax, int ay, const Image& b, int bx, int by, int w, int h);
 
 }  // namespace kestrano::platform

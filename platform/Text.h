@@ -20,8 +20,9 @@ struct Font {
 
 class TextRenderer {
  public:
-  // fontFolder holds LiberationSans-Bold.ttf and LiberationSans-Regular.ttf.
-  explicit TextRenderer(std::string fontFolder);
+  // fontFolder holds LiberationSans-Bold.ttf and LiberationSans-Regular.ttf. Texts are drawn at
+  // `scale`: their pictures are at that scale, the font that many times its size.
+  explicit TextRenderer(std::string fontFolder, int scale = 1);
   ~TextRenderer();
   TextRenderer(const TextRenderer&) = delete;
   TextRenderer& operator=(const TextRenderer&) = delete;
@@ -29,6 +30,9 @@ class TextRenderer {
   // The text as a transparent picture, wrapped at wrapWidth pixels when wrapWidth > 0.
   // An empty picture when the text is empty or the font cannot be loaded.
   Image render(const std::string& utf8, const Font& font, Pixel colour, int wrapWidth = 0);
+  // The measures of the font at the game's own size, in game pixels, at every scale: what is
+  // laid out by them (a list's lines, a caret's place) keeps its place however finely it is
+  // drawn.
   int lineHeight(const Font& font);
   int textWidth(const std::string& utf8, const Font& font);
 

@@ -22,10 +22,10 @@ void widenRow(const Pixel* source, int count, int scale, Pixel* out) {
 }
 
 Image scaledImage(const Image& picture, int scale) {
-  Image out(picture.width() * scale, picture.height() * scale);
-  for (int y = 0; y < picture.height(); ++y) {
+  Image out(picture.pixelWidth() * scale, picture.pixelHeight() * scale);
+  for (int y = 0; y < picture.pixelHeight(); ++y) {
     for (int copy = 0; copy < scale; ++copy) {
-      widenRow(picture.row(y), picture.width(), scale, out.row(y * scale + copy));
+      widenRow(picture.row(y), picture.pixelWidth(), scale, out.row(y * scale + copy));
     }
   }
   return out;

@@ -1,9 +1,10 @@
-// The window's whole-number scale: the game is drawn and played in its own 800 x 600 pixels, and
-// the desktop shows each of them as a square of scale x scale window pixels. Pure arithmetic,
-// shared by the desktop backend and the simulated one of the tests.
+// The window's whole-number scale: the game is played in its own 800 x 600 pixels, and the desktop
+// shows each of them as a square of scale x scale window pixels, drawn from the pictures made for
+// that scale. Pure arithmetic, shared by the desktop backend and the simulated one of the tests.
 #pragma once
 
 #include "platform/Image.h"
+#include "platform/PictureScale.h"
 
 namespace kestrano::platform {
 
@@ -16,6 +17,20 @@ inline constexpr int kMaxChosenScale = 2;
 // The factor for a display whose usable area is usableWidth x usableHeight: the largest one, up to
 // kMaxChosenScale, at which the whole frameWidth x frameHeight frame fits; 1 when nothing fits.
 int chosenScale(int usableWidth, int usableHeight, int frameWidth, int frameHeight);
+
+// The scale the frame is composed at for a window of `windowScale`: the largest one the pictures
+// are drawn at that divides it, so that the backend widens each of the frame's pixels to a whole
+// square (a window at 4 shows a frame at 2, each pixel of it 2 x 2; at 6 a frame at 3; at 5 and 7
+// only the game's own pixels divide, and the frame is the game's own size as before). Pixels
+// widened by a fraction would be uneven, and a picture resampled by one would be blurred.
+constexpr int composedScale(int windowScale) {
+  for (int scale = kLargestPictureScale; scale > 1; --scale) {
+    if (windowScale % scale == 0) {
+      return scale;
+    }
+  }
+  return 1;
+}
 
 // The game pixel that a window pixel shows. Rounded down, so the pointer a few pixels left of or
 // above the window (while a press holds it) stays outside the game's pixels too.
@@ -31,7 +46,8 @@ constexpr Rect windowRect(const Rect& game, int scale) {
 // Writes `count` pixels of `source`, each repeated `scale` times, to `out` (count * scale pixels).
 void widenRow(const Pixel* source, int count, int scale, Pixel* out);
 
-// The picture with each pixel made a square of scale x scale pixels.
+// The picture's pixels, each made a square of scale x scale pixels, as a picture of its own
+// (at scale 1: a picture for the desktop, such as the pointer's).
 Image scaledImage(const Image& picture, int scale);
 
 }  // namespace kestrano::platform

@@ -95,7 +95,7 @@ char keyCharacter(Key key) {
 }  // namespace
 
 Window::Window(WindowSystem& system, std::string name, int width, int height)
-    : Window(system, std::move(name), Image(width, height)) {}
+    : Window(system, std::move(name), Image::atScale(width, height, system.scale())) {}
 
 Window::Window(WindowSystem& system, std::string name, Image surface)
     : surface(std::move(surface)),
@@ -188,7 +188,10 @@ void Timer::stop() {
 }
 
 WindowSystem::WindowSystem(Backend& backend, std::string fontFolder)
-    : backend_(backend), text_(std::move(fontFolder)), frame_(800, 600) {}
+    : backend_(backend),
+      scale_(backend.frameScale()),
+      text_(std::move(fontFolder), scale_),
+      frame_(Image::atScale(800, 600, scale_)) {}
 
 WindowSystem::~WindowSystem() = default;
 
@@ -196,7 +199,7 @@ void WindowSystem::setMain(Window& window) {
   main_ = &window;
   // The whole frame is composed again before it is shown: a frame of the right size is kept.
   if (frame_.width() != window.width() || frame_.height() != window.height()) {
-    frame_ = Image(window.width(), window.height());
+    frame_ = Image::atScale(window.width(), window.height(), scale_);
   }
   invalidate();
 }

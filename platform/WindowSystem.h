@@ -3,7 +3,9 @@
 // the whole game runs on (doEvents, sleepMs, showModal, run).
 //
 // Everything is composed in memory into one 800 x 600 frame and handed to the backend, so the
-// real desktop and the simulated one of the tests run exactly the same code.
+// real desktop and the simulated one of the tests run exactly the same code. Places and sizes are
+// the game's own pixels throughout; the frame, the windows' surfaces, the picture areas and the
+// texts are drawn at the backend's frame scale, finer by that much (see Image).
 #pragma once
 
 #include <cstdint>
@@ -431,6 +433,8 @@ class WindowSystem {
 
   Backend& backend() { return backend_; }
   TextRenderer& text() { return text_; }
+  // The scale the frame is composed at, which new surfaces and picture areas take.
+  int scale() const { return scale_; }
 
   // The main window; set once, shown by showMain().
   void setMain(Window& window);
@@ -505,6 +509,7 @@ class WindowSystem {
   void setFocus(Element* element);
 
   Backend& backend_;
+  int scale_;
   TextRenderer text_;
   Window* main_ = nullptr;
   std::vector<Window*> windows_;

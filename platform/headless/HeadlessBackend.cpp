@@ -62,6 +62,10 @@ bool HeadlessBackend::waitEvent(RawEvent& event, int timeoutMs) {
   return false;
 }
 
+int HeadlessBackend::frameScale() const {
+  return composedScale(scale);
+}
+
 void HeadlessBackend::present(const Image& frame, const Rect& changed) {
   frame_ = frame;
   lastChanged = changed;

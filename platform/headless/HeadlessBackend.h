@@ -7,7 +7,8 @@
 //
 // The window lies at (windowX, windowY) of a screen, each game pixel shown as scale x scale
 // screen pixels; a pointer event has a place in the window (in game pixels) and one on the screen,
-// and the script gives either (see Place).
+// and the script gives either (see Place). A backend made at a scale has the frames composed at
+// that scale too (up to the pictures' largest).
 #pragma once
 
 #include <deque>
@@ -40,10 +41,16 @@ class HeadlessAudio : public AudioOutput {
 
 class HeadlessBackend : public Backend {
  public:
+  HeadlessBackend() = default;
+  // A window at `scale` from the start: the window system built on it composes at its frame
+  // scale (see composedScale).
+  explicit HeadlessBackend(int windowScale) : scale(windowScale) {}
+
   std::int64_t nowMs() override { return now_; }
   void sleepMs(int ms) override;
   bool waitEvent(RawEvent& event, int timeoutMs) override;
   void present(const Image& frame, const Rect& changed) override;
+  int frameScale() const override;
   void showWindow() override { shown = true; }
   void moveWindowBy(int dx, int dy) override {
     windowX += dx;
@@ -103,6 +110,7 @@ class HeadlessBackend : public Backend {
   void advance(std::int64_t ms) { now_ += ms; }
   bool scriptEmpty() const { return queue_.empty(); }
 
+  // The last frame as the window system composed it, at its frame scale.
   const Image& lastFrame() const { return frame_; }
   int presents = 0;
   // What putting a frame on the screen costs on the virtual clock, as drawing and presenting

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include "platform/ImageFile.h"
+#include "platform/PictureScale.h"
 #include "platform/QoiFile.h"
 #include "platform/sdl/LateLibrary.h"
 #include "platform/sdl/SurfaceImage.h"
@@ -46,6 +47,16 @@ std::optional<Image> loadImageFile(const std::string& path) {
     return std::nullopt;
   }
   return out;
+}
+
+std::optional<Image> loadPicture(const std::string& path, int scale) {
+  if (scale > 1 && scale <= kLargestPictureScale) {
+    if (auto finer = loadImageFile(scaledPictureFile(path, scale));
+        finer && finer->setScale(scale)) {
+      return finer;
+    }
+  }
+  return loadImageFile(path);
 }
 
 }  // namespace kestrano::platform

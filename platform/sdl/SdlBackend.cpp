@@ -441,28 +441,35 @@ bool SdlBackend::waitEvent(RawEvent& event, int timeoutMs) {
   }
 }
 
+int SdlBackend::frameScale() const {
+  return composedScale(scale_);
+}
+
 void SdlBackend::present(const Image& frame, const Rect& changed) {
   // The frame is already composed: it only has to be copied into the window's own surface, each
-  // game pixel widened to a square of scale x scale window pixels (no smoothing: the pictures'
-  // edges stay sharp). Only the changed part is copied.
+  // of its pixels widened to a square where the frame's scale is below the window's (no
+  // smoothing: the pictures' edges stay sharp). Only the changed part is copied.
   SDL_Surface* surface = window_ != nullptr ? SDL_GetWindowSurface(window_) : nullptr;
-  if (surface == nullptr) {
+  const int k = frame.scale();
+  if (surface == nullptr || scale_ % k != 0) {
     return;
   }
+  const int widen = scale_ / k;
   const Rect r = intersect(changed, {0, 0, std::min(frame.width(), surface->w / scale_),
                                      std::min(frame.height(), surface->h / scale_)});
   if (r.empty()) {
     return;
   }
   const Rect area = windowRect(r, scale_);
-  const Pixel* source = frame.row(r.y) + r.x;
-  int sourcePitch = frame.width() * static_cast<int>(sizeof(Pixel));
-  if (scale_ > 1) {
+  const Rect pixels = windowRect(r, k);  // the changed part in the frame's own pixels
+  const Pixel* source = frame.row(pixels.y) + pixels.x;
+  int sourcePitch = frame.pixelWidth() * static_cast<int>(sizeof(Pixel));
+  if (widen > 1) {
     widened_.resize(static_cast<std::size_t>(area.w) * area.h);
-    for (int y = 0; y < r.h; ++y) {
-      Pixel* first = widened_.data() + static_cast<std::ptrdiff_t>(y) * scale_ * area.w;
-      widenRow(frame.row(r.y + y) + r.x, r.w, scale_, first);
-      for (int copy = 1; copy < scale_; ++copy) {
+    for (int y = 0; y < pixels.h; ++y) {
+      Pixel* first = widened_.data() + static_cast<std::ptrdiff_t>(y) * widen * area.w;
+      widenRow(frame.row(pixels.y + y) + pixels.x, pixels.w, widen, first);
+      for (int copy = 1; copy < widen; ++copy) {
         std::memcpy(first + static_cast<std::ptrdiff_t>(copy) * area.w, first,
                     static_cast<std::size_t>(area.w) * sizeof(Pixel));
       }
@@ -531,10 +538,11 @@ SDL_Cursor* SdlBackend::makeCursor(Cursor cursor) {
     case Cursor::Hourglass: return SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
     case Cursor::Hand: break;
   }
-  // The hand is one of the game's pictures: it grows with the window, like the tiles it points at.
+  // The hand is one of the game's pictures: it grows with the window, like the tiles it points at,
+  // drawn finer as they are.
   SDL_Cursor* hand = nullptr;
-  if (auto picture = loadImageFile(handPointerPath_)) {
-    if (SDL_Surface* s = surfaceFromImage(scaledImage(*picture, scale_))) {
+  if (auto picture = loadPicture(handPointerPath_, frameScale())) {
+    if (SDL_Surface* s = surfaceFromImage(scaledImage(*picture, scale_ / picture->scale()))) {
       hand = SDL_CreateColorCursor(s, handHotX_ * scale_, handHotY_ * scale_);
       SDL_FreeSurface(s);
     }

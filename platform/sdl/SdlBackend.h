@@ -1,5 +1,6 @@
 // The real desktop through SDL2: one borderless window, the composed frame copied into the
-// window's surface (each game pixel as a square of window pixels when the window is scaled), input
+// window's surface (composed at the window's scale, or widened to it above the pictures' largest
+// scale), input
 // events with their places turned back into game pixels, the pointer shapes, and sound through
 // SDL2_mixer.
 #pragma once
@@ -75,6 +76,7 @@ class SdlBackend : public Backend {
   void sleepMs(int ms) override;
   bool waitEvent(RawEvent& event, int timeoutMs) override;
   void present(const Image& frame, const Rect& changed) override;
+  int frameScale() const override;
   void showWindow() override;
   void moveWindowBy(int dx, int dy) override;
   void windowPosition(int& x, int& y) override;

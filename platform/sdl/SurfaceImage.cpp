@@ -40,14 +40,14 @@ Image imageFromSurface(SDL_Surface* surface) {
 }
 
 SDL_Surface* surfaceFromImage(const Image& image) {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, image.width(), image.height(), 32,
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, image.pixelWidth(), image.pixelHeight(), 32,
                                                   SDL_PIXELFORMAT_ARGB8888);
   if (s == nullptr) {
     return nullptr;
   }
   SDL_LockSurface(s);
-  for (int y = 0; y < image.height(); ++y) {
-    std::copy(image.row(y), image.row(y) + image.width(),
+  for (int y = 0; y < image.pixelHeight(); ++y) {
+    std::copy(image.row(y), image.row(y) + image.pixelWidth(),
               reinterpret_cast<Pixel*>(static_cast<Uint8*>(s->pixels) +
                                        static_cast<std::ptrdiff_t>(y) * s->pitch));
   }

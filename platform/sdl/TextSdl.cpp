@@ -1,6 +1,7 @@
 // Text pictures drawn with SDL2_ttf (which needs no video device, so tests use it too).
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 #include <list>
 #include <map>
@@ -50,6 +51,7 @@ struct CacheKey {
 
 struct TextRenderer::Impl {
   std::string folder;
+  int scale = 1;
   bool tried = false;
   bool ready = false;
   FontFunctions ttf;
@@ -81,8 +83,9 @@ struct TextRenderer::Impl {
   }
 };
 
-TextRenderer::TextRenderer(std::string fontFolder) : impl_(std::make_unique<Impl>()) {
+TextRenderer::TextRenderer(std::string fontFolder, int scale) : impl_(std::make_unique<Impl>()) {
   impl_->folder = std::move(fontFolder);
+  impl_->scale = std::max(scale, 1);
 }
 
 TextRenderer::~TextRenderer() {
@@ -105,20 +108,24 @@ Image TextRenderer::render(const std::string& utf8, const Font& font, Pixel colo
       return cache.front().second;
     }
   }
-  TTF_Font* f = impl_->font(font);
+  const int k = impl_->scale;
+  TTF_Font* f = impl_->font(Font{font.points * static_cast<float>(k), font.bold});
   if (f == nullptr) {
     return {};
   }
   const SDL_Color c{static_cast<Uint8>(colour >> 16), static_cast<Uint8>(colour >> 8),
                     static_cast<Uint8>(colour), 255};
   const FontFunctions& ttf = impl_->ttf;
-  SDL_Surface* s =
-      wrapWidth > 0 ? ttf.renderBlendedWrapped(f, utf8.c_str(), c, static_cast<Uint32>(wrapWidth))
-                    : ttf.renderBlended(f, utf8.c_str(), c);
+  SDL_Surface* s = wrapWidth > 0 ? ttf.renderBlendedWrapped(f, utf8.c_str(), c,
+                                                            static_cast<Uint32>(wrapWidth * k))
+                                 : ttf.renderBlended(f, utf8.c_str(), c);
   Image out;
   if (s != nullptr) {
     out = imageFromSurface(s);
     SDL_FreeSurface(s);
+    if (k > 1) {
+      out = paddedToScale(out, k);
+    }
   }
   cache.emplace_front(std::move(key), out);
   if (cache.size() > kCacheSize) {

@@ -4,7 +4,8 @@
 #     message on standard error and code 2. --help prints the usage with code 0.
 #  2. On a 2000 x 1500 virtual display the window opens at 1600 x 1200 by itself, and at
 #     800 x 600 with --scale 1.
-#  3. At 2x, the window shows the 1x picture with every pixel doubled.
+#  3. At 2x, the window shows the 1x picture drawn finer: shrunk back, the same within the
+#     pictures' tolerance, yet not its pixels doubled.
 #  4. At 2x, a press lands on the game pixel whose square holds it: the title strip's drag area
 #     starts and ends at the exact screen pixels its game pixels give, and a drag from a screen
 #     pixel inside a game pixel keeps that very point under the pointer, twice in a row.
@@ -60,9 +61,15 @@ read -r x0 y0 w h < <(geometry)
 [ "$w $h" = "1600 1200" ] || { echo "on a 2000 x 1500 screen the window is $w x $h"; exit 1; }
 xdotool mousemove --sync 1 1
 shot "$work/rest2.ppm"
+# The 2x window is drawn from the finer pictures: shrunk by averaging each 2 x 2 square it is the
+# 1x picture within a quarter of the colour range (the pictures' own tolerance, 64 levels), and it
+# is not the 1x picture doubled.
+convert "$work/rest2.ppm" -scale 50% "$work/rest2half.ppm"
+unlike=$(compare -metric AE -fuzz 25% "$work/rest1.ppm" "$work/rest2half.ppm" null: 2>&1 || true)
+[ "$unlike" = 0 ] || { echo "at 2x, $unlike pixels shrunk are not the 1x ones"; exit 1; }
 convert "$work/rest1.ppm" -sample 200% "$work/rest1x2.ppm"
-unlike=$(differing "$work/rest1x2.ppm" "$work/rest2.ppm")
-[ "$unlike" = 0 ] || { echo "at 2x, $unlike pixels are not the 1x ones doubled"; exit 1; }
+doubled=$(differing "$work/rest1x2.ppm" "$work/rest2.ppm")
+[ "$doubled" != 0 ] || { echo "at 2x, the window shows the 1x pixels doubled"; exit 1; }
 
 # Presses on the title strip. Its drag area is game pixels (209, 1) to (753, 22), so screen
 # pixels (418, 2) to (1507, 45) of the window; one screen pixel farther out is not in it.
