@@ -1,7 +1,8 @@
-// How long putting a frame on the screen takes at each scale: the whole 800 x 600 frame, and one
-// tile's worth of change. Under a display (a real one, or Xvfb) this includes the desktop's own
-// copy of the window's pixels; without one SDL's in-memory display is used, which measures the
-// widening and the copy into the window's surface alone.
+// How long putting a frame on the screen takes at each scale: the whole 800 x 600 frame, composed
+// at the window's frame scale, and one tile's worth of change. Under a display (a real one, or
+// Xvfb) this includes the desktop's own copy of the window's pixels; without one SDL's in-memory
+// display is used, which measures the copy into the window's surface alone (and the widening, where
+// the frame's scale is below the window's).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -15,10 +16,11 @@ namespace {
 constexpr int kTileWidth = 40;
 constexpr int kTileHeight = 60;
 
-Image patterned() {
-  Image frame(800, 600);
-  for (int y = 0; y < frame.height(); ++y) {
-    for (int x = 0; x < frame.width(); ++x) {
+// A frame at `scale`, as the window system composes it for the window.
+Image patterned(int scale) {
+  Image frame = Image::atScale(800, 600, scale);
+  for (int y = 0; y < frame.pixelHeight(); ++y) {
+    for (int x = 0; x < frame.pixelWidth(); ++x) {
       frame.set(x, y, rgb(x % 256, y % 256, (x + y) % 256));
     }
   }
@@ -38,7 +40,7 @@ void presentAtScale(benchmark::State& state, const Rect& changed) {
     return;
   }
   backend.showWindow();
-  const Image frame = patterned();
+  const Image frame = patterned(backend.frameScale());
   for (auto _ : state) {
     backend.present(frame, changed);
   }
