@@ -1,6 +1,6 @@
 #include "platform/QoiFile.h"
 
-#include "party/FileIo.h"
+#include "platform/FileIo.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #include "platform/Translations.h"
 
-#include "party/FileIo.h"
+#include "platform/FileIo.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,5 +1,5 @@
 // Safe replacement of the player's files: a failed write never damages the previous file.
-#include "party/FileIo.h"
+#include "platform/FileIo.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -15,7 +15,7 @@
 
 #include "support/ScratchFolder.h"
 
-namespace kestrano {
+namespace kestrano::platform {
 namespace {
 
 namespace fs = std::filesystem;
@@ -204,4 +204,4 @@ TEST(FileIo, NewEmptyFileRefusesATakenName) {
 }
 
 }  // namespace
-}  // namespace kestrano
+}  // namespace kestrano::platform

@@ -1,7 +1,8 @@
 # The edge of the rules library: none of its sources, nor any header they include from the
 # repository, includes the game's world (game/), the play loop (app/), the dialogs, sound, a folder
 # that draws on the screen (board/screen/), SDL, cairo, vorbis, X11, or any of platform/ but the
-# code page, the file list and the resources. Run by ctest:
+# code page, whole-file reading and safe replacement, the file list, the resources and the
+# translation catalogues. Run by ctest:
 #   cmake -DSOURCE_DIR=<repository> -DRULES_SOURCES=<file>|<file>|... -P RulesIncludes.cmake
 # The files are the sources of the target kestrano_rules, as the build lists them.
 cmake_minimum_required(VERSION 3.25)
@@ -10,7 +11,8 @@ if(NOT SOURCE_DIR OR NOT RULES_SOURCES)
   message(FATAL_ERROR "Usage: cmake -DSOURCE_DIR=... -DRULES_SOURCES=a|b|... -P RulesIncludes.cmake")
 endif()
 
-set(allowed_platform platform/CodePage.h platform/FileList.h platform/Resources.h platform/Translations.h)
+set(allowed_platform platform/CodePage.h platform/FileIo.h platform/FileList.h platform/Resources.h
+                     platform/Translations.h)
 set(forbidden_folders game app dialogs sound board/screen tools tests)
 
 # Why `name` (the text between the quotes or brackets) may not be included here; empty if it may.

@@ -1,4 +1,5 @@
-// Whole-file reading and safe replacement of the player's files (best times, saved parties).
+// Whole-file reading and safe replacement of files: the player's best times, saved parties and
+// settings, and the pictures and catalogues the game reads.
 #pragma once
 
 #include <optional>
@@ -6,7 +7,7 @@
 #include <string_view>
 #include <system_error>
 
-namespace kestrano {
+namespace kestrano::platform {
 
 // The bytes of a regular file; nothing when it is missing, not a regular file, or unreadable.
 std::optional<std::string> readWholeFile(const std::string& path);
@@ -40,4 +41,4 @@ bool createNewEmptyFile(const std::string& path);
 std::optional<std::string> keepFileAside(const std::string& path, std::string_view ending,
                                          std::error_code& error);
 
-}  // namespace kestrano
+}  // namespace kestrano::platform

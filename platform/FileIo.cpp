@@ -1,6 +1,6 @@
 // POSIX file handling for the player's files: a new file is written completely before it
 // replaces the old one, so the player's records and parties are never left half written.
-#include "party/FileIo.h"
+#include "platform/FileIo.h"
 
 #include <fcntl.h>
 #include <pwd.h>
@@ -12,7 +12,7 @@
 #include <cstddef>
 #include <cstdlib>
 
-namespace kestrano {
+namespace kestrano::platform {
 namespace {
 
 constexpr mode_t kNewFileMode = 0666;  // narrowed by the user's umask, like any file the user makes
@@ -270,4 +270,4 @@ std::optional<std::string> keepFileAside(const std::string& path, std::string_vi
   return std::nullopt;
 }
 
-}  // namespace kestrano
+}  // namespace kestrano::platform
