@@ -1,14 +1,18 @@
-// The game at twice its size: the same scenario played on a window at 2x and at 1x gives frames
-// of the same look, the 2x one drawn from the finer pictures and texts into a frame of 1600 x 1200
-// pixels, which shrunk by averaging each 2 x 2 square is the 1x frame within the pictures' own
-// tolerance; and the frame at 2x is not the 1x one widened. Clicks keep to the game's pixels, each
-// the square of screen pixels that shows it.
+// The game at two and three times its size: the same scenario played on a window at k and at 1x
+// gives frames of the same look, the one at k drawn from the finer pictures and texts into a
+// frame of k times 800 x 600 pixels, which shrunk by averaging each k x k square is the 1x frame
+// within the pictures' own tolerance; and it is not the 1x frame widened. The board with a tile
+// picked, an open menu, and each of the twelve dialogs.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "PlayScreen.h"
+#include "dialogs/DialogLayout.h"
+#include "dialogs/Dialogs.h"
 #include "game/MenuLayout.h"
 #include "platform/WindowScale.h"
 #include "support/ShrunkPicture.h"
@@ -21,20 +25,26 @@ using testing::HeadlessGame;
 
 constexpr int kJouer = 0;  // the "Jouer" row of the menu table
 
-// How many 2 x 2 squares of the frame hold more than one colour: none in a frame widened from 1x.
-int squaresWithDetail(const platform::Image& frame) {
+// How many k x k squares of the rectangle `r`, in the frame at k, hold more than one colour: none
+// in a part widened from 1x.
+int squaresWithDetail(const platform::Image& frame, const platform::Rect& r) {
+  const int k = frame.scale();
   int detailed = 0;
-  for (int y = 0; y + 1 < frame.pixelHeight(); y += 2) {
-    for (int x = 0; x + 1 < frame.pixelWidth(); x += 2) {
+  for (int y = r.y * k; y < (r.y + r.h) * k; y += k) {
+    for (int x = r.x * k; x < (r.x + r.w) * k; x += k) {
       const platform::Pixel p = frame.at(x, y);
-      detailed += frame.at(x + 1, y) != p || frame.at(x, y + 1) != p || frame.at(x + 1, y + 1) != p;
+      bool plain = true;
+      for (int dy = 0; dy < k && plain; ++dy) {
+        for (int dx = 0; dx < k && plain; ++dx) plain = frame.at(x + dx, y + dy) == p;
+      }
+      detailed += !plain;
     }
   }
   return detailed;
 }
 
 // The ink of a rectangle of the frame: the sum of how far each of its pixels is from white, in
-// levels, over the three colours, a pixel at 2x counting a quarter.
+// levels, over the three colours, a pixel at k counting 1 / k².
 double inkOf(const platform::Image& frame, const platform::Rect& r) {
   const int k = frame.scale();
   double ink = 0;
@@ -55,11 +65,22 @@ struct Scenario {
   // not the same drawing as at the game's own (its glyphs are fitted to a finer grid), so there
   // only the amount of ink is compared, within a tenth.
   platform::Rect text;
+  // A part drawn from pictures alone, whose detail must be finer than the game's pixels.
+  platform::Rect pictured;
 };
+
+platform::Rect toRect(const geometry::Box& b) {
+  return {b.x, b.y, b.w, b.h};
+}
+
+constexpr Cell kPicked{1, 1};
+const platform::Rect kPickedCell{testing::cellX(kPicked) - geometry::kCellWidth / 2,
+                                 testing::cellY(kPicked) - geometry::kCellHeight / 2,
+                                 geometry::kCellWidth, geometry::kCellHeight};
 
 platform::Image pickedTile(HeadlessGame& h) {
   testing::playLayouts(h, {testing::kTwoBlockedPairsAndAFreeOne});
-  testing::clickCell(h, Cell{1, 1});
+  testing::clickCell(h, kPicked);
   testing::runFor(h, 300);
   return h.backend.lastFrame();
 }
@@ -96,36 +117,156 @@ platform::Image namingDialog(HeadlessGame& h) {
   return shown;
 }
 
-TEST(ScaledFrame, TheFrameAt2xIsTheFrameAt1xDrawnFiner) {
-  const Scenario scenarios[] = {
-      {"a dealt tableau with a tile picked", pickedTile, {}},
-      {"an open menu with a row highlighted", openMenu, {}},
-      // The name box of the dialog, in the middle of the window.
-      {"the name dialog with a name typed", namingDialog, {276 + 3, 290 + 3, 252 - 6, 29 - 6}},
-  };
-  for (const Scenario& s : scenarios) {
-    SCOPED_TRACE(s.name);
-    HeadlessGame at1x;
-    HeadlessGame at2x(1, {}, KESTRANO_GAME_DIR, 2);
-    at1x.startPlaying();
-    at2x.startPlaying();
-    platform::Image coarse = s.play(at1x);
-    platform::Image fine = s.play(at2x);
-    ASSERT_EQ(coarse.scale(), 1);
-    ASSERT_EQ(fine.scale(), 2);
-    ASSERT_EQ(fine.width(), coarse.width());
-    ASSERT_EQ(fine.height(), coarse.height());
-    if (!s.text.empty()) {
-      const double ink = inkOf(coarse, s.text);
-      EXPECT_GT(ink, 0);
-      EXPECT_NEAR(inkOf(fine, s.text), ink, ink / 10);
-      coarse.fill(s.text, platform::rgb(255, 255, 255));
-      fine.fill(s.text, platform::rgb(255, 255, 255));
+// Where a box of the dialog lies in the main window, over which it stands centred; the whole
+// dialog for an empty box.
+platform::Rect inWindow(DialogId dialog, geometry::Box r) {
+  const dialogs::DialogLayout& d = dialogs::dialogLayout(dialog);
+  if (r.w == 0) r = {0, 0, d.width, d.height};
+  return {(geometry::kWindowWidth - d.width) / 2 + r.x,
+          (geometry::kWindowHeight - d.height) / 2 + r.y, r.w, r.h};
+}
+
+// Each dialog, shown as the play loop shows it over a dealt tableau, then closed half a second
+// later by its cancelling button (the notices by Escape); where it shows a text drawn at run time,
+// that text's box, a few pixels in from its edge.
+struct DialogCase {
+  DialogId id;
+  std::function<void(Game&)> show;
+  std::optional<dialogs::ButtonHandle> closer;  // none for the notices
+  geometry::Box text;  // in the dialog's pixels; empty where all is pictures
+};
+
+const DialogCase kDialogCases[] = {
+    {DialogId::frmChoix,
+     [](Game& g) { dialogs::showChoice(g, dialogs::ChoiceDialog::frmChoix); },
+     dialogs::ButtonHandle{DialogId::frmChoix, "imgNew"},
+     {}},
+    {DialogId::frmQuit,
+     [](Game& g) { dialogs::showChoice(g, dialogs::ChoiceDialog::frmQuit); },
+     dialogs::ButtonHandle{DialogId::frmQuit, "imgNon"},
+     {}},
+    {DialogId::frmAbandon,
+     [](Game& g) { dialogs::showChoice(g, dialogs::ChoiceDialog::frmAbandon); },
+     dialogs::ButtonHandle{DialogId::frmAbandon, "imgNon"},
+     {}},
+    {DialogId::frmPerdu,
+     [](Game& g) { dialogs::showChoice(g, dialogs::ChoiceDialog::frmPerdu); },
+     dialogs::ButtonHandle{DialogId::frmPerdu, "imgNon"},
+     {}},
+    {DialogId::frmPause,
+     dialogs::showPause,
+     dialogs::ButtonHandle{DialogId::frmPause, "imgOui"},
+     {}},
+    {DialogId::frmFini, dialogs::showFini, std::nullopt, {}},
+    // The best time in digits of the sheet: pictures too.
+    {DialogId::frmBest, dialogs::showBest, std::nullopt, {}},
+    // The list's 23 lines of holders and times, drawn at run time.
+    {DialogId::frmListeBest,
+     dialogs::showListeBest,
+     dialogs::ButtonHandle{DialogId::frmListeBest, "Image1"},
+     {dialogs::kListeList.x + 3, dialogs::kListeList.y + 3, dialogs::kListeList.w - 6,
+      dialogs::kListeList.h - 6}},
+    {DialogId::frmSauvePartie,
+     [](Game& g) { dialogs::showChoice(g, dialogs::ChoiceDialog::frmSauvePartie); },
+     dialogs::ButtonHandle{DialogId::frmSauvePartie, "imgNon"},
+     {}},
+    // The last name offered in the text box.
+    {DialogId::frmNom,
+     [](Game& g) { dialogs::showNom(g); },
+     dialogs::ButtonHandle{DialogId::frmNom, "imgLoad"},
+     {36 + 3, 150 + 3, 246, 23}},
+    {DialogId::frmNomPartie,
+     [](Game& g) { dialogs::showNomPartie(g); },
+     dialogs::ButtonHandle{DialogId::frmNomPartie, "imgNon"},
+     {}},
+    // The saved parties' names in the list box.
+    {DialogId::frmFile,
+     [](Game& g) { dialogs::showFile(g); },
+     dialogs::ButtonHandle{DialogId::frmFile, "imgNon"},
+     {60 + 3, 70 + 3, 200 - 6, 134 - 6}},
+};
+
+// The frame as the last one put on the screen while the dialog was up.
+platform::Image dialogShown(HeadlessGame& h, const DialogCase& c) {
+  testing::playLayouts(h, {testing::kTwoBlockedPairsAndAFreeOne});
+  // Two saved parties for the file list, a name for the name box.
+  for (const char* name : {"ANNE.sks", "MARC.sks"}) {
+    std::ofstream(h.game.state.dataFolder + name) << "";
+  }
+  h.game.state.playerName = "ANNE";
+  const char* name = dialogs::dialogLayout(c.id).name;
+  platform::Image shown;
+  h.backend.onPresent = [&] {
+    if (h.ws.activeWindow() != nullptr && h.ws.activeWindow()->name() == name) {
+      shown = h.backend.lastFrame();
     }
-    EXPECT_LE(testing::worstDifference(coarse, fine, 2), testing::kShrunkTolerance);
-    EXPECT_GT(squaresWithDetail(fine), 0) << "the frame at 1x widened";
+  };
+  testing::whenShown(h, c.id, [&h, &c] {
+    if (!c.closer) {
+      h.backend.key(platform::Key::Escape, h.backend.nowMs() + 500);
+      return;
+    }
+    const platform::Rect r = inWindow(c.id, c.closer->button().rect);
+    h.backend.clickAt(r.x + r.w / 2, r.y + r.h / 2, platform::kLeftButton, h.backend.nowMs() + 500);
+  });
+  c.show(h.game);
+  h.backend.onPresent = nullptr;
+  EXPECT_FALSE(shown.empty()) << name << " never came up";
+  return shown;
+}
+
+// Compares the scenario's frame at `k` with its frame at 1x.
+void expectDrawnFiner(const Scenario& s, int k) {
+  SCOPED_TRACE(::testing::Message() << s.name << " at " << k << "x");
+  HeadlessGame at1x;
+  HeadlessGame finer(1, {}, KESTRANO_GAME_DIR, k);
+  at1x.startPlaying();
+  finer.startPlaying();
+  platform::Image coarse = s.play(at1x);
+  platform::Image fine = s.play(finer);
+  ASSERT_EQ(coarse.scale(), 1);
+  ASSERT_EQ(fine.scale(), k);
+  ASSERT_EQ(fine.width(), coarse.width());
+  ASSERT_EQ(fine.height(), coarse.height());
+  if (!s.text.empty()) {
+    const double ink = inkOf(coarse, s.text);
+    EXPECT_GT(ink, 0);
+    EXPECT_NEAR(inkOf(fine, s.text), ink, ink / 10);
+    coarse.fill(s.text, platform::rgb(255, 255, 255));
+    fine.fill(s.text, platform::rgb(255, 255, 255));
+  }
+  EXPECT_LE(testing::worstDifference(coarse, fine, k), testing::kShrunkTolerance);
+  EXPECT_GT(squaresWithDetail(fine, s.pictured), 0) << "drawn from the 1x pictures, widened";
+}
+
+class ScaledFrame : public ::testing::TestWithParam<int> {};
+
+TEST_P(ScaledFrame, TheBoardAndTheMenusAreTheFrameAt1xDrawnFiner) {
+  const Scenario scenarios[] = {
+      {"a dealt tableau with a tile picked", pickedTile, {}, kPickedCell},
+      {"an open menu with a row highlighted", openMenu, {}, toRect(geometry::kPctMnuJeu)},
+      // The name box of the dialog, in the middle of the window.
+      {"the name dialog with a name typed",
+       namingDialog,
+       {276 + 3, 290 + 3, 252 - 6, 29 - 6},
+       inWindow(DialogId::frmNom, {})},
+  };
+  for (const Scenario& s : scenarios) expectDrawnFiner(s, GetParam());
+}
+
+TEST_P(ScaledFrame, EveryDialogIsItsFrameAt1xDrawnFiner) {
+  for (const DialogCase& c : kDialogCases) {
+    const Scenario s{dialogs::dialogLayout(c.id).name,
+                     [&c](HeadlessGame& h) { return dialogShown(h, c); },
+                     c.text.w > 0 ? inWindow(c.id, c.text) : platform::Rect{}, inWindow(c.id, {})};
+    expectDrawnFiner(s, GetParam());
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(AtEachPictureScale, ScaledFrame, ::testing::Values(2, 3),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return std::to_string(info.param) + "x";
+                         });
 
 }  // namespace
 }  // namespace kestrano
