@@ -2,7 +2,7 @@
 # The tiles and the menus at 2x, with the real program on a virtual display: the same seed's first
 # tableau dealt, and the "Jeu" menu opened over it, at --scale 1 and at --scale 2. At 2x a tile of
 # the tableau and the open menu, shrunk by averaging each 2 x 2 square, are the 1x ones within the
-# pictures' tolerance (a quarter of the colour range), and they are not the 1x pixels doubled:
+# pictures' tolerance (64 levels in every channel), and they are not the 1x pixels doubled:
 # their detail is finer than a game pixel.
 # Usage: finer.sh GAME PROBE CERTIFICATES
 set -euo pipefail
@@ -67,11 +67,12 @@ dealt 2
 
 for part in tile menu; do
   convert "$work/$part-2.ppm" -scale 50% "$work/$part-half.ppm"
-  unlike=$(compare -metric AE -fuzz 25% "$work/$part-1.ppm" "$work/$part-half.ppm" null: 2>&1 || true)
-  [ "$unlike" = 0 ] || fail "at 2x, $unlike pixels of the $part shrunk are not the 1x ones"
+  peak=$(peak_difference "$work/$part-1.ppm" "$work/$part-half.ppm")
+  [ "$peak" -le "$shrunk_tolerance" ] ||
+    fail "at 2x, the $part shrunk is $peak levels off the 1x one, more than $shrunk_tolerance"
   convert "$work/$part-1.ppm" -sample 200% "$work/$part-doubled.ppm"
   doubled=$(compare -metric AE "$work/$part-doubled.ppm" "$work/$part-2.ppm" null: 2>&1 || true)
   [ "$doubled" != 0 ] || fail "at 2x, the $part shows the 1x pixels doubled"
-  echo "the $part at 2x: $doubled pixels finer than the 1x ones doubled"
+  echo "the $part at 2x: shrunk, $peak levels off the 1x one; $doubled pixels finer than the 1x ones doubled"
 done
 echo "finer test passed"

@@ -18,6 +18,7 @@
 #   e2e_stop SIGNAL          sends SIGNAL to the game and waits five seconds for it to end
 #   e2e_ended WHY            waits ten seconds for the game to end by itself, with code 0
 #   e2e_cpu_use LABEL        the game's processor time over ten seconds, and its threads'
+#   peak_difference A B      the largest difference of two pictures in one channel, in levels
 #   hash X Y W H             a checksum of the window's pixels there (needs $probe)
 #   settled X Y W H          the region's checksum once two reads 0.15 s apart agree
 #   click X Y, menu BUTTON_X ROW_Y, dialogshown LOOK...
@@ -223,6 +224,15 @@ e2e_cpu_use() {
     echo "  thread $(cat "$task/comm"): $(awk '{print $14 + $15}' "$task/stat") ticks since start"
   done
 }
+
+# The largest difference between two pictures of the same size in one colour channel, in levels
+# (0 to 255), as imagemagick's compare measures it.
+peak_difference() {
+  { compare -metric PAE "$1" "$2" null: 2>&1 || true; } | awk -F'[()]' '{printf "%d\n", $2 * 255 + 0.5}'
+}
+# The pictures' own tolerance: a picture drawn at 2x, shrunk by averaging each 2 x 2 square, is
+# its 1x twin within this many levels in every channel; one shifted by a pixel of its own is not.
+shrunk_tolerance=64
 
 hash() { "$probe" hash "$win" "$@"; }
 settled() {

@@ -62,11 +62,13 @@ read -r x0 y0 w h < <(geometry)
 xdotool mousemove --sync 1 1
 shot "$work/rest2.ppm"
 # The 2x window is drawn from the finer pictures: shrunk by averaging each 2 x 2 square it is the
-# 1x picture within a quarter of the colour range (the pictures' own tolerance, 64 levels), and it
-# is not the 1x picture doubled.
+# 1x picture within the pictures' own tolerance in every channel, and it is not the 1x picture
+# doubled.
 convert "$work/rest2.ppm" -scale 50% "$work/rest2half.ppm"
-unlike=$(compare -metric AE -fuzz 25% "$work/rest1.ppm" "$work/rest2half.ppm" null: 2>&1 || true)
-[ "$unlike" = 0 ] || { echo "at 2x, $unlike pixels shrunk are not the 1x ones"; exit 1; }
+peak=$(peak_difference "$work/rest1.ppm" "$work/rest2half.ppm")
+[ "$peak" -le "$shrunk_tolerance" ] ||
+  fail "at 2x, the window shrunk is $peak levels off the 1x one, more than $shrunk_tolerance"
+echo "the window at 2x, shrunk: $peak levels off the 1x one"
 convert "$work/rest1.ppm" -sample 200% "$work/rest1x2.ppm"
 doubled=$(differing "$work/rest1x2.ppm" "$work/rest2.ppm")
 [ "$doubled" != 0 ] || { echo "at 2x, the window shows the 1x pixels doubled"; exit 1; }
