@@ -1,0 +1,78 @@
+// The pictures drawn finer are WebP files, read by the WebP library straight into the picture:
+// the same pixels as the picture decoder gives for them, and nothing (never a crash) for a file
+// cut short or one that is no picture at all.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "platform/ImageFile.h"
+#include "support/ScratchFolder.h"
+
+namespace kestrano::platform {
+namespace {
+
+const std::string kHintsAt2x = std::string(KESTRANO_GAME_DIR) + "/pictures/2x/hints.webp";
+const std::string kHintsAt1x = std::string(KESTRANO_GAME_DIR) + "/pictures/hints.png";
+
+std::string bytesOf(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void write(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// The hint symbols at 2x: each 2 x 2 square, averaged, is the 1x picture's pixel within the
+// pictures' tolerance, channel by channel; colours read in the wrong order would not be.
+TEST(WebpFile, IsReadInTheColoursOfThePictureItDraws) {
+  const auto fine = loadImageFile(kHintsAt2x);
+  const auto coarse = loadImageFile(kHintsAt1x);
+  ASSERT_TRUE(fine && coarse);
+  ASSERT_EQ(fine->width(), 2 * coarse->width());
+  ASSERT_EQ(fine->height(), 2 * coarse->height());
+  int worst = 0;
+  for (int y = 0; y < coarse->height(); ++y) {
+    for (int x = 0; x < coarse->width(); ++x) {
+      for (int shift : {24, 16, 8, 0}) {
+        int sum = 0;
+        for (int dy = 0; dy < 2; ++dy) {
+          for (int dx = 0; dx < 2; ++dx) {
+            sum += static_cast<int>((fine->at(2 * x + dx, 2 * y + dy) >> shift) & 0xFF);
+          }
+        }
+        const int channel = static_cast<int>((coarse->at(x, y) >> shift) & 0xFF);
+        worst = std::max(worst, std::abs((sum + 2) / 4 - channel));
+      }
+    }
+  }
+  EXPECT_LE(worst, 64);
+}
+
+TEST(WebpFile, AFileCutShortOrNoPictureGivesNothing) {
+  testing::ScratchFolder dir;
+  const std::string whole = bytesOf(kHintsAt2x);
+  ASSERT_GT(whole.size(), 64u);
+  const struct {
+    const char* what;
+    std::string bytes;
+  } cases[] = {
+      {"cut after its header", whole.substr(0, 30)},
+      {"cut in the middle", whole.substr(0, whole.size() / 2)},
+      {"empty", ""},
+      {"text", "not a picture at all\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string path = dir.folder() + "damaged.webp";
+    write(path, c.bytes);
+    EXPECT_FALSE(loadImageFile(path).has_value());
+  }
+  EXPECT_FALSE(loadImageFile(dir.folder() + "missing.webp").has_value());
+}
+
+}  // namespace
+}  // namespace kestrano::platform
