@@ -1,6 +1,8 @@
 // The elements of a window: how each draws itself and takes the keyboard.
 #include <algorithm>
+#include <cstdint>
 #include <utility>
+#include <vector>
 
 #include "platform/CodePage.h"
 #include "platform/WindowSystem.h"
@@ -101,26 +103,69 @@ Image& PictureArea::image() {
   return const_cast<Image&>(std::as_const(*this).image());
 }
 
+namespace {
+
+// What a game pixel of a picture drawn finer shows, in one word: its k x k pixels mixed, so that a
+// change of any of them changes the word (but for one chance in four billion). Kept in place of
+// the finer pixels themselves, it tells what a drawing changed with a sixteenth of their memory
+// at 2x (the playing area's would be 6 MB), to the game pixel, which is what goes to the screen.
+void signRow(const Image& image, int gameRow, std::vector<std::uint64_t>& mixed,
+             std::vector<Pixel>& signs) {
+  const int k = image.scale();
+  const int width = image.width();
+  mixed.assign(static_cast<std::size_t>(width), 0x9E3779B97F4A7C15ull);
+  for (int dy = 0; dy < k; ++dy) {
+    const Pixel* row = image.row(gameRow * k + dy);
+    for (int x = 0; x < width; ++x) {
+      std::uint64_t h = mixed[static_cast<std::size_t>(x)];
+      for (int dx = 0; dx < k; ++dx) {
+        h = (h ^ row[x * k + dx]) * 0xFF51AFD7ED558CCDull;
+        h ^= h >> 29;
+      }
+      mixed[static_cast<std::size_t>(x)] = h;
+    }
+  }
+  signs.resize(static_cast<std::size_t>(width));
+  for (int x = 0; x < width; ++x) {
+    const std::uint64_t h = mixed[static_cast<std::size_t>(x)];
+    signs[static_cast<std::size_t>(x)] = static_cast<Pixel>(h ^ (h >> 32));
+  }
+}
+
+}  // namespace
+
 void PictureArea::refresh() {
   if (window() == nullptr) {
     return;
   }
   const Image& image = this->image();
-  if (shown_.width() != image.width() || shown_.height() != image.height() ||
-      shown_.scale() != image.scale()) {
-    shown_ = Image::atScale(image.width(), image.height(), image.scale());
+  const int k = image.scale();
+  const int width = image.width();
+  // What the last refresh found, a word a game pixel: the pixel itself at the game's own size, its
+  // signature in a picture drawn finer. At first the image is black, and so is what was shown.
+  if (shown_.width() != width || shown_.height() != image.height() || shownScale_ != k) {
+    Pixel black = rgb(0, 0, 0);
+    if (k > 1) {
+      const Image blank = Image::atScale(1, 1, k);
+      signRow(blank, 0, mixed_, signs_);
+      black = signs_[0];
+    }
+    shown_ = Image(width, image.height(), black);
+    shownScale_ = k;
   }
   // Only the rows and columns that differ from the last refresh go to the screen: dealing a tile
   // changes one cell of the playing area, and the rest need not be composed and shown again.
-  const int k = image.scale();
-  const int width = image.pixelWidth();
-  int top = image.pixelHeight();
+  int top = image.height();
   int bottom = -1;
   int left = width;
   int right = -1;
-  for (int y = 0; y < image.pixelHeight(); ++y) {
+  for (int y = 0; y < image.height(); ++y) {
     const Pixel* now = image.row(y);
-    const Pixel* before = shown_.row(y);
+    if (k > 1) {
+      signRow(image, y, mixed_, signs_);
+      now = signs_.data();
+    }
+    Pixel* before = shown_.row(y);
     if (std::equal(now, now + width, before)) {
       continue;
     }
@@ -132,13 +177,11 @@ void PictureArea::refresh() {
         right = std::max(right, x);
       }
     }
+    std::copy(now, now + width, before);
   }
   if (bottom >= 0) {
-    // The game pixels that hold the changed pixels.
-    const Rect changed{left / k, top / k, right / k - left / k + 1, bottom / k - top / k + 1};
-    copyRect(image, changed.x, changed.y, changed.w, changed.h, shown_, changed.x, changed.y);
     const Rect at = frameRect();
-    window()->system().invalidate({at.x + changed.x, at.y + changed.y, changed.w, changed.h});
+    window()->system().invalidate({at.x + left, at.y + top, right - left + 1, bottom - top + 1});
   }
   window()->system().presentNow(true);
 }

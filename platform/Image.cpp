@@ -43,12 +43,22 @@ constexpr std::size_t kMappedBytes = 256 * 1024;
 constexpr std::size_t kHugePage = 2 * 1024 * 1024;
 constexpr std::size_t kHugeBytes = kHugePage / 2;
 
+constexpr std::size_t kSmallPage = 4096;
+
 std::size_t roundUp(std::size_t n, std::size_t unit) {
   return (n + unit - 1) / unit * unit;
 }
 
+// How much a picture of `bytes` maps: whole large pages, and its last part in small pages where a
+// large page would be less than half used (a playing area at 2x, 6.3 MB, takes three large pages
+// and 0.3 MB, not four).
+std::size_t hugeMapping(std::size_t bytes) {
+  const std::size_t tail = bytes % kHugePage;
+  return tail >= kHugePage / 2 ? roundUp(bytes, kHugePage) : roundUp(bytes, kSmallPage);
+}
+
 void* mapHuge(std::size_t bytes) {
-  const std::size_t size = roundUp(bytes, kHugePage);
+  const std::size_t size = hugeMapping(bytes);
   void* raw =
       mmap(nullptr, size + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (raw == MAP_FAILED) {
@@ -97,7 +107,7 @@ void PixelStorage<T>::deallocate(T* p, std::size_t n) {
   if (bytes < kMappedBytes) {
     ::operator delete(p);
   } else {
-    munmap(p, bytes >= kHugeBytes ? roundUp(bytes, kHugePage) : bytes);
+    munmap(p, bytes >= kHugeBytes ? hugeMapping(bytes) : bytes);
   }
 }
 

@@ -142,9 +142,12 @@ class PictureArea : public Element {
 
  private:
   mutable Image image_;
-  // The image as the last refresh found it, to tell what a drawing changed (black at first, as
-  // the image is).
+  // The image as the last refresh found it, to tell what a drawing changed: a word for each game
+  // pixel (see refresh), at the image's scale when it was made.
   Image shown_;
+  int shownScale_ = 0;
+  std::vector<std::uint64_t> mixed_;  // scratch rows of the signatures, kept between refreshes
+  std::vector<Pixel> signs_;
 };
 
 // An image element: a picture stretched to the element's size, or shown at its natural size and

@@ -480,6 +480,48 @@ TEST_F(PumpTest, OnlyWhatChangedIsComposedAgainAndShown) {
   EXPECT_TRUE(matchesWholeFrame());
 }
 
+// On a window drawn finer, a change of a single one of the finer pixels still goes to the screen,
+// as the game pixel that holds it; a cell as the cell; and nothing when nothing changed, however
+// the area was drawn before.
+TEST(ScaledPump, TheGamePixelsThatChangedAreShownEvenForOneFinerPixel) {
+  for (int k : {2, 3}) {
+    SCOPED_TRACE(k);
+    HeadlessBackend backend(k);
+    WindowSystem ws(backend, std::string(KESTRANO_GAME_DIR) + "/fonts/");
+    Window main(ws, "main", 800, 600);
+    ws.setMain(main);
+    ws.showMain();
+    PictureArea& area = main.add<PictureArea>(Rect{20, 40, 760, 520});
+    ASSERT_EQ(area.image().scale(), k);
+    area.refresh();
+    area.image().fill({0, 0, 760, 520}, rgb(200, 0, 0));
+    area.refresh();
+    EXPECT_EQ(backend.lastChanged, (Rect{20, 40, 760, 520}));
+
+    // The last finer pixel of game pixel (139, 179) of the area, then the first of (0, 0).
+    const struct {
+      int x, y;  // in the area's finer pixels
+      Rect shown;
+    } pixels[] = {{140 * k - 1, 180 * k - 1, {20 + 139, 40 + 179, 1, 1}},
+                  {0, 0, {20, 40, 1, 1}},
+                  {760 * k - 1, 520 * k - 1, {20 + 759, 40 + 519, 1, 1}}};
+    for (const auto& p : pixels) {
+      area.image().set(p.x, p.y, rgb(200, 0, 1));
+      area.refresh();
+      EXPECT_EQ(backend.lastChanged, p.shown);
+      EXPECT_EQ(backend.lastFrame().at(p.shown.x * k + k - 1 - (p.x == 0 ? k - 1 : 0),
+                                       p.shown.y * k + k - 1 - (p.y == 0 ? k - 1 : 0)),
+                rgb(200, 0, 1));
+    }
+    area.image().fill({100, 120, 40, 60}, rgb(0, 200, 0));
+    area.refresh();
+    EXPECT_EQ(backend.lastChanged, (Rect{120, 160, 40, 60}));
+    backend.lastChanged = {};
+    area.refresh();
+    EXPECT_TRUE(backend.lastChanged.empty()) << "nothing changed, nothing composed";
+  }
+}
+
 TEST_F(PumpTest, TheDesktopsCloseRequestGoesToTheMainWindowsHandlerWhenItHasOne) {
   std::vector<std::int64_t> requests;
   std::string keys;
