@@ -14,6 +14,7 @@
 #include "game/Game.h"
 #include "party/BestTimes.h"
 #include "party/Settings.h"
+#include "platform/FreedMemory.h"
 #include "platform/ImageFile.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SingleInstance.h"
@@ -39,6 +40,7 @@ std::uint64_t randomSeed() {
 
 int main(int argc, char** argv) {
   using namespace kestrano;
+  platform::returnLargeFreedBlocks();
   const CommandLine commandLine = readCommandLine(argc, argv);
   if (commandLine.exitCode) {
     return *commandLine.exitCode;
