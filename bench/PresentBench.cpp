@@ -6,8 +6,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "platform/Image.h"
+#include "platform/WindowSystem.h"
 #include "platform/sdl/SdlBackend.h"
 
 namespace kestrano::platform {
@@ -27,11 +29,15 @@ Image patterned(int scale) {
   return frame;
 }
 
-void presentAtScale(benchmark::State& state, const Rect& changed) {
+void useTheDisplayOrMemory() {
   if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
     ::setenv("SDL_VIDEODRIVER", "dummy", 0);
   }
   ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+}
+
+void presentAtScale(benchmark::State& state, const Rect& changed) {
+  useTheDisplayOrMemory();
   SdlBackend::Options options;
   options.scale = static_cast<int>(state.range(0));
   SdlBackend backend(options);
@@ -55,6 +61,35 @@ void BM_PresentOneTile(benchmark::State& state) {
   presentAtScale(state, {380, 270, kTileWidth, kTileHeight});
 }
 BENCHMARK(BM_PresentOneTile)->DenseRange(1, 3)->Unit(benchmark::kMicrosecond);
+
+// A tile drawn in the playing area and the area refreshed, as the deal does 144 times: finding the
+// changed cell (by the area's pixels at the game's size, by their signatures when drawn finer),
+// composing it and putting it on the screen.
+void BM_RefreshOneTile(benchmark::State& state) {
+  useTheDisplayOrMemory();
+  SdlBackend::Options options;
+  options.scale = static_cast<int>(state.range(0));
+  SdlBackend backend(options);
+  if (!backend.ok()) {
+    state.SkipWithError("no display");
+    return;
+  }
+  WindowSystem ws(backend, std::string(KESTRANO_GAME_DIR) + "/fonts/");
+  Window main(ws, "main", 800, 600);
+  ws.setMain(main);
+  ws.showMain();
+  PictureArea& area = main.add<PictureArea>(Rect{20, 40, 760, 520});
+  area.image().fill({0, 0, 760, 520}, rgb(30, 90, 60));
+  area.refresh();
+  int n = 0;
+  for (auto _ : state) {
+    area.image().fill({kTileWidth * (n % 19), kTileHeight * (n / 19 % 8), kTileWidth, kTileHeight},
+                      rgb(200, 190, n % 2 == 0 ? 170 : 160));
+    area.refresh();
+    ++n;
+  }
+}
+BENCHMARK(BM_RefreshOneTile)->DenseRange(1, 3)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace kestrano::platform

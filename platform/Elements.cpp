@@ -1,6 +1,8 @@
 // The elements of a window: how each draws itself and takes the keyboard.
 #include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -132,6 +134,36 @@ void signRow(const Image& image, int gameRow, std::vector<std::uint64_t>& mixed,
   }
 }
 
+// The signature of a whole game row of a picture drawn finer, its k rows of finer pixels (which lie
+// one after the other) read two pixels at a time and mixed in eight lanes at once: a row the
+// drawing left alone is told by it at about the cost of reading it, without a word for each of
+// its game pixels.
+std::uint64_t signWholeRow(const Image& image, int gameRow) {
+  constexpr std::uint64_t kOdd = 0x9E3779B97F4A7C15ull;
+  constexpr std::size_t kLanes = 8;
+  const int k = image.scale();
+  const auto* bytes = reinterpret_cast<const unsigned char*>(image.row(gameRow * k));
+  const std::size_t count = static_cast<std::size_t>(image.pixelWidth()) * k * sizeof(Pixel);
+  std::uint64_t lanes[kLanes] = {1, 2, 3, 4, 5, 6, 7, 8};
+  std::size_t i = 0;
+  for (; i + kLanes * 8 <= count; i += kLanes * 8) {
+    for (std::size_t l = 0; l < kLanes; ++l) {
+      std::uint64_t word;
+      std::memcpy(&word, bytes + i + l * 8, 8);
+      lanes[l] = std::rotl((lanes[l] ^ word) * kOdd, 29);
+    }
+  }
+  for (; i < count; ++i) {
+    lanes[0] = std::rotl((lanes[0] ^ bytes[i]) * kOdd, 29);
+  }
+  std::uint64_t h = count;
+  for (const std::uint64_t lane : lanes) {
+    h = (h ^ lane ^ (lane >> 31)) * 0xFF51AFD7ED558CCDull;
+    h ^= h >> 33;
+  }
+  return h;
+}
+
 }  // namespace
 
 void PictureArea::refresh() {
@@ -145,10 +177,12 @@ void PictureArea::refresh() {
   // signature in a picture drawn finer. At first the image is black, and so is what was shown.
   if (shown_.width() != width || shown_.height() != image.height() || shownScale_ != k) {
     Pixel black = rgb(0, 0, 0);
+    rowSigns_.clear();
     if (k > 1) {
-      const Image blank = Image::atScale(1, 1, k);
+      const Image blank = Image::atScale(width, 1, k);
       signRow(blank, 0, mixed_, signs_);
       black = signs_[0];
+      rowSigns_.assign(static_cast<std::size_t>(image.height()), signWholeRow(blank, 0));
     }
     shown_ = Image(width, image.height(), black);
     shownScale_ = k;
@@ -162,6 +196,11 @@ void PictureArea::refresh() {
   for (int y = 0; y < image.height(); ++y) {
     const Pixel* now = image.row(y);
     if (k > 1) {
+      const std::uint64_t whole = signWholeRow(image, y);
+      if (whole == rowSigns_[static_cast<std::size_t>(y)]) {
+        continue;
+      }
+      rowSigns_[static_cast<std::size_t>(y)] = whole;
       signRow(image, y, mixed_, signs_);
       now = signs_.data();
     }

@@ -146,7 +146,8 @@ class PictureArea : public Element {
   // pixel (see refresh), at the image's scale when it was made.
   Image shown_;
   int shownScale_ = 0;
-  std::vector<std::uint64_t> mixed_;  // scratch rows of the signatures, kept between refreshes
+  std::vector<std::uint64_t> rowSigns_;  // drawn finer: a word for each game row as well
+  std::vector<std::uint64_t> mixed_;     // scratch rows of the signatures, kept between refreshes
   std::vector<Pixel> signs_;
 };
 
