@@ -9,8 +9,9 @@
 #    clicks: the clock bar's changes, one a tick, timed from outside, should count the seconds of
 #    the wall clock within one tick.
 # A fixed seed, found by the end-to-end probe, makes the first tableau a full one.
-# Usage: scripts/measure-play.sh [build folder]   (needs Xvfb and xdotool; the build folder holds
-#        kestrano and kestrano_e2e_probe)
+# Usage: scripts/measure-play.sh [build folder [scale]]   (needs Xvfb and xdotool; the build
+#        folder holds kestrano and kestrano_e2e_probe). At a scale of 2 or 3 the game plays in a
+#        window that many times its size, with the same timings.
 set -euo pipefail
 source "$(dirname "$0")/../tests/e2e/lib.sh"
 cd "$(dirname "$0")/.."
@@ -20,10 +21,11 @@ probe=$build/kestrano_e2e_probe
 certificates=assets/catalogue/certificates.txt
 # The sound stays the caller's choice, silent unless told.
 audio=${SDL_AUDIODRIVER:-dummy}
-e2e_display
+e2e_scale=${2:-1}
+e2e_display $((800 * e2e_scale + 400))x$((600 * e2e_scale + 300))
 export SDL_AUDIODRIVER=$audio
 
-e2e_start_seeded "$("$probe" seed 144 144)"
+e2e_start_seeded "$("$probe" seed 144 144)" --scale "$e2e_scale"
 
 # The bottom row of the playing area lies below the dialogs: it changes when the tiles are laid
 # face down (the deal's first picture, with the first tile turned up), then as the last row's
@@ -31,7 +33,8 @@ e2e_start_seeded "$("$probe" seed 144 144)"
 # the button that starts the deal and reports its pace.
 deal() {
   local label=$1 changes first last
-  "$probe" watch "$win" 20 460 760 100 1000 19 >"$work/deal" &
+  "$probe" watch "$win" $((20 * e2e_scale)) $((460 * e2e_scale)) $((760 * e2e_scale)) \
+    $((100 * e2e_scale)) 1000 19 >"$work/deal" &
   local watcher=$!
   sleep 0.3
   click "$2" "$3"
@@ -76,7 +79,8 @@ e2e_cpu_use "processor time during play, clock running, no input,"
 # Pairs removed one after another for more than a minute while a watcher times every change of
 # the clock bar (one a tick; the removals happen above it), then "Pause" stops the clock and
 # the watcher ends once the bar has been still for 1.5 s.
-"$probe" watch "$win" 100 583 600 10 1500 60 >"$work/bar" &
+"$probe" watch "$win" $((100 * e2e_scale)) $((583 * e2e_scale)) $((600 * e2e_scale)) \
+  $((10 * e2e_scale)) 1500 60 >"$work/bar" &
 watcher=$!
 start=$(date +%s%N)
 for p in "${pairs[@]:0:${#pairs[@]}-1}"; do

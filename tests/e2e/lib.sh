@@ -19,7 +19,8 @@
 #   e2e_ended WHY            waits ten seconds for the game to end by itself, with code 0
 #   e2e_cpu_use LABEL        the game's processor time over ten seconds, and its threads'
 #   peak_difference A B      the largest difference of two pictures in one channel, in levels
-#   hash X Y W H             a checksum of the window's pixels there (needs $probe)
+#   hash X Y W H             a checksum of the window's pixels there (needs $probe), in the
+#                            game's pixels like every place here: times $e2e_scale on the window
 #   settled X Y W H          the region's checksum once two reads 0.15 s apart agree
 #   click X Y, menu BUTTON_X ROW_Y, dialogshown LOOK...
 #   readbackgrounds          with the window at rest, keeps the look of the cells of $pairs
@@ -234,7 +235,13 @@ peak_difference() {
 # its 1x twin within this many levels in every channel; one shifted by a pixel of its own is not.
 shrunk_tolerance=64
 
-hash() { "$probe" hash "$win" "$@"; }
+# The places below are the game's own pixels; on a window at a scale (e2e_scale, 1 unless set),
+# each is that many window pixels.
+e2e_scale=${e2e_scale:-1}
+hash() {
+  "$probe" hash "$win" $(($1 * e2e_scale)) $(($2 * e2e_scale)) $(($3 * e2e_scale)) \
+    $(($4 * e2e_scale))
+}
 settled() {
   local a b
   a=$(hash "$@")
@@ -243,7 +250,7 @@ settled() {
   [ "$a" = "$b" ] && echo "$a"
 }
 click() {
-  xdotool mousemove --window "$win" "$1" "$2"
+  xdotool mousemove --window "$win" $(($1 * e2e_scale)) $(($2 * e2e_scale))
   sleep 0.1
   xdotool click 1
 }
@@ -251,7 +258,7 @@ click() {
 menu() {
   click "$1" 12
   sleep 0.2
-  xdotool mousemove --window "$win" "$(($1 + 46))" "$2"
+  xdotool mousemove --window "$win" $((($1 + 46) * e2e_scale)) $(($2 * e2e_scale))
   sleep 0.2
   xdotool click 1
 }
