@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 
 #include "platform/DocumentOpener.h"
 #include "platform/ImageFile.h"
@@ -14,6 +15,7 @@
 #include "platform/sdl/DesktopPointer.h"
 #include "platform/sdl/LateLibrary.h"
 #include "platform/sdl/SurfaceImage.h"
+#include "platform/sdl/VideoDriver.h"
 
 namespace kestrano::platform {
 namespace {
@@ -225,6 +227,14 @@ bool SdlBackend::open(const Options& options) {
   // Video brings the events with it. The game's timers are its own (see WindowSystem): SDL's
   // timer thread is not started.
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    return false;
+  }
+  // No display reached: SDL's in-memory stand-in is not taken for one (see VideoDriver.h).
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* requested = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  if (driver == nullptr ||
+      !videoDriverAccepted(driver, requested != nullptr ? requested : std::string_view{})) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return false;
   }
   endOnHangUpUnlessIgnored();

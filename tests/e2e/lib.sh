@@ -97,8 +97,11 @@ e2e_folders() {
 }
 
 e2e_display() {
-  # -displayfd picks a free display and writes its number once the server is ready.
-  Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" 3>"$work/display" >/dev/null 2>&1 &
+  # -displayfd picks a free display and writes its number once the server is ready. -noreset: by
+  # default the server starts over whenever its last client leaves, and refuses the clients that
+  # come meanwhile; a waitfor's xdotool leaving as the game connects would leave the game without
+  # a display.
+  Xvfb -displayfd 3 -noreset -screen 0 "${1:-1024x768}x24" 3>"$work/display" >/dev/null 2>&1 &
   xvfb=$!
   disown $xvfb
   for _ in $(seq 100); do

@@ -5,6 +5,8 @@
 #  1. It starts, makes its scores folder and best-times file, and idles without using the CPU.
 #  2. A second copy started meanwhile ends at once and touches nothing.
 #  3. Closing it as the desktop does (SIGTERM becomes a quit request) ends it at once, with code 0.
+#  4. With no display to reach, and no video driver asked for, it says so and ends with code 1,
+#     rather than run on SDL's in-memory stand-in with a window nobody sees.
 set -euo pipefail
 game=$1
 source "$(dirname "$0")/lib.sh"
@@ -39,4 +41,14 @@ kill -0 $pid || { echo "the first copy ended"; exit 1; }
 
 e2e_stop TERM || { echo "the game did not end when the desktop closed it"; exit 1; }
 [ "$code" -eq 0 ] || { echo "exit code $code"; exit 1; }
+
+if [ -n "${SDL_VIDEODRIVER:-}" ]; then
+  echo "NOTE: the start without a display is left out on SDL's dummy video driver"
+else
+  # A display number nothing listens on, and no Wayland compositor either.
+  code=0
+  DISPLAY=:65000 WAYLAND_DISPLAY=kestrano-no-compositor timeout 10 "$game" 2>"$work/err" || code=$?
+  [ "$code" -eq 1 ] || { echo "with no display the game ended with code $code, not 1"; exit 1; }
+  grep -q "no display" "$work/err" || { echo "with no display the game did not say so"; exit 1; }
+fi
 echo "smoke test passed"
