@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "platform/Image.h"
@@ -36,19 +37,28 @@ void useTheDisplayOrMemory() {
   ::setenv("SDL_AUDIODRIVER", "dummy", 0);
 }
 
-void presentAtScale(benchmark::State& state, const Rect& changed) {
+// The desktop backend at the benchmark's scale, or none (and the benchmark skipped) without one.
+std::unique_ptr<SdlBackend> openAtScale(benchmark::State& state) {
   useTheDisplayOrMemory();
   SdlBackend::Options options;
   options.scale = static_cast<int>(state.range(0));
-  SdlBackend backend(options);
-  if (!backend.ok()) {
+  auto backend = std::make_unique<SdlBackend>(options);
+  if (!backend->ok()) {
     state.SkipWithError("no display");
+    return nullptr;
+  }
+  return backend;
+}
+
+void presentAtScale(benchmark::State& state, const Rect& changed) {
+  const std::unique_ptr<SdlBackend> backend = openAtScale(state);
+  if (!backend) {
     return;
   }
-  backend.showWindow();
-  const Image frame = patterned(backend.frameScale());
+  backend->showWindow();
+  const Image frame = patterned(backend->frameScale());
   for (auto _ : state) {
-    backend.present(frame, changed);
+    backend->present(frame, changed);
   }
 }
 
@@ -66,15 +76,11 @@ BENCHMARK(BM_PresentOneTile)->DenseRange(1, 3)->Unit(benchmark::kMicrosecond);
 // changed cell (by the area's pixels at the game's size, by their signatures when drawn finer),
 // composing it and putting it on the screen.
 void BM_RefreshOneTile(benchmark::State& state) {
-  useTheDisplayOrMemory();
-  SdlBackend::Options options;
-  options.scale = static_cast<int>(state.range(0));
-  SdlBackend backend(options);
-  if (!backend.ok()) {
-    state.SkipWithError("no display");
+  const std::unique_ptr<SdlBackend> backend = openAtScale(state);
+  if (!backend) {
     return;
   }
-  WindowSystem ws(backend, std::string(KESTRANO_GAME_DIR) + "/fonts/");
+  WindowSystem ws(*backend, std::string(KESTRANO_GAME_DIR) + "/fonts/");
   Window main(ws, "main", 800, 600);
   ws.setMain(main);
   ws.showMain();
