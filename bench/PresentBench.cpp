@@ -52,6 +52,35 @@ void presentAtScale(benchmark::State& state, const Rect& changed) {
   }
 }
 
+// The same frame composed straight into the window's surface (where its pixels will do, else
+// copied as above): only the showing is left to present.
+void presentInPlaceAtScale(benchmark::State& state, const Rect& changed) {
+  useTheDisplayOrMemory();
+  SdlBackend::Options options;
+  options.scale = static_cast<int>(state.range(0));
+  SdlBackend backend(options);
+  if (!backend.ok()) {
+    state.SkipWithError("no display");
+    return;
+  }
+  backend.showWindow();
+  const Image pattern = patterned(backend.frameScale());
+  bool lost = false;
+  Image* window = backend.windowPixels(800, 600, backend.frameScale(), lost);
+  if (window != nullptr) {
+    copyRect(pattern, 0, 0, 800, 600, *window, 0, 0);
+  }
+  const Image& frame = window != nullptr ? *window : pattern;
+  for (auto _ : state) {
+    backend.present(frame, changed);
+  }
+}
+
+void BM_PresentWholeFrameInPlace(benchmark::State& state) {
+  presentInPlaceAtScale(state, {0, 0, 800, 600});
+}
+BENCHMARK(BM_PresentWholeFrameInPlace)->DenseRange(1, 3)->Unit(benchmark::kMillisecond);
+
 void BM_PresentWholeFrame(benchmark::State& state) {
   presentAtScale(state, {0, 0, 800, 600});
 }

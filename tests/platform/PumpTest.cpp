@@ -608,6 +608,8 @@ TEST(WindowPixels, TheFrameIsComposedInTheWindowsOwnPixelsAndWholeWhenTheyAreNew
   };
   const Step steps[] = {{"the window's pixels made anew", true, true},
                         {"the window's pixels taken away", false, false},
+                        {"the window's pixels offered again as they were", true, false},
+                        {"the window's pixels taken away again", false, false},
                         {"the window's pixels offered again", true, true}};
   for (const Step& s : steps) {
     SCOPED_TRACE(s.what);
