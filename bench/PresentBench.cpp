@@ -36,13 +36,22 @@ void useTheDisplayOrMemory() {
   ::setenv("SDL_AUDIODRIVER", "dummy", 0);
 }
 
-void presentAtScale(benchmark::State& state, const Rect& changed) {
+// Opens the desktop backend at the benchmark's scale: false, and the benchmark skipped, without a
+// display.
+bool openAtScale(benchmark::State& state, SdlBackend& backend) {
   useTheDisplayOrMemory();
   SdlBackend::Options options;
   options.scale = static_cast<int>(state.range(0));
-  SdlBackend backend(options);
-  if (!backend.ok()) {
+  if (!backend.open(options)) {
     state.SkipWithError("no display");
+    return false;
+  }
+  return true;
+}
+
+void presentAtScale(benchmark::State& state, const Rect& changed) {
+  SdlBackend backend;
+  if (!openAtScale(state, backend)) {
     return;
   }
   backend.showWindow();
@@ -55,12 +64,8 @@ void presentAtScale(benchmark::State& state, const Rect& changed) {
 // The same frame composed straight into the window's surface (where its pixels will do, else
 // copied as above): only the showing is left to present.
 void presentInPlaceAtScale(benchmark::State& state, const Rect& changed) {
-  useTheDisplayOrMemory();
-  SdlBackend::Options options;
-  options.scale = static_cast<int>(state.range(0));
-  SdlBackend backend(options);
-  if (!backend.ok()) {
-    state.SkipWithError("no display");
+  SdlBackend backend;
+  if (!openAtScale(state, backend)) {
     return;
   }
   backend.showWindow();
@@ -95,12 +100,8 @@ BENCHMARK(BM_PresentOneTile)->DenseRange(1, 3)->Unit(benchmark::kMicrosecond);
 // changed cell (by the area's pixels at the game's size, by their signatures when drawn finer),
 // composing it and putting it on the screen.
 void BM_RefreshOneTile(benchmark::State& state) {
-  useTheDisplayOrMemory();
-  SdlBackend::Options options;
-  options.scale = static_cast<int>(state.range(0));
-  SdlBackend backend(options);
-  if (!backend.ok()) {
-    state.SkipWithError("no display");
+  SdlBackend backend;
+  if (!openAtScale(state, backend)) {
     return;
   }
   WindowSystem ws(backend, std::string(KESTRANO_GAME_DIR) + "/fonts/");
