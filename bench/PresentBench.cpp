@@ -6,7 +6,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <memory>
 #include <string>
 
 #include "platform/Image.h"
@@ -37,30 +36,55 @@ void useTheDisplayOrMemory() {
   ::setenv("SDL_AUDIODRIVER", "dummy", 0);
 }
 
-// The desktop backend at the benchmark's scale, or none (and the benchmark skipped) without one.
-std::unique_ptr<SdlBackend> openAtScale(benchmark::State& state) {
+// Opens the desktop backend at the benchmark's scale: false, and the benchmark skipped, without a
+// display.
+bool openAtScale(benchmark::State& state, SdlBackend& backend) {
   useTheDisplayOrMemory();
   SdlBackend::Options options;
   options.scale = static_cast<int>(state.range(0));
-  auto backend = std::make_unique<SdlBackend>(options);
-  if (!backend->ok()) {
+  if (!backend.open(options)) {
     state.SkipWithError("no display");
-    return nullptr;
+    return false;
   }
-  return backend;
+  return true;
 }
 
 void presentAtScale(benchmark::State& state, const Rect& changed) {
-  const std::unique_ptr<SdlBackend> backend = openAtScale(state);
-  if (!backend) {
+  SdlBackend backend;
+  if (!openAtScale(state, backend)) {
     return;
   }
-  backend->showWindow();
-  const Image frame = patterned(backend->frameScale());
+  backend.showWindow();
+  const Image frame = patterned(backend.frameScale());
   for (auto _ : state) {
-    backend->present(frame, changed);
+    backend.present(frame, changed);
   }
 }
+
+// The same frame composed straight into the window's surface (where its pixels will do, else
+// copied as above): only the showing is left to present.
+void presentInPlaceAtScale(benchmark::State& state, const Rect& changed) {
+  SdlBackend backend;
+  if (!openAtScale(state, backend)) {
+    return;
+  }
+  backend.showWindow();
+  const Image pattern = patterned(backend.frameScale());
+  bool lost = false;
+  Image* window = backend.windowPixels(800, 600, backend.frameScale(), lost);
+  if (window != nullptr) {
+    copyRect(pattern, 0, 0, 800, 600, *window, 0, 0);
+  }
+  const Image& frame = window != nullptr ? *window : pattern;
+  for (auto _ : state) {
+    backend.present(frame, changed);
+  }
+}
+
+void BM_PresentWholeFrameInPlace(benchmark::State& state) {
+  presentInPlaceAtScale(state, {0, 0, 800, 600});
+}
+BENCHMARK(BM_PresentWholeFrameInPlace)->DenseRange(1, 3)->Unit(benchmark::kMillisecond);
 
 void BM_PresentWholeFrame(benchmark::State& state) {
   presentAtScale(state, {0, 0, 800, 600});
@@ -76,11 +100,11 @@ BENCHMARK(BM_PresentOneTile)->DenseRange(1, 3)->Unit(benchmark::kMicrosecond);
 // changed cell (by the area's pixels at the game's size, by their signatures when drawn finer),
 // composing it and putting it on the screen.
 void BM_RefreshOneTile(benchmark::State& state) {
-  const std::unique_ptr<SdlBackend> backend = openAtScale(state);
-  if (!backend) {
+  SdlBackend backend;
+  if (!openAtScale(state, backend)) {
     return;
   }
-  WindowSystem ws(*backend, std::string(KESTRANO_GAME_DIR) + "/fonts/");
+  WindowSystem ws(backend, std::string(KESTRANO_GAME_DIR) + "/fonts/");
   Window main(ws, "main", 800, 600);
   ws.setMain(main);
   ws.showMain();

@@ -107,6 +107,15 @@ class Backend {
   // The scale the window system composes its frames at, and draws its pictures and texts at:
   // asked once, when the window system starts.
   virtual int frameScale() const { return 1; }
+  // The window's own pixels, to compose the frame straight into rather than into a frame of the
+  // window system's own that present() then copies: a picture of width x height game pixels at
+  // `scale`, or nullptr when the window has no such pixels (the window system then keeps its own
+  // frame). `lost` is set when what was composed there before is gone (the window's pixels were
+  // made anew): the whole frame is then composed again. The picture stays valid until the next
+  // call, and is the frame present() is handed.
+  virtual Image* windowPixels(int /*width*/, int /*height*/, int /*scale*/, bool& /*lost*/) {
+    return nullptr;
+  }
   virtual void showWindow() = 0;
   virtual void moveWindowBy(int dx, int dy) = 0;
   // The window's top-left corner on the screen, and a move of it there (its size is kept).

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <new>
+#include <utility>
 
 #include <sys/mman.h>
 
@@ -117,7 +118,68 @@ template struct PixelStorage<Pixel>;
 Image::Image(int width, int height, Pixel fill)
     : width_(std::max(width, 0)),
       height_(std::max(height, 0)),
-      pixels_(static_cast<std::size_t>(width_) * height_, fill) {}
+      pixels_(static_cast<std::size_t>(width_) * height_, fill),
+      data_(pixels_.data()),
+      pitch_(static_cast<std::size_t>(width_)) {}
+
+Image Image::onPixels(Pixel* pixels, int pitch, int width, int height, int scale) {
+  Image out;
+  out.scale_ = std::max(scale, 1);
+  out.width_ = std::max(width, 0);
+  out.height_ = std::max(height, 0);
+  out.data_ = pixels;
+  out.pitch_ = static_cast<std::size_t>(std::max(pitch, out.pixelWidth()));
+  return out;
+}
+
+Image::Image(const Image& other) {
+  *this = other;
+}
+
+// A moved vector keeps its pixels where they were: data_ stays right, in pixels_ or elsewhere.
+Image::Image(Image&& other) noexcept
+    : width_(std::exchange(other.width_, 0)),
+      height_(std::exchange(other.height_, 0)),
+      scale_(std::exchange(other.scale_, 1)),
+      pixels_(std::move(other.pixels_)),
+      data_(std::exchange(other.data_, nullptr)),
+      pitch_(std::exchange(other.pitch_, 0)) {}
+
+// Into pixels of its own, whatever the picture had before: those of a frame shown again and again
+// are kept for the next copy.
+Image& Image::operator=(const Image& other) {
+  if (this == &other) {
+    return *this;
+  }
+  width_ = other.width_;
+  height_ = other.height_;
+  scale_ = other.scale_;
+  const bool own = other.data_ == other.pixels_.data();
+  if (own) {
+    pixels_ = other.pixels_;
+  } else {
+    pixels_.resize(static_cast<std::size_t>(pixelWidth()) *
+                   static_cast<std::size_t>(pixelHeight()));
+  }
+  data_ = pixels_.data();
+  pitch_ = static_cast<std::size_t>(pixelWidth());
+  for (int y = 0; !own && y < pixelHeight(); ++y) {
+    std::copy_n(other.row(y), pixelWidth(), row(y));
+  }
+  return *this;
+}
+
+Image& Image::operator=(Image&& other) noexcept {
+  if (this != &other) {
+    width_ = std::exchange(other.width_, 0);
+    height_ = std::exchange(other.height_, 0);
+    scale_ = std::exchange(other.scale_, 1);
+    pixels_ = std::move(other.pixels_);
+    data_ = std::exchange(other.data_, nullptr);
+    pitch_ = std::exchange(other.pitch_, 0);
+  }
+  return *this;
+}
 
 Image Image::atScale(int width, int height, int scale, Pixel fill) {
   const int k = std::max(scale, 1);

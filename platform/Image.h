@@ -54,6 +54,16 @@ class Image {
   Image(int width, int height, Pixel fill = rgb(0, 0, 0));
   // A picture of width x height game pixels at `scale`, every pixel of it `fill`.
   static Image atScale(int width, int height, int scale, Pixel fill = rgb(0, 0, 0));
+  // A picture of width x height game pixels at `scale` drawn straight on pixels kept elsewhere
+  // (the window's own), whose rows start `pitch` pixels apart: they are neither filled nor freed,
+  // and must outlive the picture. A copy of it is a picture of its own with the same pixels.
+  static Image onPixels(Pixel* pixels, int pitch, int width, int height, int scale);
+
+  Image(const Image& other);
+  Image(Image&& other) noexcept;
+  Image& operator=(const Image& other);
+  Image& operator=(Image&& other) noexcept;
+  ~Image() = default;
 
   // The size in game pixels.
   int width() const { return width_; }
@@ -65,10 +75,12 @@ class Image {
   int pixelHeight() const { return height_ * scale_; }
   bool empty() const { return width_ == 0 || height_ == 0; }
   // Pixels of its own, from (0, 0) to (pixelWidth() - 1, pixelHeight() - 1).
-  Pixel at(int x, int y) const { return pixels_[index(x, y)]; }
-  void set(int x, int y, Pixel p) { pixels_[index(x, y)] = p; }
-  const Pixel* row(int y) const { return pixels_.data() + index(0, y); }
-  Pixel* row(int y) { return pixels_.data() + index(0, y); }
+  Pixel at(int x, int y) const { return data_[index(x, y)]; }
+  void set(int x, int y, Pixel p) { data_[index(x, y)] = p; }
+  const Pixel* row(int y) const { return data_ + index(0, y); }
+  Pixel* row(int y) { return data_ + index(0, y); }
+  // Every pixel, row after row, of a picture that keeps its own (none for one drawn on pixels
+  // kept elsewhere).
   const std::vector<Pixel, PixelStorage<Pixel>>& pixels() const { return pixels_; }
 
   // Fills a rectangle of game pixels.
@@ -79,13 +91,15 @@ class Image {
 
  private:
   std::size_t index(int x, int y) const {
-    return static_cast<std::size_t>(y) * static_cast<std::size_t>(pixelWidth()) +
-           static_cast<std::size_t>(x);
+    return static_cast<std::size_t>(y) * pitch_ + static_cast<std::size_t>(x);
   }
   int width_ = 0;
   int height_ = 0;
   int scale_ = 1;
   std::vector<Pixel, PixelStorage<Pixel>> pixels_;
+  // The first pixel, in pixels_ or elsewhere, and the distance from one row to the next.
+  Pixel* data_ = nullptr;
+  std::size_t pitch_ = 0;
 };
 
 // The pixels of `picture` (taken pixel for pixel) as a picture at `scale`, widened with

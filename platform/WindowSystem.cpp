@@ -188,19 +188,15 @@ void Timer::stop() {
 }
 
 WindowSystem::WindowSystem(Backend& backend, std::string fontFolder)
-    : backend_(backend),
-      scale_(backend.frameScale()),
-      text_(std::move(fontFolder), scale_),
-      frame_(Image::atScale(800, 600, scale_)) {}
+    : backend_(backend), scale_(backend.frameScale()), text_(std::move(fontFolder), scale_) {}
 
 WindowSystem::~WindowSystem() = default;
 
 void WindowSystem::setMain(Window& window) {
   main_ = &window;
-  // The whole frame is composed again before it is shown: a frame of the right size is kept.
-  if (frame_.width() != window.width() || frame_.height() != window.height()) {
-    frame_ = Image::atScale(window.width(), window.height(), scale_);
-  }
+  // The whole frame is composed again before it is shown, in a frame of the window's size.
+  width_ = window.width();
+  height_ = window.height();
   invalidate();
 }
 
@@ -213,11 +209,12 @@ void WindowSystem::showMain() {
   // The first frame is composed before the window is mapped and goes to it right after: the
   // window does not wait for its picture, and nothing drawn before the mapping is lost on the
   // desktops that drop it.
-  const Rect whole{0, 0, frame_.width(), frame_.height()};
-  compose(whole);
+  const Rect whole{0, 0, width_, height_};
+  Image& frame = target();
+  compose(frame, whole);
   dirty_ = {};
   backend_.showWindow();
-  backend_.present(frame_, whole);
+  backend_.present(frame, whole);
 }
 
 Window* WindowSystem::activeWindow() const {
@@ -237,22 +234,39 @@ void WindowSystem::setGlobalCursor(Cursor cursor) {
   }
 }
 
-void WindowSystem::compose(const Rect& area) {
-  frame_.fill(area, rgb(0, 0, 0));
+Image& WindowSystem::target() {
+  bool lost = false;
+  Image* window = backend_.windowPixels(width_, height_, scale_, lost);
+  if (window != nullptr) {
+    frame_ = Image();  // the window's pixels stand in for it
+  } else if (frame_.width() != width_ || frame_.height() != height_) {
+    frame_ = Image::atScale(width_, height_, scale_);
+    lost = true;
+  }
+  Image* frame = window != nullptr ? window : &frame_;
+  if (lost || frame != composedIn_) {
+    invalidate();
+  }
+  composedIn_ = frame;
+  return *frame;
+}
+
+void WindowSystem::compose(Image& frame, const Rect& area) {
+  frame.fill(area, rgb(0, 0, 0));
   if (main_ != nullptr && main_->visible_) {
-    main_->paint(frame_, area);
+    main_->paint(frame, area);
   }
   for (Window* w : modal_) {
     if (w->visible_) {
-      w->paint(frame_, area);
+      w->paint(frame, area);
     }
   }
   if (tooltip_) {
     const Rect& at = tooltip_->box;
     const Rect box = intersect(area, at);
-    frame_.fill(box, kTooltipInk);
-    frame_.fill(intersect(box, {at.x + 1, at.y + 1, at.w - 2, at.h - 2}), kTooltipBack);
-    drawOver(tooltip_->label, frame_, at.x + 4, at.y + 2, box);
+    frame.fill(box, kTooltipInk);
+    frame.fill(intersect(box, {at.x + 1, at.y + 1, at.w - 2, at.h - 2}), kTooltipBack);
+    drawOver(tooltip_->label, frame, at.x + 4, at.y + 2, box);
   }
 }
 
@@ -261,15 +275,16 @@ void WindowSystem::presentNow(bool evenUnchanged) {
   if (!mainShown_) {
     return;
   }
-  const Rect area = intersect(dirty_, {0, 0, frame_.width(), frame_.height()});
+  Image& frame = target();
+  const Rect area = intersect(dirty_, {0, 0, width_, height_});
   dirty_ = {};
   if (area.empty() && !evenUnchanged) {
     return;
   }
   if (!area.empty()) {
-    compose(area);
+    compose(frame, area);
   }
-  backend_.present(frame_, area);
+  backend_.present(frame, area);
   // A dialog is active once its first picture is on the screen.
   for (Window* w : std::vector<Window*>(modal_)) {
     if (w->visible_ && !contains(activated_, w)) {
@@ -345,9 +360,9 @@ void WindowSystem::updateTooltip() {
     Image label = text_.render(hovered_->tooltip, kTooltipFont, kTooltipInk);
     const int w = label.width() + 8;
     const int h = std::max(label.height(), 12) + 4;
-    tooltip_ = ShownTooltip{placeTooltip(w, h, pointerX_, pointerY_, hovered_->frameRect(),
-                                         frame_.width(), frame_.height()),
-                            std::move(label)};
+    tooltip_ = ShownTooltip{
+        placeTooltip(w, h, pointerX_, pointerY_, hovered_->frameRect(), width_, height_),
+        std::move(label)};
     invalidate();
   }
 }

@@ -469,12 +469,13 @@ class WindowSystem {
 
   // Something changed on screen (everywhere, or in a rectangle of the frame); it is shown at the
   // next pump or refresh. Only what changed is composed again and handed to the backend.
-  void invalidate() { dirty_ = {0, 0, frame_.width(), frame_.height()}; }
+  void invalidate() { dirty_ = {0, 0, width_, height_}; }
   void invalidate(const Rect& area) { dirty_ = unite(dirty_, area); }
   // Composes and shows what changed now. A refresh asks for a showing even when nothing changed
   // (the backend is then told that nothing did).
   void presentNow(bool evenUnchanged = false);
-  const Image& frame() const { return frame_; }
+  // The frame as last composed: the window's own pixels, or the window system's frame.
+  const Image& frame() const { return composedIn_ != nullptr ? *composedIn_ : frame_; }
 
   // The top window that takes input now: the last modal dialog shown, or the main window.
   Window* activeWindow() const;
@@ -507,7 +508,10 @@ class WindowSystem {
   void keyEvent(const RawEvent& event);
   void textEvent(const RawEvent& event);
   void updateHover(int x, int y);
-  void compose(const Rect& area);
+  // The frame to compose in (see Backend::windowPixels); all of it is to be composed again when
+  // it is not the one composed in last, or its pixels were lost.
+  Image& target();
+  void compose(Image& frame, const Rect& area);
   Element* focusedElement(Window& window);
   // Gives the keyboard to an element (or to none) and tells both elements.
   void setFocus(Element* element);
@@ -520,7 +524,12 @@ class WindowSystem {
   std::vector<Window*> modal_;
   std::vector<Timer*> timers_;
   bool mainShown_ = false;  // set by showMain(): frames reach the screen from then on
+  // The main window's size, the frame's; the frame of our own, made when the window offers no
+  // pixels of its own to compose in; and the frame composed in last.
+  int width_ = 800;
+  int height_ = 600;
   Image frame_;
+  Image* composedIn_ = nullptr;
   Rect dirty_{0, 0, 800, 600};  // what must be composed and shown again
   // The element that took the last press keeps the pointer until every button is up.
   Element* captured_ = nullptr;

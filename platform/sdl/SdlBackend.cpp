@@ -6,6 +6,7 @@
 #include <signal.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
@@ -91,6 +92,17 @@ void endOnHangUpUnlessIgnored() {
     action.sa_flags = SA_RESTART;
     sigaction(SIGHUP, &action, nullptr);
   }
+}
+
+// Whether the frame can be composed straight into `surface`, width x height pixels: its pixels
+// must be our own words (alpha, or an unused byte, then red, green and blue), in rows of whole
+// words, reached without locking.
+bool composable(const SDL_Surface& surface, int width, int height) {
+  const Uint32 format = surface.format->format;
+  return (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888) &&
+         !SDL_MUSTLOCK(&surface) && surface.w == width && surface.h == height &&
+         surface.pitch % static_cast<int>(sizeof(Pixel)) == 0 &&
+         reinterpret_cast<std::uintptr_t>(surface.pixels) % alignof(Pixel) == 0;
 }
 
 // The scale at which a width x height frame fits the usable area of the display the window opens
@@ -246,6 +258,7 @@ bool SdlBackend::open(const Options& options) {
   if (window_ == nullptr) {
     return false;
   }
+  SDL_AddEventWatch(&SdlBackend::watchSurface, this);
   // The window's own frame buffer is made before the window is shown: the first frame then goes
   // straight to it.
   SDL_GetWindowSurface(window_);
@@ -280,7 +293,11 @@ SdlBackend::~SdlBackend() {
       SDL_FreeCursor(c);
     }
   }
-  if (window_ != nullptr) SDL_DestroyWindow(window_);
+  if (window_ != nullptr) {
+    SDL_DelEventWatch(&SdlBackend::watchSurface, this);
+    surfaceFrame_ = Image();
+    SDL_DestroyWindow(window_);
+  }
   SDL_Quit();
 }
 
@@ -365,7 +382,9 @@ bool SdlBackend::translate(const void* raw, RawEvent& out) {
         case SDL_WINDOWEVENT_MINIMIZED: out.type = RawEvent::Type::Minimised; return true;
         case SDL_WINDOWEVENT_RESTORED: out.type = RawEvent::Type::Restored; return true;
         case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_SHOWN: out.type = RawEvent::Type::Exposed; return true;
+        case SDL_WINDOWEVENT_SHOWN:
+        // A new size brings a new surface, which holds nothing yet.
+        case SDL_WINDOWEVENT_SIZE_CHANGED: out.type = RawEvent::Type::Exposed; return true;
         default: return false;
       }
     default: return false;
@@ -455,11 +474,61 @@ int SdlBackend::frameScale() const {
   return composedScale(scale_);
 }
 
+int SdlBackend::watchSurface(void* backend, SDL_Event* event) {
+  auto* self = static_cast<SdlBackend*>(backend);
+  if (event->type == SDL_WINDOWEVENT && event->window.event == SDL_WINDOWEVENT_SIZE_CHANGED &&
+      event->window.windowID == SDL_GetWindowID(self->window_)) {
+    self->surfaceStale_ = true;
+  }
+  return 0;
+}
+
+SDL_Surface* SdlBackend::windowSurface() {
+  if (surfaceStale_) {
+    surfaceStale_ = false;
+    surfaceFrame_ = Image();
+    framedSurface_ = nullptr;
+  }
+  return SDL_GetWindowSurface(window_);
+}
+
+Image* SdlBackend::windowPixels(int width, int height, int scale, bool& lost) {
+  SDL_Surface* surface = window_ != nullptr ? windowSurface() : nullptr;
+  if (surface == nullptr || scale != scale_ ||
+      !composable(*surface, width * scale, height * scale)) {
+    surfaceFrame_ = Image();
+    framedSurface_ = nullptr;
+    return nullptr;
+  }
+  if (surface != framedSurface_ || surface->pixels != surfaceFrame_.row(0) ||
+      surfaceFrame_.width() != width || surfaceFrame_.height() != height) {
+    surfaceFrame_ =
+        Image::onPixels(static_cast<Pixel*>(surface->pixels),
+                        surface->pitch / static_cast<int>(sizeof(Pixel)), width, height, scale);
+    framedSurface_ = surface;
+    lost = true;
+  }
+  return &surfaceFrame_;
+}
+
 void SdlBackend::present(const Image& frame, const Rect& changed) {
-  // The frame is already composed: it only has to be copied into the window's own surface, each
-  // of its pixels widened to a square where the frame's scale is below the window's (no
-  // smoothing: the pictures' edges stay sharp). Only the changed part is copied.
-  SDL_Surface* surface = window_ != nullptr ? SDL_GetWindowSurface(window_) : nullptr;
+  if (&frame == &surfaceFrame_) {
+    // Composed straight into the window's surface: the changed part only has to be shown, unless
+    // SDL has given up that surface since (the whole frame is then composed into the new one).
+    if (!surfaceStale_ && framedSurface_ != nullptr) {
+      const Rect area =
+          windowRect(intersect(changed, {0, 0, frame.width(), frame.height()}), scale_);
+      const SDL_Rect sdlArea{area.x, area.y, area.w, area.h};
+      if (area.w > 0 && area.h > 0) {
+        SDL_UpdateWindowSurfaceRects(window_, &sdlArea, 1);
+      }
+    }
+    return;
+  }
+  // The frame is composed apart: it has to be copied into the window's own surface, each of its
+  // pixels widened to a square where the frame's scale is below the window's (no smoothing: the
+  // pictures' edges stay sharp). Only the changed part is copied.
+  SDL_Surface* surface = window_ != nullptr ? windowSurface() : nullptr;
   const int k = frame.scale();
   if (surface == nullptr || scale_ % k != 0) {
     return;

@@ -1,6 +1,6 @@
-// The real desktop through SDL2: one borderless window, the composed frame copied into the
-// window's surface (composed at the window's scale, or widened to it above the pictures' largest
-// scale), input
+// The real desktop through SDL2: one borderless window, the frame composed straight into the
+// window's surface (or, where the surface's pixels will not do, composed apart and copied into it;
+// widened to the window's scale above the pictures' largest scale), input
 // events with their places turned back into game pixels, the pointer shapes, and sound through
 // SDL2_mixer.
 #pragma once
@@ -14,6 +14,7 @@
 #include "platform/LateAudio.h"
 
 struct SDL_Window;
+struct SDL_Surface;
 union SDL_Event;
 struct SDL_Cursor;
 struct Mix_Chunk;
@@ -77,6 +78,7 @@ class SdlBackend : public Backend {
   bool waitEvent(RawEvent& event, int timeoutMs) override;
   void present(const Image& frame, const Rect& changed) override;
   int frameScale() const override;
+  Image* windowPixels(int width, int height, int scale, bool& lost) override;
   void showWindow() override;
   void moveWindowBy(int dx, int dy) override;
   void windowPosition(int& x, int& y) override;
@@ -97,8 +99,18 @@ class SdlBackend : public Backend {
   void toGamePixels(RawEvent& out) const;
   // A motion straight from the desktop's own event; a button's place is kept for SDL's event.
   bool desktopMotion(const SDL_Event& e, RawEvent& out);
+  // Told of every event as SDL queues it: a change of the window's size, after which SDL makes
+  // the window's surface anew at the next asking.
+  static int watchSurface(void* backend, SDL_Event* event);
+  // The window's surface, the picture standing on the old one dropped when SDL has made it anew.
+  SDL_Surface* windowSurface();
   SDL_Window* window_ = nullptr;
   int scale_ = 1;
+  // The window's surface as a picture to compose in (see windowPixels), the surface it stands on
+  // (none when it is empty), and whether SDL has since given up that surface.
+  Image surfaceFrame_;
+  SDL_Surface* framedSurface_ = nullptr;
+  bool surfaceStale_ = false;
   // The changed part of the frame widened to the window's scale, before it goes to the window.
   std::vector<Pixel> widened_;
   // Whether the desktop's own pointer events come (see DesktopPointer.h), and the place on the

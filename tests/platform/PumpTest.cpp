@@ -548,5 +548,83 @@ TEST_F(PumpTest, TheDesktopClosingTheProgramEndsTheIdleLoopAtOnce) {
   EXPECT_EQ(backend.nowMs(), 5000);
 }
 
+// A backend whose window has pixels of its own to compose in, made anew when asked.
+class WindowPixelsBackend : public HeadlessBackend {
+ public:
+  Image* windowPixels(int width, int height, int scale, bool& lost) override {
+    if (!offered) {
+      return nullptr;
+    }
+    if (remade) {
+      remade = false;
+      kept.assign(static_cast<std::size_t>(width) * scale * height * scale, 0x00ABCDEFu);
+      pixels = Image::onPixels(kept.data(), width * scale, width, height, scale);
+      lost = true;
+    }
+    return &pixels;
+  }
+  bool offered = true;
+  bool remade = true;
+  std::vector<Pixel> kept;
+  Image pixels;
+};
+
+// The frame is composed straight into the window's pixels when it has some; when they are made
+// anew (or are taken away) the whole frame is composed again into what takes their place, though
+// nothing in it changed.
+TEST(WindowPixels, TheFrameIsComposedInTheWindowsOwnPixelsAndWholeWhenTheyAreNew) {
+  WindowPixelsBackend backend;
+  WindowSystem ws(backend, std::string(KESTRANO_GAME_DIR) + "/fonts/");
+  Window main(ws, "main", 800, 600);
+  ws.setMain(main);
+  const Pixel ground = rgb(10, 120, 30);
+  main.surface.fill({0, 0, 800, 600}, ground);
+  ws.showMain();
+  auto allGround = [&](const Image& frame) {
+    for (int y = 0; y < frame.pixelHeight(); ++y) {
+      for (int x = 0; x < frame.pixelWidth(); ++x) {
+        if (frame.at(x, y) != ground) {
+          return false;
+        }
+      }
+    }
+    return true;
+  };
+  EXPECT_EQ(&ws.frame(), &backend.pixels);
+  EXPECT_TRUE(allGround(backend.pixels));
+  main.surface.fill({100, 200, 30, 40}, rgb(1, 2, 3));
+  ws.invalidate({100, 200, 30, 40});
+  ws.presentNow();
+  EXPECT_EQ(backend.lastChanged, (Rect{100, 200, 30, 40}));
+  EXPECT_EQ(backend.pixels.at(110, 210), rgb(1, 2, 3));
+  main.surface.fill({100, 200, 30, 40}, ground);
+  ws.invalidate({100, 200, 30, 40});
+  ws.presentNow();
+
+  struct Step {
+    const char* what;
+    bool offered;
+    bool remade;
+  };
+  const Step steps[] = {{"the window's pixels made anew", true, true},
+                        {"the window's pixels taken away", false, false},
+                        {"the window's pixels offered again as they were", true, false},
+                        {"the window's pixels taken away again", false, false},
+                        {"the window's pixels offered again", true, true}};
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    backend.offered = s.offered;
+    backend.remade = s.remade;
+    const int presents = backend.presents;
+    ws.presentNow();
+    EXPECT_EQ(backend.presents, presents + 1);
+    EXPECT_EQ(backend.lastChanged, (Rect{0, 0, 800, 600}));
+    EXPECT_EQ(&ws.frame() == &backend.pixels, s.offered);
+    EXPECT_TRUE(allGround(ws.frame()));
+    ws.presentNow();
+    EXPECT_EQ(backend.presents, presents + 1) << "nothing changed since";
+  }
+}
+
 }  // namespace
 }  // namespace kestrano::platform

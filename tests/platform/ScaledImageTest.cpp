@@ -2,6 +2,10 @@
 // pixels and reaches the scale x scale pixels of each, whatever the scales of the two pictures.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <utility>
+#include <vector>
+
 #include "platform/Image.h"
 #include "platform/WindowScale.h"
 
@@ -99,6 +103,53 @@ TEST(ScaledImage, PixelsTakeAScaleOnlyInWholeGamePixelsAndTextsArePaddedToThem) 
     for (int x = 0; x < 6; ++x) {
       EXPECT_EQ(padded.at(x, y), x < 5 && y < 4 ? rgb(9, 9, 9) : 0x00000000u) << x << ", " << y;
     }
+  }
+}
+
+// A frame drawn straight on pixels kept elsewhere, whose rows lie farther apart than its width:
+// each drawing lands in its rows at their own places and never in the words between them; a copy
+// keeps pixels of its own, and a moved picture goes on drawing on the same ones.
+TEST(ScaledImage, APictureOnPixelsKeptElsewhereDrawsInItsRowsOnly) {
+  constexpr Pixel kBetween = 0x12345678u;
+  for (int k : {1, 2, 3}) {
+    SCOPED_TRACE(k);
+    const int pitch = 5 * k + 3;  // three words past each row
+    std::vector<Pixel> kept(static_cast<std::size_t>(pitch) * 4 * k, kBetween);
+    Image frame = Image::onPixels(kept.data(), pitch, 5, 4, k);
+    ASSERT_EQ(frame.pixelWidth(), 5 * k);
+    ASSERT_EQ(frame.pixelHeight(), 4 * k);
+    const Pixel ground = rgb(9, 9, 9);
+    frame.fill({0, 0, 5, 4}, ground);
+    // Game pixels (1, 1) to (2, 2) of a patterned picture at (3, 2): the column beyond the right
+    // edge is cut.
+    const Image src = patterned(3, 3, k);
+    copyRect(src, 1, 1, 3, 2, frame, 3, 2);
+    for (int y = 0; y < 4 * k; ++y) {
+      for (int x = 0; x < pitch; ++x) {
+        const Pixel got = kept[static_cast<std::size_t>(y) * pitch + x];
+        Pixel expected = kBetween;
+        if (x < 5 * k) {
+          const bool copied = x / k >= 3 && y / k >= 2;
+          expected = copied ? rgb(x - 3 * k + k, y - 2 * k + k, 100 + k) : ground;
+        }
+        ASSERT_EQ(got, expected) << x << ", " << y;
+        if (x < 5 * k) {
+          ASSERT_EQ(frame.at(x, y), expected) << x << ", " << y;
+        }
+      }
+    }
+
+    const Image copy = frame;
+    frame.fill({0, 0, 5, 4}, rgb(200, 0, 0));
+    ASSERT_EQ(copy.pixelWidth(), 5 * k);
+    EXPECT_EQ(copy.pixels().size(), static_cast<std::size_t>(5 * k) * 4 * k);
+    EXPECT_EQ(copy.at(0, 0), ground) << "the copy keeps its own pixels";
+    EXPECT_EQ(copy.at(4 * k, 3 * k), rgb(2 * k, 2 * k, 100 + k));
+
+    Image moved = std::move(frame);
+    moved.fill({4, 3, 1, 1}, rgb(0, 0, 200));
+    EXPECT_EQ(kept[static_cast<std::size_t>(4 * k - 1) * pitch + 5 * k - 1], rgb(0, 0, 200));
+    EXPECT_EQ(kept[static_cast<std::size_t>(4 * k - 1) * pitch + 5 * k], kBetween);
   }
 }
 

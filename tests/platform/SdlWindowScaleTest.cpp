@@ -108,6 +108,79 @@ TEST(SdlWindowScale, EachGamePixelIsASquareAndOnlyTheChangedPartIsCopied) {
   }
 }
 
+// At the frame's own scale the frame is composed in the window's surface itself: its pixels are
+// the surface's, and presenting a changed part shows what was drawn there. At another scale, or
+// another size, the window has no pixels to offer.
+TEST(SdlWindowScale, TheFrameIsComposedInTheWindowsSurfaceAtItsOwnScale) {
+  InMemoryDisplay display;
+  for (int scale : {1, 2, 3}) {
+    SCOPED_TRACE(scale);
+    SdlBackend backend(atScale(scale));
+    KESTRANO_REQUIRE_DISPLAY(backend.ok());
+    bool lost = false;
+    Image* frame = backend.windowPixels(800, 600, scale, lost);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(lost) << "nothing was composed there yet";
+    SDL_Surface* surface = SDL_GetWindowSurface(backend.sdlWindow());
+    EXPECT_EQ(frame->row(0), surface->pixels);
+    EXPECT_EQ(frame->pixelWidth(), surface->w);
+    EXPECT_EQ(frame->pixelHeight(), surface->h);
+    lost = false;
+    EXPECT_EQ(backend.windowPixels(800, 600, scale, lost), frame);
+    EXPECT_FALSE(lost);
+
+    const Image pattern = patterned();
+    copyRect(pattern, 0, 0, 800, 600, *frame, 0, 0);
+    backend.present(*frame, {0, 0, 800, 600});
+    Image shown = windowPicture(backend);
+    EXPECT_EQ(pixelsUnlike(shown, pattern, scale), 0);
+    frame->fill({10, 20, 30, 40}, rgb(250, 250, 250));
+    backend.present(*frame, {10, 20, 30, 40});
+    Image expected = pattern;
+    expected.fill({10, 20, 30, 40}, rgb(250, 250, 250));
+    EXPECT_EQ(pixelsUnlike(windowPicture(backend), expected, scale), 0);
+
+    const int other = scale == 1 ? 2 : 1;
+    EXPECT_EQ(backend.windowPixels(800 * scale / other, 600 * scale / other, other, lost), nullptr);
+    EXPECT_EQ(backend.windowPixels(640, 480, scale, lost), nullptr);
+  }
+}
+
+// A new window size brings a new surface: the window's pixels are offered again only at the
+// frame's size, standing on the new surface and said to be lost, even where SDL happens to make it
+// at the old one's place.
+TEST(SdlWindowScale, AfterANewWindowSizeTheSurfaceIsTakenAgainAndComposedWhole) {
+  InMemoryDisplay display;
+  SdlBackend backend(atScale(1));
+  KESTRANO_REQUIRE_DISPLAY(backend.ok());
+  bool lost = false;
+  ASSERT_NE(backend.windowPixels(800, 600, 1, lost), nullptr);
+  SDL_SetWindowSize(backend.sdlWindow(), 810, 600);
+  SDL_PumpEvents();
+  EXPECT_EQ(backend.windowPixels(800, 600, 1, lost), nullptr);
+  SDL_SetWindowSize(backend.sdlWindow(), 800, 600);
+  SDL_PumpEvents();
+  lost = false;
+  Image* frame = backend.windowPixels(800, 600, 1, lost);
+  ASSERT_NE(frame, nullptr);
+  EXPECT_TRUE(lost);
+  EXPECT_EQ(frame->row(0), SDL_GetWindowSurface(backend.sdlWindow())->pixels);
+
+  // A new size again, and a frame composed on the surface SDL has given up: it is not shown (SDL
+  // would refuse it), and the window is to be drawn again.
+  SDL_SetWindowSize(backend.sdlWindow(), 900, 700);
+  SDL_PumpEvents();
+  SDL_ClearError();
+  backend.present(*frame, {0, 0, 800, 600});
+  EXPECT_STREQ(SDL_GetError(), "");
+  RawEvent got;
+  bool exposed = false;
+  while (backend.waitEvent(got, 0)) {
+    exposed = exposed || got.type == RawEvent::Type::Exposed;
+  }
+  EXPECT_TRUE(exposed) << "the new surface is to be drawn";
+}
+
 SDL_Event button(Uint32 type, int x, int y) {
   SDL_Event e{};
   e.type = type;
