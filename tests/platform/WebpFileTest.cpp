@@ -10,6 +10,7 @@
 
 #include "platform/ImageFile.h"
 #include "support/ScratchFolder.h"
+#include "support/ShrunkPicture.h"
 
 namespace kestrano::platform {
 namespace {
@@ -34,22 +35,7 @@ TEST(WebpFile, IsReadInTheColoursOfThePictureItDraws) {
   ASSERT_TRUE(fine && coarse);
   ASSERT_EQ(fine->width(), 2 * coarse->width());
   ASSERT_EQ(fine->height(), 2 * coarse->height());
-  int worst = 0;
-  for (int y = 0; y < coarse->height(); ++y) {
-    for (int x = 0; x < coarse->width(); ++x) {
-      for (int shift : {24, 16, 8, 0}) {
-        int sum = 0;
-        for (int dy = 0; dy < 2; ++dy) {
-          for (int dx = 0; dx < 2; ++dx) {
-            sum += static_cast<int>((fine->at(2 * x + dx, 2 * y + dy) >> shift) & 0xFF);
-          }
-        }
-        const int channel = static_cast<int>((coarse->at(x, y) >> shift) & 0xFF);
-        worst = std::max(worst, std::abs((sum + 2) / 4 - channel));
-      }
-    }
-  }
-  EXPECT_LE(worst, 64);
+  EXPECT_LE(testing::worstDifference(*coarse, *fine, 2), testing::kShrunkTolerance);
 }
 
 TEST(WebpFile, AFileCutShortOrNoPictureGivesNothing) {
