@@ -52,8 +52,9 @@ std::size_t roundUp(std::size_t n, std::size_t unit) {
 
 // How much a picture of `bytes` maps: whole large pages, and its last part in small pages unless
 // it would fill a large page nearly whole. A frame of the game's own size (1.9 MB) takes one large
-// page; at 2x, the frame (7.7 MB) takes three and 1.7 MB of small pages, the playing area (6.3 MB)
-// three and 0.3 MB, rather than a quarter megabyte to half a megabyte each left unused.
+// page; at 2x, the window's picture and the tile sheet (7.7 MB each) take three and 1.7 MB of
+// small pages, the playing area (6.3 MB) three and 0.3 MB, rather than a quarter megabyte to half
+// a megabyte each left unused.
 std::size_t hugeMapping(std::size_t bytes) {
   const std::size_t tail = bytes % kHugePage;
   return tail >= kHugePage / 8 * 7 ? roundUp(bytes, kHugePage) : roundUp(bytes, kSmallPage);
