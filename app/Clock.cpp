@@ -6,10 +6,10 @@
 #include "app/Menus.h"
 #include "app/Play.h"
 #include "app/Tableau.h"
-#include "board/Rules.h"
 #include "dialogs/Dialogs.h"
 #include "game/Game.h"
 #include "game/Geometry.h"
+#include "rules/Rules.h"
 #include "sound/Sound.h"
 
 namespace kestrano {

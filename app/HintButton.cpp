@@ -4,10 +4,10 @@
 #include "app/Clock.h"
 #include "app/Commands.h"
 #include "app/Picking.h"
-#include "board/Rules.h"
-#include "board/screen/Hint.h"
+#include "board/Hint.h"
 #include "game/AssetNames.h"
 #include "game/Game.h"
+#include "rules/Rules.h"
 #include "sound/Sound.h"
 
 namespace kestrano {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/Translations.h"
+#include "rules/Translations.h"
 
 namespace kestrano {
 

@@ -6,10 +6,10 @@
 #include "app/Clock.h"
 #include "app/Menus.h"
 #include "app/Tableau.h"
-#include "board/Rules.h"
-#include "board/screen/Deal.h"
+#include "board/Deal.h"
 #include "game/Game.h"
-#include "party/Progression.h"
+#include "rules/Progression.h"
+#include "rules/Rules.h"
 #include "sound/Sound.h"
 
 namespace kestrano {

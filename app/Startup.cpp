@@ -2,9 +2,9 @@
 #include "app/Startup.h"
 
 #include "game/Game.h"
-#include "party/BestTimes.h"
-#include "party/Catalogue.h"
-#include "party/Progression.h"
+#include "rules/BestTimes.h"
+#include "rules/Catalogue.h"
+#include "rules/Progression.h"
 #include "sound/Sound.h"
 
 namespace kestrano {

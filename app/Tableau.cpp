@@ -1,8 +1,8 @@
 // Setting the tableau aside and bringing it back.
 #include "app/Tableau.h"
 
-#include "board/Rules.h"
 #include "game/Game.h"
+#include "rules/Rules.h"
 #include "sound/Sound.h"
 
 namespace kestrano {

@@ -12,13 +12,13 @@
 #include "app/Startup.h"
 #include "game/AssetNames.h"
 #include "game/Game.h"
-#include "party/BestTimes.h"
-#include "party/Settings.h"
 #include "platform/FreedMemory.h"
 #include "platform/ImageFile.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SingleInstance.h"
 #include "platform/sdl/SdlBackend.h"
+#include "rules/BestTimes.h"
+#include "rules/Settings.h"
 #include "sound/Sound.h"
 
 namespace {

@@ -6,12 +6,12 @@
 #include <iterator>
 #include <vector>
 
-#include "board/HintSearch.h"
-#include "board/PathSearch.h"
-#include "board/Rules.h"
-#include "party/Catalogue.h"
-#include "party/CatalogueCheck.h"
-#include "party/Certificates.h"
+#include "rules/Catalogue.h"
+#include "rules/CatalogueCheck.h"
+#include "rules/Certificates.h"
+#include "rules/HintSearch.h"
+#include "rules/PathSearch.h"
+#include "rules/Rules.h"
 
 namespace kestrano {
 namespace {

@@ -1,6 +1,6 @@
 # Script mode: writes OUTPUT, a C++ source with each file of TRIPLES (type@id@path, comma-separated)
 # as a byte array.
-set(body "// Generated at build time from the data files built into the program. Do not edit.\n#include \"platform/Resources.h\"\n\nnamespace kestrano::platform {\nnamespace {\n")
+set(body "// Generated at build time from the data files built into the program. Do not edit.\n#include \"rules/Resources.h\"\n\nnamespace kestrano::platform {\nnamespace {\n")
 set(table "")
 set(index 0)
 string(REPLACE "," ";" TRIPLE_LIST "${TRIPLES}")

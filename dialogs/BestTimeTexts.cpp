@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "game/GameState.h"
-#include "platform/CodePage.h"
+#include "rules/CodePage.h"
 
 namespace kestrano::dialogs {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Translations.h"
+#include "rules/Translations.h"
 
 namespace kestrano::dialogs {
 

@@ -16,7 +16,7 @@
 #include "dialogs/Answers.h"
 #include "game/GameState.h"
 #include "game/Geometry.h"
-#include "platform/Translations.h"
+#include "rules/Translations.h"
 
 namespace kestrano::dialogs {
 

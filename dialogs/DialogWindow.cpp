@@ -5,8 +5,8 @@
 
 #include "game/AssetNames.h"
 #include "game/Game.h"
-#include "party/NameRules.h"
-#include "platform/CodePage.h"
+#include "rules/CodePage.h"
+#include "rules/NameRules.h"
 #include "sound/Sound.h"
 
 namespace kestrano::dialogs {

@@ -7,9 +7,9 @@
 #include "dialogs/DialogWindow.h"
 #include "dialogs/Dialogs.h"
 #include "game/Game.h"
-#include "party/NameRules.h"
-#include "party/SavedParty.h"
-#include "platform/FileList.h"
+#include "rules/FileList.h"
+#include "rules/NameRules.h"
+#include "rules/SavedParty.h"
 
 namespace kestrano::dialogs {
 

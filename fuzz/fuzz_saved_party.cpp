@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "party/SavedParty.h"
+#include "rules/SavedParty.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace kestrano;

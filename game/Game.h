@@ -10,8 +10,8 @@
 #include "game/Pictures.h"
 #include "platform/Random.h"
 #include "platform/SoundControl.h"
-#include "platform/Translations.h"
 #include "platform/WindowSystem.h"
+#include "rules/Translations.h"
 
 namespace kestrano {
 

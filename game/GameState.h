@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#include "board/Board.h"
-#include "board/Picks.h"
-#include "party/PlayerData.h"
+#include "rules/Board.h"
+#include "rules/Picks.h"
+#include "rules/PlayerData.h"
 
 namespace kestrano {
 

@@ -10,9 +10,9 @@
 #include "game/Geometry.h"
 #include "game/MenuLayout.h"
 #include "game/Pictures.h"
-#include "platform/FileList.h"
-#include "platform/Translations.h"
 #include "platform/WindowSystem.h"
+#include "rules/FileList.h"
+#include "rules/Translations.h"
 
 namespace kestrano {
 

@@ -13,7 +13,7 @@
 #include "game/AssetNames.h"
 #include "game/GameState.h"
 #include "game/Geometry.h"
-#include "platform/Translations.h"
+#include "rules/Translations.h"
 
 namespace kestrano::menus {
 

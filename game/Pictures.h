@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/Image.h"
-#include "platform/Translations.h"
+#include "rules/Translations.h"
 
 namespace kestrano {
 

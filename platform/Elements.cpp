@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/CodePage.h"
 #include "platform/WindowSystem.h"
+#include "rules/CodePage.h"
 
 namespace kestrano::platform {
 

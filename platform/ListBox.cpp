@@ -1,8 +1,8 @@
 // The list box: its lines, the selection moved by the mouse and the keys, and its scroll bar.
 #include <algorithm>
 
-#include "platform/CodePage.h"
 #include "platform/WindowSystem.h"
+#include "rules/CodePage.h"
 
 namespace kestrano::platform {
 namespace {

@@ -1,6 +1,6 @@
 #include "platform/QoiFile.h"
 
-#include "platform/FileIo.h"
+#include "rules/FileIo.h"
 
 #include <array>
 

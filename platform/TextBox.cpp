@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "platform/CodePage.h"
 #include "platform/WindowSystem.h"
+#include "rules/CodePage.h"
 
 namespace kestrano::platform {
 

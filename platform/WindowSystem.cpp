@@ -5,7 +5,7 @@
 #include <climits>
 #include <utility>
 
-#include "platform/CodePage.h"
+#include "rules/CodePage.h"
 
 namespace kestrano::platform {
 namespace {

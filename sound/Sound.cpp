@@ -3,7 +3,7 @@
 
 #include "game/AssetNames.h"
 #include "game/Game.h"
-#include "party/Settings.h"
+#include "rules/Settings.h"
 
 namespace kestrano {
 

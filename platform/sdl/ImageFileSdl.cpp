@@ -6,12 +6,12 @@
 #include <bit>
 #include <cstdint>
 
-#include "platform/FileIo.h"
 #include "platform/ImageFile.h"
 #include "platform/PictureScale.h"
 #include "platform/QoiFile.h"
 #include "platform/sdl/LateLibrary.h"
 #include "platform/sdl/SurfaceImage.h"
+#include "rules/FileIo.h"
 
 namespace kestrano::platform {
 namespace {

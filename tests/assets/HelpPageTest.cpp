@@ -15,7 +15,7 @@
 #include "dialogs/DialogLayout.h"
 #include "game/AssetNames.h"
 #include "game/MenuLayout.h"
-#include "platform/Translations.h"
+#include "rules/Translations.h"
 #include "tools/pictures/MenuTexts.h"
 
 namespace kestrano::pagecheck {

@@ -14,7 +14,7 @@
 
 #include "assets/Languages.h"
 #include "assets/PictureImage.h"
-#include "platform/Translations.h"
+#include "rules/Translations.h"
 #include "tools/pictures/Pictures.h"
 
 namespace kestrano::testing {

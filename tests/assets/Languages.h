@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Translations.h"
+#include "rules/Translations.h"
 
 namespace kestrano::testing {
 

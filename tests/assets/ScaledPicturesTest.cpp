@@ -19,8 +19,8 @@
 #include "assets/PictureImage.h"
 #include "game/AssetNames.h"
 #include "platform/ImageFile.h"
-#include "platform/Translations.h"
 #include "platform/WindowScale.h"
+#include "rules/Translations.h"
 #include "support/ShrunkPicture.h"
 #include "tools/pictures/Pictures.h"
 

@@ -16,15 +16,15 @@
 #include <sstream>
 #include <vector>
 
-#include "board/HintSearch.h"
-#include "board/PathSearch.h"
-#include "board/Rules.h"
 #include "dialogs/DialogLayout.h"
 #include "game/Geometry.h"
 #include "game/MenuLayout.h"
-#include "party/BestTimes.h"
-#include "party/Catalogue.h"
-#include "party/SavedParty.h"
+#include "rules/BestTimes.h"
+#include "rules/Catalogue.h"
+#include "rules/HintSearch.h"
+#include "rules/PathSearch.h"
+#include "rules/Rules.h"
+#include "rules/SavedParty.h"
 #include "support/ClockBarCheck.h"
 #include "support/HeadlessGame.h"
 

@@ -36,9 +36,9 @@
 #include <thread>
 #include <vector>
 
-#include "party/Catalogue.h"
-#include "party/Certificates.h"
 #include "platform/Random.h"
+#include "rules/Catalogue.h"
+#include "rules/Certificates.h"
 
 namespace {
 

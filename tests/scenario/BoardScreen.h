@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "board/Rules.h"
-#include "board/screen/Deal.h"
+#include "board/Deal.h"
 #include "game/Geometry.h"
+#include "rules/Rules.h"
 #include "support/BoardText.h"
 #include "support/HeadlessGame.h"
 

@@ -10,8 +10,8 @@
 
 #include "app/Clock.h"
 #include "app/Commands.h"
-#include "board/Rules.h"
 #include "game/AssetNames.h"
+#include "rules/Rules.h"
 #include "scenario/PlayScreen.h"
 
 namespace kestrano {

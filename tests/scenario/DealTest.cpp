@@ -2,9 +2,9 @@
 // the best time and the sounds.
 #include <gtest/gtest.h>
 
-#include "board/Rules.h"
-#include "board/screen/Deal.h"
+#include "board/Deal.h"
 #include "game/AssetNames.h"
+#include "rules/Rules.h"
 #include "scenario/BoardScreen.h"
 #include "sound/Sound.h"
 

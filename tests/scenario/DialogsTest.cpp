@@ -21,10 +21,10 @@
 #include "game/AssetNames.h"
 #include "game/Game.h"
 #include "game/Geometry.h"
-#include "party/BestTimes.h"
-#include "platform/CodePage.h"
 #include "platform/ImageFile.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "rules/BestTimes.h"
+#include "rules/CodePage.h"
 #include "support/ScratchFolder.h"
 
 namespace kestrano::dialogs {

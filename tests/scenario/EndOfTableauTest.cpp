@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/AssetNames.h"
-#include "party/BestTimes.h"
+#include "rules/BestTimes.h"
 #include "scenario/PlayScreen.h"
 
 namespace kestrano {

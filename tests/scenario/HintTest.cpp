@@ -2,8 +2,8 @@
 // finds nothing leaves, and a tableau with obstacles cleared by hints alone.
 #include <gtest/gtest.h>
 
-#include "board/HintSearch.h"
-#include "board/screen/Hint.h"
+#include "board/Hint.h"
+#include "rules/HintSearch.h"
 #include "scenario/BoardScreen.h"
 
 namespace kestrano {

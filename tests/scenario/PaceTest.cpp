@@ -5,10 +5,10 @@
 
 #include <cstdlib>
 
-#include "board/PathSearch.h"
-#include "board/screen/Deal.h"
-#include "board/screen/PathAnimation.h"
-#include "board/screen/Victory.h"
+#include "board/Deal.h"
+#include "board/PathAnimation.h"
+#include "board/Victory.h"
+#include "rules/PathSearch.h"
 #include "scenario/PlayScreen.h"
 
 namespace kestrano {

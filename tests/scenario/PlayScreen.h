@@ -17,8 +17,8 @@
 #include "dialogs/DialogLayout.h"
 #include "game/Geometry.h"
 #include "game/MenuLayout.h"
-#include "party/Certificates.h"
-#include "party/Progression.h"
+#include "rules/Certificates.h"
+#include "rules/Progression.h"
 
 namespace kestrano::testing {
 

@@ -5,10 +5,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "board/PathSearch.h"
-#include "board/screen/Removal.h"
+#include "board/Removal.h"
 #include "game/AssetNames.h"
-#include "party/Certificates.h"
+#include "rules/Certificates.h"
+#include "rules/PathSearch.h"
 #include "scenario/BoardScreen.h"
 
 namespace kestrano {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "game/AssetNames.h"
-#include "party/Settings.h"
+#include "rules/Settings.h"
 #include "scenario/PlayScreen.h"
 #include "sound/Sound.h"
 

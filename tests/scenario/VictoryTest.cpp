@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "board/screen/Deal.h"
-#include "board/screen/Victory.h"
+#include "board/Deal.h"
+#include "board/Victory.h"
 #include "game/AssetNames.h"
 #include "game/Game.h"
 #include "game/Geometry.h"

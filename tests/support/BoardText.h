@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "board/Board.h"
+#include "rules/Board.h"
 
 namespace kestrano::testing {
 

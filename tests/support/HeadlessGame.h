@@ -11,9 +11,9 @@
 #include "app/PlayLoop.h"
 #include "app/Startup.h"
 #include "game/Game.h"
-#include "party/BestTimes.h"
-#include "platform/Translations.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "rules/BestTimes.h"
+#include "rules/Translations.h"
 #include "sound/Sound.h"
 #include "support/ScratchFolder.h"
 

@@ -1,5 +1,5 @@
 // The scores folder and the best-times file: exact bytes, damaged files and awkward folders.
-#include "party/BestTimes.h"
+#include "rules/BestTimes.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -13,8 +13,8 @@
 #include <system_error>
 #include <vector>
 
-#include "party/SavedParty.h"
-#include "platform/FileList.h"
+#include "rules/FileList.h"
+#include "rules/SavedParty.h"
 #include "support/FileSizeLimit.h"
 #include "support/RightsBind.h"
 #include "support/ScratchFolder.h"

@@ -1,6 +1,6 @@
 // The catalogue as the game loads it, the committed catalogue against every rule it must keep,
 // and the checks themselves catching damaged copies.
-#include "party/Catalogue.h"
+#include "rules/Catalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,10 @@
 #include <fstream>
 #include <iterator>
 
-#include "board/Rules.h"
-#include "party/CatalogueCheck.h"
-#include "party/Certificates.h"
-#include "party/PlayerData.h"
+#include "rules/CatalogueCheck.h"
+#include "rules/Certificates.h"
+#include "rules/PlayerData.h"
+#include "rules/Rules.h"
 
 namespace kestrano {
 namespace {

@@ -1,10 +1,10 @@
 // Clearing sequences: replaying one refuses every wrong pair, and the search finds one or says
 // there is none.
-#include "board/Clearing.h"
+#include "rules/Clearing.h"
 
 #include <gtest/gtest.h>
 
-#include "party/Certificates.h"
+#include "rules/Certificates.h"
 #include "support/BoardText.h"
 
 namespace kestrano {

@@ -1,5 +1,5 @@
 // Safe replacement of the player's files: a failed write never damages the previous file.
-#include "platform/FileIo.h"
+#include "rules/FileIo.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>

@@ -1,6 +1,6 @@
 // The hint's choice of pair: reading order of the first tile, then of its partner; partners that
 // cannot be joined are passed over; obstacles are never offered.
-#include "board/HintSearch.h"
+#include "rules/HintSearch.h"
 
 #include <gtest/gtest.h>
 

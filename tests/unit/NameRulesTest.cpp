@@ -1,5 +1,5 @@
 // The names the player types: the player's name and the name of a saved party.
-#include "party/NameRules.h"
+#include "rules/NameRules.h"
 
 #include <gtest/gtest.h>
 

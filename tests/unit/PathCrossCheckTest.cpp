@@ -8,7 +8,7 @@
 #include <optional>
 #include <random>
 
-#include "board/PathSearch.h"
+#include "rules/PathSearch.h"
 
 namespace kestrano {
 namespace {

@@ -1,6 +1,6 @@
 // The path rule on small boards drawn as text: which path is found when several exist, the ring,
 // obstacles, and the routes that need too many turns.
-#include "board/PathSearch.h"
+#include "rules/PathSearch.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The order of a party: random while more than 50 tableaux are left, then in increasing order.
-#include "party/Progression.h"
+#include "rules/Progression.h"
 
 #include <gtest/gtest.h>
 

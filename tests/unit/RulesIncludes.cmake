@@ -11,9 +11,9 @@ if(NOT SOURCE_DIR OR NOT RULES_SOURCES)
   message(FATAL_ERROR "Usage: cmake -DSOURCE_DIR=... -DRULES_SOURCES=a|b|... -P RulesIncludes.cmake")
 endif()
 
-set(allowed_platform platform/CodePage.h platform/FileIo.h platform/FileList.h platform/Resources.h
-                     platform/Translations.h)
-set(forbidden_folders game app dialogs sound board/screen tools tests)
+set(allowed_platform rules/CodePage.h rules/FileIo.h rules/FileList.h rules/Resources.h
+                     rules/Translations.h)
+set(forbidden_folders game app dialogs sound board tools tests)
 
 # Why `name` (the text between the quotes or brackets) may not be included here; empty if it may.
 function(refusal name out)

@@ -1,12 +1,12 @@
 // Record decoding, the cleared test, the time allowance and the picks reset.
-#include "board/Rules.h"
+#include "rules/Rules.h"
 
 #include <gtest/gtest.h>
 
 #include <numeric>
 #include <vector>
 
-#include "board/Picks.h"
+#include "rules/Picks.h"
 
 namespace kestrano {
 namespace {

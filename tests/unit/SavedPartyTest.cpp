@@ -1,5 +1,5 @@
 // Saved parties: the exact file, a faithful reload, and every file that cannot be loaded.
-#include "party/SavedParty.h"
+#include "rules/SavedParty.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <random>
 #include <string>
 
-#include "party/NameRules.h"
-#include "platform/FileList.h"
+#include "rules/FileList.h"
+#include "rules/NameRules.h"
 #include "support/FileSizeLimit.h"
 #include "support/ScratchFolder.h"
 

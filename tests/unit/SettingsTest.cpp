@@ -1,6 +1,6 @@
 // The settings file: what its lines say, a damaged or unreadable file meaning sound on and left as
 // it is, the round trip through a written file, and where the desktop keeps it.
-#include "party/Settings.h"
+#include "rules/Settings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/Translations.h"
+#include "rules/Translations.h"
 
 #include <gtest/gtest.h>
 

@@ -11,10 +11,10 @@
 #include <array>
 #include <optional>
 
-#include "board/PathSearch.h"
-#include "board/Rules.h"
-#include "party/Catalogue.h"
-#include "party/CatalogueTable.h"
+#include "rules/Catalogue.h"
+#include "rules/CatalogueTable.h"
+#include "rules/PathSearch.h"
+#include "rules/Rules.h"
 #include "tools/catalogue/Random.h"
 
 namespace kestrano::catalogue {

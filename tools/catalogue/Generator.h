@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "board/Clearing.h"
+#include "rules/Clearing.h"
 
 namespace kestrano::catalogue {
 

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <iostream>
 
-#include "party/CatalogueCheck.h"
-#include "party/Certificates.h"
+#include "rules/CatalogueCheck.h"
+#include "rules/Certificates.h"
 #include "tools/catalogue/Generator.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "board/Board.h"
+#include "rules/Board.h"
 
 namespace kestrano::tool {
 

@@ -10,13 +10,13 @@
 #include <string_view>
 #include <vector>
 
-#include "board/Clearing.h"
-#include "board/HintSearch.h"
-#include "board/PathSearch.h"
-#include "board/Rules.h"
-#include "party/Catalogue.h"
-#include "party/CatalogueCheck.h"
-#include "party/Certificates.h"
+#include "rules/Catalogue.h"
+#include "rules/CatalogueCheck.h"
+#include "rules/Certificates.h"
+#include "rules/Clearing.h"
+#include "rules/HintSearch.h"
+#include "rules/PathSearch.h"
+#include "rules/Rules.h"
 #include "tools/kestrano-tool/BoardText.h"
 
 std::string_view embeddedCertificates();

@@ -3,7 +3,7 @@
 // The game's name is the same in every language.
 #pragma once
 
-#include "platform/Translations.h"
+#include "rules/Translations.h"
 
 namespace kestrano::pictures {
 

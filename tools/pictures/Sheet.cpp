@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/Geometry.h"
-#include "platform/Translations.h"
+#include "rules/Translations.h"
 #include "tools/pictures/Pictures.h"
 #include "tools/pictures/TileFaces.h"
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "game/Geometry.h"
-#include "platform/Translations.h"
+#include "rules/Translations.h"
 
 namespace kestrano::pictures {
 

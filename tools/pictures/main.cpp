@@ -15,7 +15,7 @@
 #include <string>
 
 #include "game/AssetNames.h"
-#include "platform/Translations.h"
+#include "rules/Translations.h"
 #include "tools/pictures/Pictures.h"
 
 namespace {

@@ -1,0 +1,187 @@
+// The scores folder and the best-times file.
+#include "rules/BestTimes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+
+#include "rules/FileIo.h"
+#include "rules/ItemReader.h"
+#include "rules/Progression.h"
+
+namespace fs = std::filesystem;
+
+namespace kestrano {
+namespace {
+
+constexpr const char* kFallbackDataHome = ".local/share";
+
+// A folder that exists or could be made; a plain file in the way or missing rights make it fail.
+bool ensureFolder(const fs::path& folder, bool withParents) {
+  std::error_code error;
+  if (fs::is_directory(folder, error)) {
+    return true;
+  }
+  if (fs::exists(folder, error)) {
+    return false;
+  }
+  if (withParents) {
+    fs::create_directories(folder, error);
+  } else {
+    fs::create_directory(folder, error);
+  }
+  return fs::is_directory(folder, error);
+}
+
+// The leading decimal number of a time field, rounded to whole seconds; nothing when the field
+// does not start with a number.
+std::optional<int> leadingTime(std::string_view field) {
+  std::size_t i = 0;
+  while (i < field.size() && (field[i] == ' ' || field[i] == '\t')) {
+    ++i;
+  }
+  double value = 0.0;
+  bool anyDigit = false;
+  for (; i < field.size() && field[i] >= '0' && field[i] <= '9'; ++i) {
+    value = value * 10.0 + (field[i] - '0');
+    anyDigit = true;
+  }
+  if (i < field.size() && field[i] == '.') {
+    double scale = 0.1;
+    for (++i; i < field.size() && field[i] >= '0' && field[i] <= '9'; ++i) {
+      value += (field[i] - '0') * scale;
+      scale /= 10.0;
+      anyDigit = true;
+    }
+  }
+  if (!anyDigit) {
+    return std::nullopt;
+  }
+  return static_cast<int>(std::nearbyint(value));
+}
+
+void appendNameField(std::string& bytes, std::string_view name) {
+  const std::size_t start = bytes.size();
+  bytes.append(name.substr(0, kNameLength));
+  bytes.resize(start + kNameLength, ' ');
+  // A double quote would end the quoted item early and garble the line.
+  std::replace(bytes.begin() + static_cast<std::ptrdiff_t>(start), bytes.end(), '"', '\'');
+}
+
+void appendTimeField(std::string& bytes, std::int32_t time) {
+  const std::string digits = std::to_string(time);
+  if (digits.size() < kTimeDigits) {
+    bytes.append(kTimeDigits - digits.size(), '0');
+    bytes.append(digits);
+  } else {
+    bytes.append(digits, digits.size() - kTimeDigits);  // only the last five digits
+  }
+}
+
+}  // namespace
+
+ScoresPaths userScoresPaths() {
+  return {platform::desktopFolder("XDG_DATA_HOME", kFallbackDataHome)};
+}
+
+void prepareScoresFolder(PlayerData& state, const ScoresPaths& paths) {
+  state.dataFolder.clear();
+  state.bestTimesInMemoryOnly = false;
+  if (paths.dataHome.empty()) {
+    return;
+  }
+  const fs::path home(paths.dataHome);
+  const fs::path root = home / kScoresRootFolder;
+  const fs::path scores = root / kScoresFolder;
+  // The desktop's data folder itself may not exist yet on a fresh account.
+  if (!ensureFolder(home, true) || !ensureFolder(root, false) || !ensureFolder(scores, false)) {
+    return;
+  }
+  state.dataFolder = scores.string() + "/";
+  std::fill_n(state.bestTimes.begin(), kTableauCount, kNoRecordTime);
+  std::fill_n(state.bestNames.begin(), kTableauCount, std::string(kNoHolder));
+
+  // Only a missing file is made: one that stands there but cannot be read is left for the
+  // player, and reading it tells. A link that leads nowhere counts as missing: the file is made
+  // where it leads.
+  const std::string file = state.dataFolder + state.bestTimesFile;
+  std::error_code error;
+  if (fs::status(file, error).type() != fs::file_type::not_found) {
+    return;
+  }
+  if (!platform::writeFileAtomically(file, formatBestTimes(state), error)) {
+    // The folder is kept: falling back to the current folder would hide the player's saved
+    // parties for the whole run, and the records are only defaults so far.
+    std::fprintf(stderr,
+                 "Kestrano: the best-times file %s cannot be written (%s); the records are kept "
+                 "in memory until the game quits.\n",
+                 file.c_str(), error.message().c_str());
+  }
+}
+
+void readBestTimes(PlayerData& state) {
+  const std::string file = state.dataFolder + state.bestTimesFile;
+  std::error_code error;
+  if (const auto bytes = platform::readWholeFile(file, error)) {
+    readBestTimesFrom(*bytes, state);
+    return;
+  }
+  if (error == std::errc::no_such_file_or_directory || state.bestTimesInMemoryOnly) {
+    return;
+  }
+  // Writing at quit would put the defaults and this run's records in place of a table that may
+  // hold years of them; what could not be read is never replaced.
+  state.bestTimesInMemoryOnly = true;
+  std::fprintf(stderr,
+               "Kestrano: the best-times file %s cannot be read (%s); it is left as it is and "
+               "the records of this run are kept in memory only.\n",
+               file.c_str(), error.message().c_str());
+}
+
+bool writeBestTimes(const PlayerData& state) {
+  if (state.bestTimesInMemoryOnly) {
+    return false;  // said once, when the file could not be read
+  }
+  const std::string file = state.dataFolder + state.bestTimesFile;
+  std::error_code error;
+  if (platform::writeFileAtomically(file, formatBestTimes(state), error)) {
+    return true;
+  }
+  std::fprintf(stderr, "Kestrano: the best times could not be written to %s (%s).\n", file.c_str(),
+               error.message().c_str());
+  return false;
+}
+
+std::string formatBestTimes(const PlayerData& state) {
+  const int count = std::clamp(state.layoutCount, 0, kTableauSlots);
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(count) * (kTimeDigits + kNameLength + 4));
+  for (int t = 0; t < count; ++t) {
+    bytes += '"';
+    appendTimeField(bytes, state.bestTimes[t]);
+    appendNameField(bytes, state.bestNames[t]);
+    bytes += "\"\r\n";
+  }
+  return bytes;
+}
+
+int readBestTimesFrom(std::string_view bytes, Records& records) {
+  ItemReader reader(bytes);
+  int line = 0;
+  // A line beyond the last slot ends the reading; the lines before it keep their values.
+  for (; !reader.atEnd() && line < kTableauSlots; ++line) {
+    const std::string_view item = reader.next();
+    records.bestTimes[line] = leadingTime(item.substr(0, kTimeDigits)).value_or(kNoRecordTime);
+    std::string& name = records.bestNames[line];
+    name.assign(item.size() > kNameLength ? item.substr(item.size() - kNameLength) : item);
+    name.resize(kNameLength, ' ');
+  }
+  return line;
+}
+
+}  // namespace kestrano

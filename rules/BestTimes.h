@@ -1,0 +1,51 @@
+// The scores folder and the best-times file: one 25-byte line per tableau holding the best time
+// and the name of its holder, read at start-up and written when the player quits.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "rules/PlayerData.h"
+
+namespace kestrano {
+
+inline constexpr const char* kBestTimesFileName = "ksbestTime.dat";
+inline constexpr const char* kScoresRootFolder = "qxrscore";
+inline constexpr const char* kScoresFolder = "qxks32b";
+inline constexpr int kTimeDigits = 5;
+
+// Where the scores folder is made: `dataHome`/qxrscore/qxks32b/.
+struct ScoresPaths {
+  std::string dataHome;  // the user's data folder; empty when there is none
+};
+
+// The desktop's data folder: $XDG_DATA_HOME when it is an absolute path, else ~/.local/share.
+ScoresPaths userScoresPaths();
+
+// Makes the scores folders when they are missing, sets `dataFolder` and the default records of
+// tableaux 0..399, and writes a default best-times file when there is none. When a folder cannot
+// be made, `dataFolder` is left empty and the files are looked for in the current folder. When
+// the scores folder stands but the default file cannot be written there (a read-only folder, a
+// full disk), the folder is kept all the same, so the saved parties in it are still listed and
+// loaded; the records then live in memory, as a line on standard error says, and the write at
+// quit tries again. The process's current folder is never changed.
+void prepareScoresFolder(PlayerData& state, const ScoresPaths& paths);
+
+// Reads the records of `dataFolder` + `bestTimesFile` over the defaults, as far as the file goes.
+// A file that stands there but cannot be read (no read rights, a folder in its place, a read
+// error) sets `bestTimesInMemoryOnly` and says why on standard error, once.
+void readBestTimes(PlayerData& state);
+
+// Replaces the best-times file with the records of the catalogue's tableaux. False when it could
+// not be written (a line on standard error says why), or must not be because it could not be
+// read at start-up (`bestTimesInMemoryOnly`); the previous file is then left whole.
+bool writeBestTimes(const PlayerData& state);
+
+// The bytes of the best-times file for the records in `state`.
+std::string formatBestTimes(const PlayerData& state);
+
+// Reads best-times lines over `records`, at most one per slot; returns the number of lines read.
+// A time that is not a number leaves that tableau without a record.
+int readBestTimesFrom(std::string_view bytes, Records& records);
+
+}  // namespace kestrano

@@ -1,0 +1,152 @@
+// Saving and loading a party.
+#include "rules/SavedParty.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+
+#include "rules/CodePage.h"
+#include "rules/FileIo.h"
+#include "rules/ItemReader.h"
+#include "rules/NameRules.h"
+#include "rules/Progression.h"
+
+namespace kestrano {
+namespace {
+
+constexpr const char* kLineEnd = "\r\n";
+
+std::optional<bool> readFlag(std::string_view item) {
+  if (item == kSolvedFlag) {
+    return true;
+  }
+  if (item == kUnsolvedFlag) {
+    return false;
+  }
+  return std::nullopt;
+}
+
+// Before the first save over a party file that was found damaged, the old file is kept aside;
+// false when it stands but cannot be kept, and must then not be replaced either.
+bool keepDamagedFile(PlayerData& state, const std::string& path, std::error_code& error) {
+  if (state.damagedPartyFile.empty() || state.damagedPartyFile != path) {
+    return true;
+  }
+  const auto kept = platform::keepFileAside(path, kDamagedEnding, error);
+  if (!kept && error != std::errc::no_such_file_or_directory) {
+    return false;
+  }
+  if (kept) {
+    std::fprintf(stderr, "Kestrano: the damaged party file %s is kept as %s.\n", path.c_str(),
+                 kept->c_str());
+  }
+  state.damagedPartyFile.clear();
+  return true;
+}
+
+}  // namespace
+
+std::string partyFilePath(const std::string& dataFolder, std::string_view partyName) {
+  return dataFolder + partyFileName(partyName);
+}
+
+bool saveParty(PlayerData& state) {
+  std::error_code error;
+  if (!isUsablePartyName(state.partyName)) {
+    error = std::make_error_code(std::errc::invalid_argument);
+  } else {
+    const std::string path = partyFilePath(state.dataFolder, state.partyName);
+    if (keepDamagedFile(state, path, error) &&
+        platform::writeFileAtomically(path, formatParty(state), error)) {
+      return true;
+    }
+  }
+  // The player would otherwise believe the party saved.
+  std::fprintf(stderr, "Kestrano: the party \"%s\" could not be saved in %s (%s).\n",
+               codepage::toUtf8(state.partyName).c_str(), state.dataFolder.c_str(),
+               error.message().c_str());
+  return false;
+}
+
+bool loadParty(PlayerData& state) {
+  std::optional<std::string> bytes;
+  std::string path;
+  std::error_code error = std::make_error_code(std::errc::no_such_file_or_directory);
+  if (isUsablePartyName(state.partyName)) {
+    path = partyFilePath(state.dataFolder, state.partyName);
+    bytes = platform::readWholeFile(path, error);
+  }
+  state.damagedPartyFile.clear();
+  if (!bytes) {
+    if (error != std::errc::no_such_file_or_directory) {
+      state.damagedPartyFile = path;  // it stands there, but cannot be read
+    }
+    clearPartySolved(state);
+    return false;
+  }
+  const bool whole = loadPartyFrom(*bytes, state);
+  // An empty file only reserves the name: there is nothing in it to keep.
+  if (!whole && !bytes->empty()) {
+    state.damagedPartyFile = path;
+  }
+  return whole;
+}
+
+bool createPartyFile(const std::string& dataFolder, std::string_view partyName) {
+  return isUsablePartyName(partyName) &&
+         platform::createNewEmptyFile(partyFilePath(dataFolder, partyName));
+}
+
+std::string formatParty(const PlayerData& state) {
+  std::string name = state.playerName;
+  // A double quote would end the quoted name early and garble the first line.
+  std::replace(name.begin(), name.end(), '"', '\'');
+  std::string bytes = '"' + name + '"' + kLineEnd;
+  const int count = std::clamp(state.layoutCount, 0, kTableauSlots);
+  for (int t = 0; t < count; ++t) {
+    bytes += state.partySolved[t] ? kSolvedFlag : kUnsolvedFlag;
+    bytes += kLineEnd;
+  }
+  return bytes;
+}
+
+namespace {
+
+// Reads the rest of the text; true when nothing but blank lines was left.
+bool onlyBlankLinesLeft(ItemReader& reader) {
+  while (!reader.atEnd()) {
+    if (!reader.next().empty()) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+bool loadPartyFrom(std::string_view bytes, PlayerData& state) {
+  ItemReader reader(bytes);
+  if (reader.atEnd()) {
+    clearPartySolved(state);
+    return false;
+  }
+  state.playerName.assign(reader.next());
+  // A file with fewer flags than tableaux leaves the others as they were.
+  auto solved = state.partySolved;
+  for (int t = 0; !reader.atEnd(); ++t) {
+    const std::string_view item = reader.next();
+    if (item.empty() && onlyBlankLinesLeft(reader)) {
+      break;  // blank lines after the last flag (an editor's extra line end) end the file
+    }
+    const auto flag = t < kTableauSlots ? readFlag(item) : std::nullopt;
+    if (!flag) {
+      clearPartySolved(state);
+      return false;
+    }
+    solved[t] = *flag;
+  }
+  state.partySolved = solved;
+  return true;
+}
+
+}  // namespace kestrano

@@ -1,0 +1,45 @@
+// Saved parties: one file per party in the scores folder, holding the player's name on its first
+// line and one solved flag per tableau on the lines after it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "rules/PlayerData.h"
+
+namespace kestrano {
+
+inline constexpr const char* kSolvedFlag = "#TRUE#";
+inline constexpr const char* kUnsolvedFlag = "#FALSE#";
+
+// Where the party called `partyName` is kept: `dataFolder` + its file name.
+std::string partyFilePath(const std::string& dataFolder, std::string_view partyName);
+
+// The ending added to a damaged party file kept aside: no file list of parties shows it and no
+// save writes it.
+inline constexpr const char* kDamagedEnding = ".damaged";
+
+// Replaces the file of `partyName` with `playerName` and the solved flags of the catalogue's
+// tableaux. False when the name is unusable or the file could not be written (a line on standard
+// error says why); a previous file is then left whole. A file that `loadParty` found damaged is
+// first kept aside (see kDamagedEnding), as a line on standard error says; if it cannot be kept,
+// it is not replaced either.
+bool saveParty(PlayerData& state);
+
+// Reads the file of `partyName` into `playerName` and `partySolved`. When the file is missing or
+// cannot be read to its end, the party starts again with no tableau solved (`playerName` keeps
+// the file's first line if it was read); returns false then. A file that stands but cannot be
+// read, or is damaged, is noted in `damagedPartyFile`.
+bool loadParty(PlayerData& state);
+
+// Makes the empty file that reserves a new party's name; false if the name is taken or the file
+// cannot be made.
+bool createPartyFile(const std::string& dataFolder, std::string_view partyName);
+
+// The bytes of the party file for `state`.
+std::string formatParty(const PlayerData& state);
+
+// Reads party-file bytes into `state`, with the same fallback as `loadParty`.
+bool loadPartyFrom(std::string_view bytes, PlayerData& state);
+
+}  // namespace kestrano

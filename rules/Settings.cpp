@@ -1,0 +1,111 @@
+// The settings file, read and written.
+#include "rules/Settings.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "rules/FileIo.h"
+
+namespace kestrano {
+namespace {
+
+constexpr const char* kFallbackConfigHome = ".config";
+constexpr std::string_view kMusic = "music";
+constexpr std::string_view kEffects = "effects";
+constexpr std::string_view kOn = "on";
+constexpr std::string_view kOff = "off";
+
+std::string_view trimmed(std::string_view s) {
+  const auto first = s.find_first_not_of(" \t\r");
+  if (first == std::string_view::npos) {
+    return {};
+  }
+  return s.substr(first, s.find_last_not_of(" \t\r") - first + 1);
+}
+
+std::optional<bool> onOrOff(std::string_view value) {
+  if (value == kOn) return true;
+  if (value == kOff) return false;
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string userSettingsFile() {
+  const std::string config = platform::desktopFolder("XDG_CONFIG_HOME", kFallbackConfigHome);
+  if (config.empty()) {
+    return {};
+  }
+  return (std::filesystem::path(config) / kSettingsFolder / kSettingsFileName).string();
+}
+
+std::optional<SoundSettings> parseSettings(std::string_view text) {
+  SoundSettings settings;
+  while (!text.empty()) {
+    const auto end = text.find('\n');
+    const std::string_view line = trimmed(text.substr(0, end));
+    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    if (line.empty() || line.front() == '#') {
+      continue;
+    }
+    const auto equals = line.find('=');
+    if (equals == std::string_view::npos) {
+      return std::nullopt;
+    }
+    const std::string_view name = trimmed(line.substr(0, equals));
+    const std::optional<bool> on = onOrOff(trimmed(line.substr(equals + 1)));
+    if (!on) {
+      return std::nullopt;
+    }
+    if (name == kMusic) {
+      settings.music = *on;
+    } else if (name == kEffects) {
+      settings.effects = *on;
+    } else {
+      return std::nullopt;
+    }
+  }
+  return settings;
+}
+
+std::string formatSettings(const SoundSettings& settings) {
+  auto line = [](std::string_view name, bool on) {
+    return std::string(name) + "=" + std::string(on ? kOn : kOff) + "\n";
+  };
+  return "# Kestrano's settings, written by the game: M and S on its window change them.\n" +
+         line(kMusic, settings.music) + line(kEffects, settings.effects);
+}
+
+SoundSettings readSettings(const std::string& file) {
+  std::error_code error;
+  const std::optional<std::string> bytes = platform::readWholeFile(file, error);
+  if (!bytes) {
+    if (error != std::errc::no_such_file_or_directory) {
+      std::fprintf(stderr, "Kestrano: the settings file %s cannot be read (%s); sound is on.\n",
+                   file.c_str(), error.message().c_str());
+    }
+    return {};
+  }
+  if (const std::optional<SoundSettings> settings = parseSettings(*bytes)) {
+    return *settings;
+  }
+  std::fprintf(stderr, "Kestrano: the settings file %s is damaged; sound is on.\n", file.c_str());
+  return {};
+}
+
+bool writeSettings(const std::string& file, const SoundSettings& settings) {
+  std::error_code error;
+  const std::filesystem::path folder = std::filesystem::path(file).parent_path();
+  if (!folder.empty()) {
+    std::filesystem::create_directories(folder, error);
+  }
+  if (!error && platform::writeFileAtomically(file, formatSettings(settings), error)) {
+    return true;
+  }
+  std::fprintf(stderr, "Kestrano: the settings could not be written to %s (%s).\n", file.c_str(),
+               error.message().c_str());
+  return false;
+}
+
+}  // namespace kestrano

@@ -1,0 +1,35 @@
+// The settings file: whether the music and the sound effects are heard, kept between runs in the
+// desktop's configuration folder. It is read once at start-up and replaced whole (never half
+// written) only when the player changes a setting; a file that cannot be read or understood means
+// sound on, and stays as it is until then.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "rules/PlayerData.h"
+
+namespace kestrano {
+
+inline constexpr const char* kSettingsFolder = "kestrano";
+inline constexpr const char* kSettingsFileName = "settings";
+
+// $XDG_CONFIG_HOME/kestrano/settings, or ~/.config/kestrano/settings; empty without a home folder.
+std::string userSettingsFile();
+
+// The file's text: one "name=value" a line, "music" and "effects" each "on" or "off"; blank lines
+// and lines starting with '#' say nothing; a setting left out is on. Nothing when any other line
+// stands there, as in a damaged file.
+std::optional<SoundSettings> parseSettings(std::string_view text);
+std::string formatSettings(const SoundSettings& settings);
+
+// The settings in `file`: both on when it is missing, unreadable or damaged (the two last say so
+// on standard error).
+SoundSettings readSettings(const std::string& file);
+
+// Replaces `file` with these settings, making its folder when it is missing. False when it could
+// not be written (a line on standard error says why); the previous file is then left whole.
+bool writeSettings(const std::string& file, const SoundSettings& settings);
+
+}  // namespace kestrano
