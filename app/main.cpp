@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <utility>
 
@@ -45,9 +46,22 @@ int main(int argc, char** argv) {
   if (commandLine.exitCode) {
     return *commandLine.exitCode;
   }
-  // A second copy ends at once, showing, reading and writing nothing.
-  const platform::SingleInstance instance(platform::SingleInstance::defaultLockPath());
+  // A second copy ends at once, showing and reading nothing, and says why. Without a runtime
+  // folder the lock lives in the player's data folder, made for it if need be.
+  const ScoresPaths scores = userScoresPaths();
+  const char* runtimeFolder = std::getenv("XDG_RUNTIME_DIR");
+  const std::string lockPath =
+      platform::SingleInstance::lockPath(runtimeFolder, scoresFolderOf(scores));
+  if (runtimeFolder == nullptr || runtimeFolder[0] != '/') {
+    std::error_code ignored;  // a folder that cannot be made leaves the game without a lock
+    std::filesystem::create_directories(scoresFolderOf(scores), ignored);
+  }
+  const platform::SingleInstance instance(lockPath);
   if (!instance.acquired()) {
+    std::fprintf(stderr,
+                 "Kestrano: another copy of the game is running (it holds %s); this one "
+                 "ends.\n",
+                 lockPath.c_str());
     return 0;
   }
   const std::string appFolder =
@@ -82,7 +96,7 @@ int main(int argc, char** argv) {
   }
   try {
     startSoundSettings(game, userSettingsFile(), commandLine.mute);
-    formLoad(game, userScoresPaths());
+    formLoad(game, scores);
     wirePlayLoop(game);
     ws.showMain();
   } catch (const platform::ProgramEnd& end) {

@@ -18,6 +18,18 @@ inline constexpr int kMaxChosenScale = 2;
 // kMaxChosenScale, at which the whole frameWidth x frameHeight frame fits; 1 when nothing fits.
 int chosenScale(int usableWidth, int usableHeight, int frameWidth, int frameHeight);
 
+// The factor a window asked for at `requested` opens at on that display: the largest one up to it
+// at which the whole frame fits, so its title strip, and with it the way to move and close the
+// window, is on the screen; 1 when nothing fits.
+int fittedScale(int requested, int usableWidth, int usableHeight, int frameWidth, int frameHeight);
+
+// Where a window of width x height opens in the usable area: centred, but never with its top or
+// left edge before the area's, so its title strip stays on the screen even when it is larger.
+struct WindowPlace {
+  int x, y;
+};
+WindowPlace windowPlace(const Rect& usable, int width, int height);
+
 // The scale the frame is composed at for a window of `windowScale`: the largest one the pictures
 // are drawn at that divides it, so that the backend widens each of the frame's pixels to a whole
 // square (a window at 4 shows a frame at 2, each pixel of it 2 x 2; at 6 a frame at 3; at 5 and 7

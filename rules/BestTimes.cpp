@@ -83,10 +83,50 @@ void appendTimeField(std::string& bytes, std::int32_t time) {
   }
 }
 
+// A line of the file: the quoted time and holder, and the line's end.
+constexpr std::size_t kLineBytes = 1 + kTimeDigits + kNameLength + 1 + 2;
+// A little above the largest file the game writes, one line per slot; anything larger is damaged.
+constexpr std::size_t kMostBestTimesBytes = 16 * 1024;
+static_assert(kMostBestTimesBytes > kTableauSlots * kLineBytes);
+
+constexpr platform::FileKind kBestTimesKind{kMostBestTimesBytes, isBestTimesFile};
+
 }  // namespace
+
+bool isBestTimesFile(std::string_view bytes) {
+  if (bytes.empty() || bytes.size() % kLineBytes != 0 ||
+      bytes.size() / kLineBytes > static_cast<std::size_t>(kTableauSlots)) {
+    return false;
+  }
+  for (std::size_t at = 0; at < bytes.size(); at += kLineBytes) {
+    const std::string_view line = bytes.substr(at, kLineBytes);
+    const std::string_view digits = line.substr(1, kTimeDigits);
+    if (line.front() != '"' || line.substr(kLineBytes - 3) != "\"\r\n" ||
+        digits.find_first_not_of("0123456789") != std::string_view::npos) {
+      return false;
+    }
+  }
+  return true;
+}
+
+void keepBetterRecords(Records& records, const Records& other, int count) {
+  for (int t = 0; t < std::clamp(count, 0, kTableauSlots); ++t) {
+    if (other.bestTimes[t] < records.bestTimes[t]) {
+      records.bestTimes[t] = other.bestTimes[t];
+      records.bestNames[t] = other.bestNames[t];
+    }
+  }
+}
 
 ScoresPaths userScoresPaths() {
   return {platform::desktopFolder("XDG_DATA_HOME", kFallbackDataHome)};
+}
+
+std::string scoresFolderOf(const ScoresPaths& paths) {
+  if (paths.dataHome.empty()) {
+    return {};
+  }
+  return (fs::path(paths.dataHome) / kScoresRootFolder / kScoresFolder).string() + "/";
 }
 
 void prepareScoresFolder(PlayerData& state, const ScoresPaths& paths) {
@@ -100,9 +140,14 @@ void prepareScoresFolder(PlayerData& state, const ScoresPaths& paths) {
   const fs::path scores = root / kScoresFolder;
   // The desktop's data folder itself may not exist yet on a fresh account.
   if (!ensureFolder(home, true) || !ensureFolder(root, false) || !ensureFolder(scores, false)) {
+    std::fprintf(stderr,
+                 "Kestrano: the data folder %s cannot be made; the best times and the parties "
+                 "are kept in the current folder.\n",
+                 scores.string().c_str());
     return;
   }
   state.dataFolder = scores.string() + "/";
+  platform::removeLeftoverTemporaries(state.dataFolder);
   std::fill_n(state.bestTimes.begin(), kTableauCount, kNoRecordTime);
   std::fill_n(state.bestNames.begin(), kTableauCount, std::string(kNoHolder));
 
@@ -114,7 +159,7 @@ void prepareScoresFolder(PlayerData& state, const ScoresPaths& paths) {
   if (fs::status(file, error).type() != fs::file_type::not_found) {
     return;
   }
-  if (!platform::writeFileAtomically(file, formatBestTimes(state), error)) {
+  if (!platform::writeFileAtomically(file, formatBestTimes(state), error, kBestTimesKind)) {
     // The folder is kept: falling back to the current folder would hide the player's saved
     // parties for the whole run, and the records are only defaults so far.
     std::fprintf(stderr,
@@ -127,7 +172,7 @@ void prepareScoresFolder(PlayerData& state, const ScoresPaths& paths) {
 void readBestTimes(PlayerData& state) {
   const std::string file = state.dataFolder + state.bestTimesFile;
   std::error_code error;
-  if (const auto bytes = platform::readWholeFile(file, error)) {
+  if (const auto bytes = platform::readWholeFile(file, error, kMostBestTimesBytes)) {
     readBestTimesFrom(*bytes, state);
     return;
   }
@@ -143,13 +188,27 @@ void readBestTimes(PlayerData& state) {
                file.c_str(), error.message().c_str());
 }
 
-bool writeBestTimes(const PlayerData& state) {
+bool writeBestTimes(PlayerData& state) {
   if (state.bestTimesInMemoryOnly) {
     return false;  // said once, when the file could not be read
   }
   const std::string file = state.dataFolder + state.bestTimesFile;
   std::error_code error;
-  if (platform::writeFileAtomically(file, formatBestTimes(state), error)) {
+  bool written = false;
+  platform::withFolderLock(state.dataFolder, [&] {
+    if (const auto bytes = platform::readWholeFile(file, error, kMostBestTimesBytes)) {
+      Records onDisk;  // every tableau without a record, then what the file holds
+      readBestTimesFrom(*bytes, onDisk);
+      keepBetterRecords(state, onDisk, state.layoutCount);
+    } else if (error != std::errc::no_such_file_or_directory) {
+      // What stands there now cannot be read: it is left as it is, like a file unreadable at
+      // start-up.
+      state.bestTimesInMemoryOnly = true;
+      return;
+    }
+    written = platform::writeFileAtomically(file, formatBestTimes(state), error, kBestTimesKind);
+  });
+  if (written) {
     return true;
   }
   std::fprintf(stderr, "Kestrano: the best times could not be written to %s (%s).\n", file.c_str(),

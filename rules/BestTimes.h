@@ -22,9 +22,14 @@ struct ScoresPaths {
 // The desktop's data folder: $XDG_DATA_HOME when it is an absolute path, else ~/.local/share.
 ScoresPaths userScoresPaths();
 
+// The scores folder under `paths`, ending in a separator; empty when there is no data folder.
+std::string scoresFolderOf(const ScoresPaths& paths);
+
 // Makes the scores folders when they are missing, sets `dataFolder` and the default records of
 // tableaux 0..399, and writes a default best-times file when there is none. When a folder cannot
-// be made, `dataFolder` is left empty and the files are looked for in the current folder. When
+// be made, `dataFolder` is left empty and the files are looked for in the current folder, as a
+// line on standard error says. Temporary files left by a copy of the game killed in the middle
+// of a write are removed. When
 // the scores folder stands but the default file cannot be written there (a read-only folder, a
 // full disk), the folder is kept all the same, so the saved parties in it are still listed and
 // loaded; the records then live in memory, as a line on standard error says, and the write at
@@ -33,13 +38,25 @@ void prepareScoresFolder(PlayerData& state, const ScoresPaths& paths);
 
 // Reads the records of `dataFolder` + `bestTimesFile` over the defaults, as far as the file goes.
 // A file that stands there but cannot be read (no read rights, a folder in its place, a read
-// error) sets `bestTimesInMemoryOnly` and says why on standard error, once.
+// error, a size far beyond any best-times file) sets `bestTimesInMemoryOnly` and says why on
+// standard error, once.
 void readBestTimes(PlayerData& state);
 
-// Replaces the best-times file with the records of the catalogue's tableaux. False when it could
-// not be written (a line on standard error says why), or must not be because it could not be
-// read at start-up (`bestTimesInMemoryOnly`); the previous file is then left whole.
-bool writeBestTimes(const PlayerData& state);
+// Replaces the best-times file with the records of the catalogue's tableaux. Another copy of the
+// game may have written the file since it was read: under a short lock, the file is read again
+// and, tableau by tableau, the better record stays, the disk's or this run's, with its holder
+// (`state` takes it too), so no copy, however old its reading, replaces a better time. False when
+// it could not be written (a line on standard error says why), or must not be because it could not
+// be read (`bestTimesInMemoryOnly`); the previous file is then left whole.
+bool writeBestTimes(PlayerData& state);
+
+// Keeps in `records` the better of its record and `other`'s for each of the first `count`
+// tableaux: the shorter time wins; at the same time the one already there stays.
+void keepBetterRecords(Records& records, const Records& other, int count);
+
+// Whether the bytes are a best-times file as the game writes it: whole 25-byte lines, at most one
+// per tableau. A save writes through a link only to such a file.
+bool isBestTimesFile(std::string_view bytes);
 
 // The bytes of the best-times file for the records in `state`.
 std::string formatBestTimes(const PlayerData& state);

@@ -2,15 +2,20 @@
 // replaces the old one, so the player's records and parties are never left half written.
 #include "rules/FileIo.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
+#include <ctime>
 
 namespace kestrano::platform {
 namespace {
@@ -90,6 +95,48 @@ bool finalTarget(const std::string& path, std::string& target, std::error_code& 
   return false;
 }
 
+// Where the new file goes: the file a link finally leads to when it is one of the kind's own,
+// else `path` itself, whose link (if it is one) the rename then replaces.
+std::string placeOfWrite(const std::string& path, const FileKind& kind) {
+  struct stat info {};
+  if (kind.isOwn == nullptr || ::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+    return path;
+  }
+  std::string target;
+  std::error_code error;
+  if (!finalTarget(path, target, error)) {
+    return path;  // a loop of links leads to no file at all
+  }
+  const std::optional<std::string> bytes = readWholeFile(target, error, kind.maxBytes);
+  return bytes && kind.isOwn(*bytes) ? target : path;
+}
+
+// The process that wrote a temporary file, read from its name ".<name>.<process>-<n>.tmp"; 0 when
+// the name is not one of those.
+pid_t writerOfTemporary(std::string_view name) {
+  constexpr std::string_view kEnding = ".tmp";
+  if (name.size() <= kEnding.size() + 1 || name.front() != '.' ||
+      name.substr(name.size() - kEnding.size()) != kEnding) {
+    return 0;
+  }
+  name.remove_suffix(kEnding.size());
+  const auto dash = name.rfind('-');
+  const auto dot = name.rfind('.', dash);
+  if (dash == std::string_view::npos || dot == std::string_view::npos || dot == 0) {
+    return 0;
+  }
+  const std::string_view process = name.substr(dot + 1, dash - dot - 1);
+  const std::string_view number = name.substr(dash + 1);
+  auto allDigits = [](std::string_view digits) {
+    return !digits.empty() && digits.size() < 10 &&
+           digits.find_first_not_of("0123456789") == std::string_view::npos;
+  };
+  if (!allDigits(process) || !allDigits(number)) {
+    return 0;
+  }
+  return static_cast<pid_t>(std::stol(std::string(process)));
+}
+
 // The rename itself lives in the folder's entry table: flush it too, so the new name survives a
 // power cut. A folder that cannot be flushed does not undo a rename that has already happened.
 void flushFolder(const std::string& folderPrefix) {
@@ -102,7 +149,8 @@ void flushFolder(const std::string& folderPrefix) {
 }
 
 std::string homeFolder() {
-  if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+  // A relative HOME would put the player's files wherever the game was started from.
+  if (const char* home = std::getenv("HOME"); home != nullptr && home[0] == '/') {
     return home;
   }
   if (const passwd* entry = ::getpwuid(::getuid()); entry != nullptr && entry->pw_dir != nullptr) {
@@ -129,7 +177,8 @@ std::optional<std::string> readWholeFile(const std::string& path) {
   return readWholeFile(path, error);
 }
 
-std::optional<std::string> readWholeFile(const std::string& path, std::error_code& error) {
+std::optional<std::string> readWholeFile(const std::string& path, std::error_code& error,
+                                         std::size_t maxBytes) {
   error.clear();
   // Not blocking: a named pipe in the file's place must not hang the game at start-up.
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
@@ -145,6 +194,8 @@ std::optional<std::string> readWholeFile(const std::string& path, std::error_cod
     error = std::make_error_code(std::errc::is_a_directory);
   } else if (!S_ISREG(info.st_mode)) {
     error = std::make_error_code(std::errc::not_supported);
+  } else if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
+    error = std::make_error_code(std::errc::file_too_large);
   } else {
     char chunk[kReadChunk];
     for (;;) {
@@ -160,6 +211,10 @@ std::optional<std::string> readWholeFile(const std::string& path, std::error_cod
         break;
       }
       bytes.append(chunk, static_cast<std::size_t>(length));
+      if (bytes.size() > maxBytes) {  // it grew while being read
+        error = std::make_error_code(std::errc::file_too_large);
+        break;
+      }
     }
   }
   ::close(fd);
@@ -174,39 +229,33 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes) {
   return writeFileAtomically(path, bytes, error);
 }
 
-bool writeFileAtomically(const std::string& path, std::string_view bytes, std::error_code& error) {
-  static std::atomic<unsigned> counter{0};
-  error.clear();
-  std::string target;
-  if (!finalTarget(path, target, error)) {
-    return false;
-  }
-  // The new file is made with the old one's permission bits, never wider, so a file the player
-  // kept private is not readable by others for even a moment.
-  struct stat old {};
-  const bool replacing = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
-  const mode_t mode = replacing ? (old.st_mode & kPermissionBits) : kNewFileMode;
+namespace {
 
+// Writes the bytes to a new temporary file beside `target` (".<name>.<process>-<n>.tmp": the
+// leading dot and the ending keep it out of every file list), flushed to the disk, with `mode`.
+// Its name, or nothing (and why) when it could not be written whole; nothing is left behind then.
+std::optional<std::string> writeTemporary(const std::string& target, std::string_view bytes,
+                                          mode_t mode, bool exactMode, std::error_code& error) {
+  static std::atomic<unsigned> counter{0};
   const std::string folder = folderPrefixOf(target);
   std::string temporary;
   int fd = -1;
   for (int attempt = 0; attempt < kTemporaryNameAttempts && fd < 0; ++attempt) {
-    // A leading dot and a ".tmp" ending keep the half-written file out of every file list.
     temporary = folder + "." + baseNameOf(target) + "." + std::to_string(::getpid()) + "-" +
                 std::to_string(counter++) + ".tmp";
     fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode & kAccessBits);
     if (fd < 0 && errno != EEXIST) {
       error = lastError();
-      return false;
+      return std::nullopt;
     }
   }
   if (fd < 0) {
     error = std::make_error_code(std::errc::file_exists);
-    return false;
+    return std::nullopt;
   }
   // The umask narrowed the bits given at creation; set them exactly. A file system without
   // permission bits refuses, and the narrower bits are then the safe ones to keep.
-  if (replacing) {
+  if (exactMode) {
     ::fchmod(fd, mode);
   }
   bool done = writeAll(fd, bytes) && ::fsync(fd) == 0;
@@ -217,57 +266,155 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes, std::e
     error = lastError();
     done = false;
   }
-  if (done && ::rename(temporary.c_str(), target.c_str()) != 0) {
-    error = lastError();
-    done = false;
-  }
   if (!done) {
     ::unlink(temporary.c_str());
+    return std::nullopt;
+  }
+  return temporary;
+}
+
+}  // namespace
+
+bool writeFileAtomically(const std::string& path, std::string_view bytes, std::error_code& error,
+                         const FileKind& kind) {
+  error.clear();
+  const std::string target = placeOfWrite(path, kind);
+  // The new file is made with the old one's permission bits, never wider, so a file the player
+  // kept private is not readable by others for even a moment.
+  struct stat old {};
+  const bool replacing = ::lstat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+  const mode_t mode = replacing ? (old.st_mode & kPermissionBits) : kNewFileMode;
+  const std::optional<std::string> temporary =
+      writeTemporary(target, bytes, mode, replacing, error);
+  if (!temporary) {
     return false;
   }
-  flushFolder(folder);
+  if (::rename(temporary->c_str(), target.c_str()) != 0) {
+    error = lastError();
+    ::unlink(temporary->c_str());
+    return false;
+  }
+  flushFolder(folderPrefixOf(target));
   return true;
 }
 
 bool createNewEmptyFile(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode);
-  if (fd < 0) {
-    return false;
-  }
-  return ::close(fd) == 0;
+  std::error_code error;
+  return createNewEmptyFile(path, error);
 }
 
-std::optional<std::string> keepFileAside(const std::string& path, std::string_view ending,
-                                         std::error_code& error) {
+bool createNewEmptyFile(const std::string& path, std::error_code& error) {
+  // O_EXCL never follows a link: a name taken by a link is taken.
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode);
+  if (fd < 0) {
+    error = lastError();
+    return false;
+  }
+  if (::close(fd) != 0) {
+    error = lastError();
+    ::unlink(path.c_str());
+    return false;
+  }
+  error.clear();
+  return true;
+}
+
+std::optional<std::string> keepFileAside(const std::string& path,
+                                         const std::optional<std::string>& bytesRead,
+                                         std::string_view ending, std::error_code& error) {
   constexpr int kMostNumbers = 1000;
+  // The copy is written whole under a temporary name before it takes its own.
+  std::optional<std::string> copy;
+  if (bytesRead) {
+    copy = writeTemporary(path, *bytesRead, kNewFileMode, false, error);
+    if (!copy) {
+      return std::nullopt;
+    }
+  }
   for (int number = 1; number <= kMostNumbers; ++number) {
     std::string aside = path + std::string(ending);
     if (number > 1) {
       aside += '.' + std::to_string(number);
     }
-    // A second name for the same file never takes a name that stands already; the file itself
-    // keeps its place until a new one is renamed over it.
-    if (::link(path.c_str(), aside.c_str()) == 0) {
-      error.clear();
-      return aside;
-    }
-    if (errno == EEXIST) {
-      continue;
-    }
-    // A folder whose file system has no second names: the file moves to the free name instead.
+    // A kept file never takes a name that stands already, a link to nowhere included.
     struct stat info {};
     if (::lstat(aside.c_str(), &info) == 0) {
       continue;
     }
-    if (::rename(path.c_str(), aside.c_str()) == 0) {
-      error.clear();
-      return aside;
+    bool kept = false;
+    if (copy) {
+      // The copy's second name is taken only if it is free; a file system without second names
+      // renames the copy instead.
+      if (::link(copy->c_str(), aside.c_str()) == 0) {
+        kept = true;
+      } else if (errno == EEXIST) {
+        continue;
+      } else {
+        kept = ::rename(copy->c_str(), aside.c_str()) == 0;
+      }
+    } else {
+      kept = ::rename(path.c_str(), aside.c_str()) == 0;
     }
-    error = lastError();
-    return std::nullopt;
+    if (!kept) {
+      error = lastError();
+      break;
+    }
+    if (copy) {
+      ::unlink(copy->c_str());
+    }
+    flushFolder(folderPrefixOf(path));
+    error.clear();
+    return aside;
   }
-  error = std::make_error_code(std::errc::file_exists);
+  if (!error) {
+    error = std::make_error_code(std::errc::file_exists);
+  }
+  if (copy) {
+    ::unlink(copy->c_str());
+  }
   return std::nullopt;
+}
+
+int removeLeftoverTemporaries(const std::string& folder) {
+  DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+  if (dir == nullptr) {
+    return 0;
+  }
+  int removed = 0;
+  const std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+  while (const dirent* entry = ::readdir(dir)) {
+    const pid_t writer = writerOfTemporary(entry->d_name);
+    // A process that is still running (this one, another copy, or whatever took its number
+    // since) may be writing it: only a file whose writer is gone is removed.
+    if (writer <= 0 || writer == ::getpid() || ::kill(writer, 0) == 0 || errno != ESRCH) {
+      continue;
+    }
+    const std::string file = prefix + entry->d_name;
+    struct stat info {};
+    if (::lstat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::unlink(file.c_str()) == 0) {
+      ++removed;
+    }
+  }
+  ::closedir(dir);
+  return removed;
+}
+
+void withFolderLock(const std::string& folder, const std::function<void()>& action) {
+  constexpr int kWaitStepMs = 10;
+  constexpr int kMostWaitMs = 2000;
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd >= 0) {
+    for (int waited = 0;
+         ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK && waited < kMostWaitMs;
+         waited += kWaitStepMs) {
+      const timespec step{0, kWaitStepMs * 1'000'000L};
+      ::nanosleep(&step, nullptr);
+    }
+  }
+  action();
+  if (fd >= 0) {
+    ::close(fd);  // lets the lock go
+  }
 }
 
 }  // namespace kestrano::platform

@@ -15,6 +15,11 @@ namespace kestrano {
 namespace {
 
 constexpr const char* kLineEnd = "\r\n";
+// A little above the largest party file: a quoted name of 16 characters and a flag for every slot.
+constexpr std::size_t kMostPartyBytes = 8 * 1024;
+static_assert(kMostPartyBytes > 2 + 16 + 2 + kTableauSlots * 9);
+
+constexpr platform::FileKind kPartyKind{kMostPartyBytes, isPartyFile};
 
 std::optional<bool> readFlag(std::string_view item) {
   if (item == kSolvedFlag) {
@@ -32,7 +37,11 @@ bool keepDamagedFile(PlayerData& state, const std::string& path, std::error_code
   if (state.damagedPartyFile.empty() || state.damagedPartyFile != path) {
     return true;
   }
-  const auto kept = platform::keepFileAside(path, kDamagedEnding, error);
+  // What the file holds now is kept as a copy; a file that cannot be read moves aside whole.
+  std::error_code readError;
+  const std::optional<std::string> bytes =
+      platform::readWholeFile(path, readError, kMostPartyBytes);
+  const auto kept = platform::keepFileAside(path, bytes, kDamagedEnding, error);
   if (!kept && error != std::errc::no_such_file_or_directory) {
     return false;
   }
@@ -57,7 +66,7 @@ bool saveParty(PlayerData& state) {
   } else {
     const std::string path = partyFilePath(state.dataFolder, state.partyName);
     if (keepDamagedFile(state, path, error) &&
-        platform::writeFileAtomically(path, formatParty(state), error)) {
+        platform::writeFileAtomically(path, formatParty(state), error, kPartyKind)) {
       return true;
     }
   }
@@ -74,7 +83,7 @@ bool loadParty(PlayerData& state) {
   std::error_code error = std::make_error_code(std::errc::no_such_file_or_directory);
   if (isUsablePartyName(state.partyName)) {
     path = partyFilePath(state.dataFolder, state.partyName);
-    bytes = platform::readWholeFile(path, error);
+    bytes = platform::readWholeFile(path, error, kMostPartyBytes);
   }
   state.damagedPartyFile.clear();
   if (!bytes) {
@@ -123,6 +132,17 @@ bool onlyBlankLinesLeft(ItemReader& reader) {
 }
 
 }  // namespace
+
+bool isPartyFile(std::string_view bytes) {
+  // As the game writes it: the quoted name on its own line, then at least one flag.
+  const auto firstLineEnd = bytes.find(kLineEnd);
+  if (bytes.empty() || bytes.front() != '"' || firstLineEnd == std::string_view::npos ||
+      firstLineEnd < 2 || bytes[firstLineEnd - 1] != '"' || firstLineEnd + 2 == bytes.size()) {
+    return false;
+  }
+  PlayerData scratch;
+  return loadPartyFrom(bytes, scratch);
+}
 
 bool loadPartyFrom(std::string_view bytes, PlayerData& state) {
   ItemReader reader(bytes);

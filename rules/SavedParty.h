@@ -23,13 +23,13 @@ inline constexpr const char* kDamagedEnding = ".damaged";
 // tableaux. False when the name is unusable or the file could not be written (a line on standard
 // error says why); a previous file is then left whole. A file that `loadParty` found damaged is
 // first kept aside (see kDamagedEnding), as a line on standard error says; if it cannot be kept,
-// it is not replaced either.
+// it is not replaced either. The save writes through a link only into a party file.
 bool saveParty(PlayerData& state);
 
 // Reads the file of `partyName` into `playerName` and `partySolved`. When the file is missing or
 // cannot be read to its end, the party starts again with no tableau solved (`playerName` keeps
 // the file's first line if it was read); returns false then. A file that stands but cannot be
-// read, or is damaged, is noted in `damagedPartyFile`.
+// read, is damaged, or is far larger than any party file, is noted in `damagedPartyFile`.
 bool loadParty(PlayerData& state);
 
 // Makes the empty file that reserves a new party's name; false if the name is taken or the file
@@ -41,5 +41,9 @@ std::string formatParty(const PlayerData& state);
 
 // Reads party-file bytes into `state`, with the same fallback as `loadParty`.
 bool loadPartyFrom(std::string_view bytes, PlayerData& state);
+
+// Whether the bytes are a whole party file: a name line and a solved flag a line. A save writes
+// through a link only to such a file.
+bool isPartyFile(std::string_view bytes);
 
 }  // namespace kestrano

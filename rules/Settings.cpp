@@ -24,6 +24,15 @@ std::string_view trimmed(std::string_view s) {
   return s.substr(first, s.find_last_not_of(" \t\r") - first + 1);
 }
 
+// A little above the file the game writes: a settings file is a few short lines.
+constexpr std::size_t kMostSettingsBytes = 4 * 1024;
+
+bool isSettingsFile(std::string_view bytes) {
+  return !bytes.empty() && parseSettings(bytes).has_value();
+}
+
+constexpr platform::FileKind kSettingsKind{kMostSettingsBytes, isSettingsFile};
+
 std::optional<bool> onOrOff(std::string_view value) {
   if (value == kOn) return true;
   if (value == kOff) return false;
@@ -78,8 +87,9 @@ std::string formatSettings(const SoundSettings& settings) {
 }
 
 SoundSettings readSettings(const std::string& file) {
+  platform::removeLeftoverTemporaries(std::filesystem::path(file).parent_path().string());
   std::error_code error;
-  const std::optional<std::string> bytes = platform::readWholeFile(file, error);
+  const std::optional<std::string> bytes = platform::readWholeFile(file, error, kMostSettingsBytes);
   if (!bytes) {
     if (error != std::errc::no_such_file_or_directory) {
       std::fprintf(stderr, "Kestrano: the settings file %s cannot be read (%s); sound is on.\n",
@@ -100,7 +110,8 @@ bool writeSettings(const std::string& file, const SoundSettings& settings) {
   if (!folder.empty()) {
     std::filesystem::create_directories(folder, error);
   }
-  if (!error && platform::writeFileAtomically(file, formatSettings(settings), error)) {
+  if (!error &&
+      platform::writeFileAtomically(file, formatSettings(settings), error, kSettingsKind)) {
     return true;
   }
   std::fprintf(stderr, "Kestrano: the settings could not be written to %s (%s).\n", file.c_str(),

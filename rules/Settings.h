@@ -24,8 +24,9 @@ std::string userSettingsFile();
 std::optional<SoundSettings> parseSettings(std::string_view text);
 std::string formatSettings(const SoundSettings& settings);
 
-// The settings in `file`: both on when it is missing, unreadable or damaged (the two last say so
-// on standard error).
+// The settings in `file`: both on when it is missing, unreadable, damaged or far larger than any
+// settings file (all but the first say so on standard error). Temporary files left beside it by
+// a copy of the game killed in the middle of a write are removed.
 SoundSettings readSettings(const std::string& file);
 
 // Replaces `file` with these settings, making its folder when it is missing. False when it could

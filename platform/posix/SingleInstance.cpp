@@ -11,7 +11,9 @@
 namespace kestrano::platform {
 
 SingleInstance::SingleInstance(const std::string& lockPath) {
-  fd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  fd_ = lockPath.empty()
+            ? -1
+            : ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd_ < 0) {
     acquired_ = true;
     return;
@@ -31,11 +33,11 @@ SingleInstance::~SingleInstance() {
   }
 }
 
-std::string SingleInstance::defaultLockPath() {
-  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime != nullptr && *runtime == '/') {
-    return std::string(runtime) + "/kestrano.lock";
+std::string SingleInstance::lockPath(const char* runtimeFolder, const std::string& dataFolder) {
+  if (runtimeFolder != nullptr && runtimeFolder[0] == '/') {
+    return std::string(runtimeFolder) + "/kestrano.lock";
   }
-  return "/tmp/kestrano-" + std::to_string(::getuid()) + ".lock";
+  return dataFolder.empty() ? std::string() : dataFolder + ".kestrano.lock";
 }
 
 }  // namespace kestrano::platform

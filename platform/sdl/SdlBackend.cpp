@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 #include "platform/DocumentOpener.h"
@@ -105,14 +107,14 @@ bool composable(const SDL_Surface& surface, int width, int height) {
          reinterpret_cast<std::uintptr_t>(surface.pixels) % alignof(Pixel) == 0;
 }
 
-// The scale at which a width x height frame fits the usable area of the display the window opens
-// on (the first: the window is centred there).
-int displayScale(int width, int height) {
+// The usable area of the display the window opens on (the first: the window is centred there);
+// nothing when the desktop does not tell.
+std::optional<Rect> usableArea() {
   SDL_Rect usable{};
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
-    return kMinScale;
+    return std::nullopt;
   }
-  return chosenScale(usable.w, usable.h, width, height);
+  return Rect{usable.x, usable.y, usable.w, usable.h};
 }
 
 }  // namespace
@@ -251,10 +253,29 @@ bool SdlBackend::open(const Options& options) {
   }
   endOnHangUpUnlessIgnored();
   desktopPointer_ = enableDesktopPointerEvents();
-  scale_ = options.scale > 0 ? options.scale : displayScale(options.width, options.height);
-  window_ = SDL_CreateWindow(options.caption.c_str(), SDL_WINDOWPOS_CENTERED,
-                             SDL_WINDOWPOS_CENTERED, options.width * scale_,
-                             options.height * scale_, SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
+  const std::optional<Rect> usable = usableArea();
+  if (!usable) {
+    scale_ = options.scale > 0 ? options.scale : kMinScale;
+  } else if (options.scale <= 0) {
+    scale_ = chosenScale(usable->w, usable->h, options.width, options.height);
+  } else {
+    // A window larger than the screen would hide its title strip, and with it the way to move
+    // or close it.
+    scale_ = fittedScale(options.scale, usable->w, usable->h, options.width, options.height);
+    if (scale_ != options.scale) {
+      std::fprintf(stderr,
+                   "Kestrano: a window at scale %d does not fit the screen (%d x %d); it opens at "
+                   "scale %d.\n",
+                   options.scale, usable->w, usable->h, scale_);
+    }
+  }
+  const int width = options.width * scale_;
+  const int height = options.height * scale_;
+  const bool fits = !usable || (width <= usable->w && height <= usable->h);
+  const WindowPlace place = fits ? WindowPlace{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED}
+                                 : windowPlace(*usable, width, height);
+  window_ = SDL_CreateWindow(options.caption.c_str(), place.x, place.y, width, height,
+                             SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
   if (window_ == nullptr) {
     return false;
   }

@@ -1,6 +1,8 @@
 // Start-up: the program's folder, one running copy only, and the window at rest afterwards.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <fstream>
 
 #include "game/Geometry.h"
@@ -38,6 +40,30 @@ TEST(SingleInstance, ASecondCopyFindsTheLockTakenUntilTheFirstEnds) {
   }
   platform::SingleInstance again(lock);
   EXPECT_TRUE(again.acquired());
+}
+
+// Another user cannot plant the lock: a link in its place is never followed, so nothing is made
+// where it leads and no one else's file is locked in the player's name.
+TEST(SingleInstance, ALinkInTheLocksPlaceIsNeverFollowed) {
+  testing::ScratchFolder dir;
+  const std::string lock = dir.folder() + "kestrano.lock";
+  const std::string planted = dir.folder() + "made-by-the-game";
+  std::filesystem::create_symlink(planted, lock);
+  const platform::SingleInstance first(lock);
+  EXPECT_TRUE(first.acquired()) << "the player's game still runs";
+  EXPECT_FALSE(std::filesystem::exists(planted));
+  EXPECT_TRUE(std::filesystem::is_symlink(lock));
+}
+
+TEST(SingleInstance, TheLockLivesInTheRuntimeFolderOrElseInThePlayersDataFolder) {
+  using platform::SingleInstance;
+  EXPECT_EQ(SingleInstance::lockPath("/run/user/1000", "/home/anne/.local/share/q/k/"),
+            "/run/user/1000/kestrano.lock");
+  for (const char* runtime : {static_cast<const char*>(nullptr), "", "run/relative"}) {
+    EXPECT_EQ(SingleInstance::lockPath(runtime, "/home/anne/.local/share/q/k/"),
+              "/home/anne/.local/share/q/k/.kestrano.lock");
+  }
+  EXPECT_EQ(SingleInstance::lockPath(nullptr, ""), "") << "never a shared folder";
 }
 
 TEST(Startup, LeavesTheStateAtItsStartValues) {

@@ -2,7 +2,9 @@
 #include "rules/BestTimes.h"
 
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -190,8 +192,13 @@ TEST(BestTimes, AFileInTheWayOfAFolderLeavesTheDataFolderEmpty) {
 
     PlayerData state = catalogueState();
     state.dataFolder = "stale/";
+    ::testing::internal::CaptureStderr();
     prepareScoresFolder(state, {scratch.path().string()});
+    const std::string said = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(state.dataFolder, "") << blocked;
+    // The fall-back to the current folder is said, once.
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << blocked << ": " << said;
+    EXPECT_NE(said.find("current folder"), std::string::npos) << blocked << ": " << said;
     EXPECT_EQ(fs::current_path(), before) << blocked;
     EXPECT_EQ(readBytes(scratch.path() / blocked), "not a folder") << blocked;
     // Records stay possible for the whole run.
@@ -333,6 +340,143 @@ TEST(BestTimes, AFileThatCannotBeReadIsNeverReplaced) {
   }
 }
 
+// Two copies of the game sharing one data folder, each with the table it read at start: whichever
+// writes last, no record either set is lost, and no older reading lowers a better time.
+TEST(BestTimes, TwoCopiesWritingInTurnKeepEveryBetterRecord) {
+  ScratchFolder scratch;
+  PlayerData first = catalogueState();
+  prepareScoresFolder(first, {scratch.path().string()});
+  readBestTimes(first);
+  PlayerData second = catalogueState();
+  prepareScoresFolder(second, {scratch.path().string()});
+  readBestTimes(second);
+
+  first.bestTimes[5] = 40;
+  first.bestNames[5] = "ANNE            ";
+  ASSERT_TRUE(writeBestTimes(first));
+  second.bestTimes[5] = 50;  // worse than the first copy's, which it has not seen
+  second.bestNames[5] = "BOB             ";
+  second.bestTimes[9] = 30;
+  second.bestNames[9] = "BOB             ";
+  ASSERT_TRUE(writeBestTimes(second));
+  EXPECT_EQ(second.bestTimes[5], 40) << "the copy takes the better record it found";
+  EXPECT_EQ(second.bestNames[5], "ANNE            ");
+  ASSERT_TRUE(writeBestTimes(first));  // the first copy quits with its old reading of tableau 9
+
+  const std::string bytes = readBytes(scratch.path() / "qxrscore" / "qxks32b" / "ksbestTime.dat");
+  EXPECT_EQ(bytes.substr(5 * 25, 25), "\"00040ANNE            \"\r\n");
+  EXPECT_EQ(bytes.substr(9 * 25, 25), "\"00030BOB             \"\r\n");
+  EXPECT_EQ(bytes.substr(0, 25), kDefaultLine);
+}
+
+// Two real processes, each a copy of the game with the table it read at start, setting records
+// at the same moments: the lock keeps one copy's re-reading and writing whole, so the file ends
+// with every record of both.
+TEST(BestTimes, TwoProcessesWritingAtOnceLoseNoRecord) {
+  ScratchFolder scratch;
+  PlayerData start = catalogueState();
+  prepareScoresFolder(start, {scratch.path().string()});
+  constexpr int kRecordsEach = 40;
+  pid_t copies[2];
+  for (int copy = 0; copy < 2; ++copy) {
+    copies[copy] = ::fork();
+    ASSERT_GE(copies[copy], 0);
+    if (copies[copy] == 0) {
+      PlayerData state = catalogueState();
+      state.dataFolder = start.dataFolder;
+      readBestTimes(state);
+      bool all = true;
+      for (int i = 0; i < kRecordsEach; ++i) {
+        const int tableau = 2 * i + copy;  // the first copy the even ones, the second the odd
+        state.bestTimes[tableau] = 100 + tableau;
+        state.bestNames[tableau] = copy == 0 ? "ANNE            " : "BOB             ";
+        all = writeBestTimes(state) && all;
+      }
+      ::_exit(all ? 0 : 1);
+    }
+  }
+  for (const pid_t copy : copies) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(copy, &status, 0), copy);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  PlayerData read = catalogueState();
+  read.dataFolder = start.dataFolder;
+  readBestTimes(read);
+  for (int tableau = 0; tableau < 2 * kRecordsEach; ++tableau) {
+    EXPECT_EQ(read.bestTimes[tableau], 100 + tableau) << tableau;
+    EXPECT_EQ(read.bestNames[tableau], tableau % 2 == 0 ? "ANNE            " : "BOB             ")
+        << tableau;
+  }
+}
+
+TEST(BestTimes, OnlyWholeLinesOfTheGameMakeABestTimesFile) {
+  const std::pair<std::string, bool> cases[] = {
+      {repeat(kDefaultLine, 400), true},
+      {"\"00043ANNE            \"\r\n", true},
+      {repeat(kDefaultLine, 401), true},
+      {repeat(kDefaultLine, 402), false},
+      {"", false},
+      {"\"00043ANNE            \"\n", false},
+      {"\"0004xANNE            \"\r\n", false},
+      {"someone else's 27 bytes...\n", false},
+      {repeat(kDefaultLine, 3) + "\"00043ANNE", false},
+  };
+  for (const auto& [bytes, valid] : cases) {
+    EXPECT_EQ(isBestTimesFile(bytes), valid) << bytes.substr(0, 40);
+  }
+}
+
+// A best-times file far larger than any the game writes is damaged, whatever it holds: it is not
+// read (a 1 GB file would cost seconds and gigabytes at every start) and never replaced.
+TEST(BestTimes, AFileOverTheBoundIsRefusedAndKept) {
+  ScratchFolder scratch;
+  const fs::path scores = scratch.path() / "qxrscore" / "qxks32b";
+  fs::create_directories(scores);
+  const std::string huge =
+      repeat("\"00043ANNE            \"\r\n", 401) + std::string(64 * 1024, ' ');
+  writeBytes(scores / "ksbestTime.dat", huge);
+  PlayerData state = catalogueState();
+  ::testing::internal::CaptureStderr();
+  prepareScoresFolder(state, {scratch.path().string()});
+  readBestTimes(state);
+  EXPECT_FALSE(writeBestTimes(state));
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(state.bestTimesInMemoryOnly);
+  EXPECT_EQ(state.bestTimes[0], kNoRecordTime) << "nothing was read from it";
+  EXPECT_EQ(readBytes(scores / "ksbestTime.dat"), huge);
+  EXPECT_NE(said.find(std::make_error_code(std::errc::file_too_large).message()), std::string::npos)
+      << said;
+}
+
+// Temporary files of a copy killed in the middle of a write go at the next start; those of a
+// copy still running, and every other file, stay.
+TEST(BestTimes, TemporaryFilesOfAGoneCopyAreRemovedAtStart) {
+  const pid_t gone = ::fork();
+  if (gone == 0) ::_exit(0);
+  ASSERT_GT(gone, 0);
+  ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
+  ScratchFolder scratch;
+  const fs::path scores = scratch.path() / "qxrscore" / "qxks32b";
+  fs::create_directories(scores);
+  const std::string dead = std::to_string(gone), alive = std::to_string(::getppid());
+  const std::pair<std::string, bool> files[] = {
+      {".ksbestTime.dat." + dead + "-3.tmp", false},
+      {".Zoe.sks." + dead + "-0.tmp", false},
+      {".Zoe.sks." + alive + "-1.tmp", true},
+      {".Zoe.sks." + std::to_string(::getpid()) + "-2.tmp", true},
+      {"Zoe.sks", true},
+      {".Zoe.sks.abc-1.tmp", true},
+      {"notes." + dead + "-1.tmp", true},
+  };
+  for (const auto& [name, stays] : files) writeBytes(scores / name, "x");
+  PlayerData state = catalogueState();
+  prepareScoresFolder(state, {scratch.path().string()});
+  for (const auto& [name, stays] : files) {
+    EXPECT_EQ(fs::exists(scores / name), stays) << name;
+  }
+}
+
 TEST(BestTimes, UserDataFolderFollowsTheDesktopConvention) {
   const char* savedXdg = std::getenv("XDG_DATA_HOME");
   const char* savedHome = std::getenv("HOME");
@@ -345,6 +489,11 @@ TEST(BestTimes, UserDataFolderFollowsTheDesktopConvention) {
   EXPECT_EQ(userScoresPaths().dataHome, "/home/anne/.local/share");
   ::unsetenv("XDG_DATA_HOME");
   EXPECT_EQ(userScoresPaths().dataHome, "/home/anne/.local/share");
+  // A relative HOME means nothing either: the account's own home folder is taken.
+  ::setenv("HOME", "relative/home", 1);
+  const passwd* account = ::getpwuid(::getuid());
+  ASSERT_NE(account, nullptr);
+  EXPECT_EQ(userScoresPaths().dataHome, std::string(account->pw_dir) + "/.local/share");
 
   savedXdg ? ::setenv("XDG_DATA_HOME", xdg.c_str(), 1) : ::unsetenv("XDG_DATA_HOME");
   savedHome ? ::setenv("HOME", home.c_str(), 1) : ::unsetenv("HOME");

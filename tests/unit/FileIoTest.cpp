@@ -8,6 +8,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -114,28 +115,80 @@ TEST(FileIo, AReplacedFileKeepsItsPermissionBits) {
   EXPECT_EQ(permissionBits(fresh), 0644u) << "a new file is made as the umask says";
 }
 
-TEST(FileIo, ALinkStaysALinkAndTheFileItLeadsToIsWritten) {
+// The files of the kind these tests write start with "records"; a file over 64 bytes is none.
+bool startsWithRecords(std::string_view bytes) {
+  return bytes.rfind("records", 0) == 0;
+}
+constexpr FileKind kRecordsKind{64, startsWithRecords};
+
+// A player who keeps the records elsewhere through a link keeps the link, and the file it leads to
+// is written; a link to anything else is replaced by a plain file and what it led to is left
+// alone, never written, made or truncated.
+TEST(FileIo, ALinkIsWrittenThroughOnlyIntoAFileOfTheGamesOwn) {
   struct Case {
     const char* what;
     std::vector<std::pair<const char*, const char*>> links;  // link in the scratch folder, text
-    bool targetExists;
+    std::optional<std::string> target;  // what "kept/records.dat" holds; nothing: missing
+    FileKind kind;
+    bool throughTheLink;
   };
+  const std::string big = "records" + std::string(64, '.');
   // "kept/records.dat" is the file every link finally leads to; "scores/records.dat" is written.
   const Case cases[] = {
-      {"a relative link to another folder", {{"scores/records.dat", "../kept/records.dat"}}, true},
-      {"an absolute link", {{"scores/records.dat", "@/kept/records.dat"}}, true},
+      {"a relative link to another folder",
+       {{"scores/records.dat", "../kept/records.dat"}},
+       "records of old",
+       kRecordsKind,
+       true},
+      {"an absolute link",
+       {{"scores/records.dat", "@/kept/records.dat"}},
+       "records of old",
+       kRecordsKind,
+       true},
       {"a chain of two links",
        {{"scores/records.dat", "other.dat"}, {"scores/other.dat", "../kept/records.dat"}},
+       "records of old",
+       kRecordsKind,
        true},
-      {"a link that leads nowhere yet", {{"scores/records.dat", "../kept/records.dat"}}, false},
+      {"a link to a file of another kind",
+       {{"scores/records.dat", "../kept/records.dat"}},
+       "someone else's notes",
+       kRecordsKind,
+       false},
+      {"a link to an empty file",
+       {{"scores/records.dat", "../kept/records.dat"}},
+       "",
+       kRecordsKind,
+       false},
+      {"a link to a file too large to be the game's",
+       {{"scores/records.dat", "../kept/records.dat"}},
+       big,
+       kRecordsKind,
+       false},
+      {"a link that leads nowhere",
+       {{"scores/records.dat", "../kept/records.dat"}},
+       std::nullopt,
+       kRecordsKind,
+       false},
+      {"a link that leads to itself",
+       {{"scores/records.dat", "records.dat"}},
+       "records of old",
+       kRecordsKind,
+       false},
+      {"a write that names no kind of file",
+       {{"scores/records.dat", "../kept/records.dat"}},
+       "records of old",
+       FileKind{},
+       false},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
     ScratchFolder scratch;
     fs::create_directory(scratch.path() / "scores");
     fs::create_directory(scratch.path() / "kept");
     const fs::path target = scratch.path() / "kept" / "records.dat";
-    if (c.targetExists) {
-      writeBytes(target, "old records");
+    if (c.target) {
+      writeBytes(target, *c.target);
       ASSERT_EQ(::chmod(target.c_str(), 0600), 0);
     }
     for (const auto& [link, text] : c.links) {
@@ -144,28 +197,23 @@ TEST(FileIo, ALinkStaysALinkAndTheFileItLeadsToIsWritten) {
                          scratch.path() / link);
     }
 
-    ASSERT_TRUE(writeFileAtomically((scratch.path() / "scores" / "records.dat").string(), "new"))
-        << c.what;
-    for (const auto& [link, text] : c.links) {
-      EXPECT_TRUE(fs::is_symlink(scratch.path() / link)) << c.what << ": " << link;
+    const fs::path written = scratch.path() / "scores" / "records.dat";
+    std::error_code error;
+    ASSERT_TRUE(writeFileAtomically(written.string(), "records new", error, c.kind))
+        << error.message();
+    EXPECT_EQ(readBytes(written), "records new");
+    EXPECT_EQ(fs::is_symlink(written), c.throughTheLink);
+    if (c.throughTheLink) {
+      EXPECT_EQ(readBytes(target), "records new");
+      EXPECT_EQ(permissionBits(target), 0600u);
+    } else if (c.target) {
+      EXPECT_EQ(readBytes(target), *c.target) << "what the link led to is left alone";
+    } else {
+      EXPECT_FALSE(fs::exists(fs::symlink_status(target))) << "nothing is made where it led";
     }
-    EXPECT_EQ(readBytes(target), "new") << c.what;
-    if (c.targetExists) {
-      EXPECT_EQ(permissionBits(target), 0600u) << c.what;
-    }
-    EXPECT_EQ(entryCount(scratch.path() / "kept"), 1) << c.what << ": no temporary file left";
-    EXPECT_EQ(entryCount(scratch.path() / "scores"), static_cast<int>(c.links.size())) << c.what;
+    EXPECT_EQ(entryCount(scratch.path() / "kept"), c.target ? 1 : 0) << "no temporary file left";
+    EXPECT_EQ(entryCount(scratch.path() / "scores"), static_cast<int>(c.links.size()));
   }
-}
-
-TEST(FileIo, ALinkThatLeadsToItselfIsAFailure) {
-  ScratchFolder scratch;
-  const fs::path link = scratch.path() / "records.dat";
-  fs::create_symlink("records.dat", link);
-  EXPECT_FALSE(writeFileAtomically(link.string(), "new"));
-  EXPECT_TRUE(fs::is_symlink(link));
-  EXPECT_EQ(fs::read_symlink(link), "records.dat");
-  EXPECT_EQ(entryCount(scratch.path()), 1);
 }
 
 TEST(FileIo, ReadingSaysWhyNothingCameBack) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -175,6 +176,76 @@ TEST(SavedParty, OnlyAFileWithSomethingInItIsKeptAside) {
     ASSERT_TRUE(saveParty(state)) << c.what;
     EXPECT_EQ(fs::exists(scratch.path() / "Zoe.sks.damaged"), c.kept) << c.what;
   }
+}
+
+// A party file may be a link the player made (to a synced folder, say). The save writes through
+// it only into a party file; a damaged one is kept as a plain copy of what was read, never as a
+// second link to what the link leads to; and nothing is ever made or written outside the folder.
+TEST(SavedParty, ALinkIsFollowedOnlyToAPartyFile) {
+  const std::string outsideParty = "\"MARC\"\r\n#TRUE#\r\n#FALSE#\r\n";
+  const std::string notes = "someone else's\nnotes: 27 bytes\n";
+  struct Case {
+    const char* what;
+    std::optional<std::string> outside;  // what the link leads to holds; nothing: it is missing
+    bool loads;
+    bool throughTheLink;  // the save lands in the outside file, and the link stays
+    std::optional<std::string> keptAside;
+  };
+  const Case cases[] = {
+      {"a link to a party", outsideParty, true, true, std::nullopt},
+      {"a link to another file", notes, false, false, notes},
+      {"a link that leads nowhere", std::nullopt, false, false, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchFolder scratch;
+    fs::create_directory(scratch.path() / "scores");
+    const fs::path outside = scratch.path() / "elsewhere.txt";
+    if (c.outside) writeBytes(outside, *c.outside);
+    const fs::path file = scratch.path() / "scores" / "Link.sks";
+    fs::create_symlink("../elsewhere.txt", file);
+
+    PlayerData state = partyState((scratch.path() / "scores").string() + "/", "Link");
+    EXPECT_EQ(loadParty(state), c.loads);
+    state.playerName = "ANNE";
+    state.partySolved[3] = true;
+    ASSERT_TRUE(saveParty(state));
+
+    EXPECT_EQ(readBytes(file), formatParty(state));
+    EXPECT_EQ(fs::is_symlink(file), c.throughTheLink);
+    if (c.throughTheLink) {
+      EXPECT_EQ(readBytes(outside), formatParty(state));
+    } else if (c.outside) {
+      EXPECT_EQ(readBytes(outside), *c.outside) << "the outside file is left alone";
+    } else {
+      EXPECT_FALSE(fs::exists(fs::symlink_status(outside))) << "nothing is made outside";
+    }
+    const fs::path aside = scratch.path() / "scores" / "Link.sks.damaged";
+    EXPECT_EQ(fs::exists(fs::symlink_status(aside)), c.keptAside.has_value());
+    if (c.keptAside) {
+      EXPECT_FALSE(fs::is_symlink(aside)) << "a copy, not a second link";
+      EXPECT_EQ(readBytes(aside), *c.keptAside);
+    }
+  }
+}
+
+// A file far larger than any party is damaged, even one that would read as a party (blank lines
+// after the last flag end a party file): it is kept aside whole, unread, and the save writes a
+// fresh party in its place.
+TEST(SavedParty, AFileOverTheBoundIsDamagedAndKeptAside) {
+  ScratchFolder scratch;
+  const fs::path file = scratch.path() / "Grosse.sks";
+  std::string huge = "\"ZOE\"\r\n#TRUE#\r\n";
+  while (huge.size() < 64 * 1024) huge += "\r\n";
+  writeBytes(file, huge);
+  PlayerData state = partyState(scratch.folder(), "Grosse");
+  state.partySolved[5] = true;
+  EXPECT_FALSE(loadParty(state));
+  EXPECT_FALSE(state.partySolved[5]);
+  EXPECT_EQ(state.damagedPartyFile, file.string());
+  ASSERT_TRUE(saveParty(state));
+  EXPECT_EQ(readBytes(scratch.path() / "Grosse.sks.damaged"), huge);
+  EXPECT_EQ(readBytes(file), formatParty(state));
 }
 
 TEST(SavedParty, AMissingFileKeepsThePlayerAndClearsTheFlags) {

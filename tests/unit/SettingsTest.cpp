@@ -81,6 +81,14 @@ TEST(Settings, AMissingDamagedOrUnreadableFileMeansSoundOnAndIsLeftAsItIs) {
   EXPECT_NE(::testing::internal::GetCapturedStderr().find(file.string()), std::string::npos);
   EXPECT_EQ(readBytes(file), damaged);
 
+  // Far larger than any settings file, even one that would read well: not read, and kept.
+  const std::string huge = "music=off\n" + std::string(1 << 20, '\n');
+  writeBytes(file, huge);
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(readSettings(file.string()), kAllOn);
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find(file.string()), std::string::npos);
+  EXPECT_EQ(readBytes(file), huge);
+
   fs::remove(file);
   fs::create_directory(file);  // a folder in the file's place
   ::testing::internal::CaptureStderr();
