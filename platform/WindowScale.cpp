@@ -15,15 +15,6 @@ int chosenScale(int usableWidth, int usableHeight, int frameWidth, int frameHeig
   return kMinScale;
 }
 
-int fittedScale(int requested, int usableWidth, int usableHeight, int frameWidth, int frameHeight) {
-  for (int scale = requested; scale > kMinScale; --scale) {
-    if (usableWidth >= frameWidth * scale && usableHeight >= frameHeight * scale) {
-      return scale;
-    }
-  }
-  return kMinScale;
-}
-
 WindowPlace windowPlace(const Rect& usable, int width, int height) {
   return {usable.x + std::max(0, (usable.w - width) / 2),
           usable.y + std::max(0, (usable.h - height) / 2)};

@@ -18,11 +18,6 @@ inline constexpr int kMaxChosenScale = 2;
 // kMaxChosenScale, at which the whole frameWidth x frameHeight frame fits; 1 when nothing fits.
 int chosenScale(int usableWidth, int usableHeight, int frameWidth, int frameHeight);
 
-// The factor a window asked for at `requested` opens at on that display: the largest one up to it
-// at which the whole frame fits, so its title strip, and with it the way to move and close the
-// window, is on the screen; 1 when nothing fits.
-int fittedScale(int requested, int usableWidth, int usableHeight, int frameWidth, int frameHeight);
-
 // Where a window of width x height opens in the usable area: centred, but never with its top or
 // left edge before the area's, so its title strip stays on the screen even when it is larger.
 struct WindowPlace {

@@ -259,19 +259,18 @@ bool SdlBackend::open(const Options& options) {
   } else if (options.scale <= 0) {
     scale_ = chosenScale(usable->w, usable->h, options.width, options.height);
   } else {
-    // A window larger than the screen would hide its title strip, and with it the way to move
-    // or close it.
-    scale_ = fittedScale(options.scale, usable->w, usable->h, options.width, options.height);
-    if (scale_ != options.scale) {
-      std::fprintf(stderr,
-                   "Kestrano: a window at scale %d does not fit the screen (%d x %d); it opens at "
-                   "scale %d.\n",
-                   options.scale, usable->w, usable->h, scale_);
-    }
+    scale_ = options.scale;  // the player's own choice, kept even when it is larger than the screen
   }
   const int width = options.width * scale_;
   const int height = options.height * scale_;
   const bool fits = !usable || (width <= usable->w && height <= usable->h);
+  if (!fits) {
+    // Centred, it would hide its title strip, and with it the way to move or close it.
+    std::fprintf(stderr,
+                 "Kestrano: the window at scale %d (%d x %d) is larger than the screen (%d x %d); "
+                 "it opens at the screen's top left corner, its title strip on the screen.\n",
+                 scale_, width, height, usable->w, usable->h);
+  }
   const WindowPlace place = fits ? WindowPlace{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED}
                                  : windowPlace(*usable, width, height);
   window_ = SDL_CreateWindow(options.caption.c_str(), place.x, place.y, width, height,

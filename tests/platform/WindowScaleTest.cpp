@@ -27,20 +27,9 @@ TEST(WindowScale, ChosenFromTheUsableAreaUpToTwo) {
   }
 }
 
-// A window asked for at a scale the screen cannot hold opens at the largest that fits, and one
-// larger than the screen even at 1 opens with its top-left corner, and so its title strip, on it.
-TEST(WindowScale, AScaleThatDoesNotFitIsReducedAndTheTitleStripStaysOnTheScreen) {
-  struct Case {
-    int requested, usableW, usableH, scale;
-  };
-  const Case cases[] = {
-      {3, 1280, 1024, 1}, {3, 2560, 1600, 2}, {3, 2400, 1800, 3}, {8, 3840, 2160, 3},
-      {2, 1600, 1199, 1}, {1, 640, 480, 1},   {6, 4800, 3600, 6},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(fittedScale(c.requested, c.usableW, c.usableH, 800, 600), c.scale)
-        << c.requested << " on " << c.usableW << " x " << c.usableH;
-  }
+// A window larger than the screen opens with its top-left corner, and so its title strip, on
+// the screen; one that fits is centred in the usable area.
+TEST(WindowScale, AWindowLargerThanTheScreenKeepsItsTitleStripOnIt) {
   const WindowPlace centred = windowPlace({0, 30, 1920, 1050}, 1600, 1200);
   EXPECT_EQ(centred.x, 160);
   EXPECT_EQ(centred.y, 30) << "taller than the area: at its top, not above it";

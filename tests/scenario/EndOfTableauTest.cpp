@@ -142,10 +142,12 @@ TEST_F(EndOfTableauTest, ANamedPlayerSetsARecordOnlyWhenStrictlyFaster) {
     }
     EXPECT_EQ(s().currentTableau, 1);
   }
+  // A short name is padded. The time beats the records so far, the one on the disk too: the
+  // table in memory is set back here, but the file keeps the best record any run has set.
   s().playerName = "ANNE";
   s().bestTimes[0] = kNoRecordTime;
   testing::playLayouts(h, {kOnePair, kNext});
-  clearAfter(4);
+  clearAfter(2);
   EXPECT_EQ(s().bestNames[0], "ANNE            ");
 }
 
