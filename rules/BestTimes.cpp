@@ -144,11 +144,16 @@ void readBestTimes(PlayerData& state) {
 }
 
 bool writeBestTimes(const PlayerData& state) {
+  std::error_code error;
+  return writeBestTimes(state, error);
+}
+
+bool writeBestTimes(const PlayerData& state, std::error_code& error) {
+  error.clear();
   if (state.bestTimesInMemoryOnly) {
     return false;  // said once, when the file could not be read
   }
   const std::string file = state.dataFolder + state.bestTimesFile;
-  std::error_code error;
   if (platform::writeFileAtomically(file, formatBestTimes(state), error)) {
     return true;
   }

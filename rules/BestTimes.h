@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "rules/PlayerData.h"
 
@@ -40,6 +41,10 @@ void readBestTimes(PlayerData& state);
 // not be written (a line on standard error says why), or must not be because it could not be
 // read at start-up (`bestTimesInMemoryOnly`); the previous file is then left whole.
 bool writeBestTimes(const PlayerData& state);
+
+// The same, saying why the file could not be written; no reason when it must not be
+// (`bestTimesInMemoryOnly`).
+bool writeBestTimes(const PlayerData& state, std::error_code& error);
 
 // The bytes of the best-times file for the records in `state`.
 std::string formatBestTimes(const PlayerData& state);

@@ -230,11 +230,26 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes, std::e
 }
 
 bool createNewEmptyFile(const std::string& path) {
+  std::error_code error;
+  return createNewEmptyFile(path, error);
+}
+
+bool createNewEmptyFile(const std::string& path, std::error_code& error) {
+  error.clear();
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode);
-  if (fd < 0) {
+  if (fd < 0 || ::close(fd) != 0) {
+    error = lastError();
     return false;
   }
-  return ::close(fd) == 0;
+  return true;
+}
+
+void removeEmptyFile(const std::string& path) {
+  // Never what a link leads to, nor a file that another writer has filled meanwhile.
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size == 0) {
+    ::unlink(path.c_str());
+  }
 }
 
 std::optional<std::string> keepFileAside(const std::string& path, std::string_view ending,

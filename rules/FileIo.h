@@ -35,6 +35,14 @@ std::string desktopFolder(const char* variable, const char* fallbackUnderHome);
 // Creates an empty file that did not exist before; false if the name is taken or cannot be made.
 bool createNewEmptyFile(const std::string& path);
 
+// The same, saying why the file could not be made: std::errc::file_exists when the name is
+// taken, another reason when the folder takes no new file (read-only, no rights, full).
+bool createNewEmptyFile(const std::string& path, std::error_code& error);
+
+// Removes the file at `path` when it is a plain empty file; a link, a folder or a file that holds
+// anything is left as it is.
+void removeEmptyFile(const std::string& path);
+
 // Keeps the file at `path` under the first free name of `path` + `ending`, then with ".2", ".3"
 // and so on added: the path keeps leading to it until it is replaced. Returns the name it is
 // kept under, or nothing (and why) when it could not be kept.
