@@ -1,8 +1,9 @@
 // Writes that fail, as the player sees them: a scores folder on a read-only disk, one without
-// write rights, and a full disk, each met by a record, by quitting a named party and by quitting
-// a new one. Every time the game says on the screen what was not written and why, a save that
-// fails at quit leaves the game going, and a new party's name is not left behind as an empty
-// file. Each folder is made in a child process of its own, as the player's machine would have it.
+// write rights, and a full disk, each met by a record, by quitting or giving up a named party and
+// by quitting a new one. Every time the game says on the screen what was not written and why, a
+// save that fails at quit leaves the game going, and a new party's name is not left behind as an
+// empty file. Each folder is made in a child process of its own, as the player's machine would
+// have it.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -26,35 +27,6 @@ namespace {
 
 using dialogs::DialogId;
 namespace fs = std::filesystem;
-
-// clang-format off
-// 10 s
-const testing::BoardText kOnePair = {
-    "....................",
-    "....................",
-    "....................",
-    "....................",
-    ".....aa.............",
-    "....................",
-    "....................",
-    "....................",
-    ".#..................",
-    "....................",
-};
-// 30 s
-const testing::BoardText kNext = {
-    "....................",
-    ".ccdd...............",
-    ".ddcc...............",
-    "....................",
-    "....................",
-    "....................",
-    "....................",
-    "....................",
-    "....................",
-    "....................",
-};
-// clang-format on
 
 // Smaller than the files of a party of these two tableaux (26 bytes) and of their best times
 // (50 bytes): an empty file still fits, as on a disk with no room left for any contents.
@@ -85,7 +57,7 @@ const Folder kFolders[] = {
 constexpr const char* kBestTimesNotWritten = "Les meilleurs temps n'ont pas pu être enregistrés.";
 constexpr const char* kPartyNotWritten = "La partie n'a pas pu être enregistrée.";
 
-// The window's place of the dialog of that name: dialogs are centred over the main window.
+// The dialog of that name in the table; none for the main window.
 const dialogs::DialogLayout* layoutNamed(const std::string& name) {
   for (const dialogs::DialogLayout& d : dialogs::kDialogs) {
     if (name == d.name) return &d;
@@ -144,11 +116,7 @@ class Screen {
 void answerLater(testing::HeadlessGame& h, dialogs::ButtonHandle button,
                  std::int64_t afterMs = 100) {
   testing::whenShown(h, button.dialog(), [&h, button, afterMs] {
-    const dialogs::DialogLayout& d = dialogs::dialogLayout(button.dialog());
-    const geometry::Box& r = button.button().rect;
-    h.backend.clickAt((geometry::kWindowWidth - d.width) / 2 + r.x + r.w / 2,
-                      (geometry::kWindowHeight - d.height) / 2 + r.y + r.h / 2,
-                      platform::kLeftButton, h.backend.nowMs() + afterMs);
+    testing::clickDialogButton(h, button, h.backend.nowMs() + afterMs);
   });
 }
 
@@ -157,16 +125,21 @@ void answerLater(testing::HeadlessGame& h, dialogs::ButtonHandle button,
 // seconds once its clock runs again.
 constexpr std::int64_t kWholeCommandMs = 1000;
 
-// Quitter, with what follows it run to its end; whether the program ended.
-bool quit(testing::HeadlessGame& h) {
-  answerLater(h, {DialogId::frmQuit, "imgOui"});
-  testing::chooseMenuRow(h, menus::rowOf(command::kQuitter));
+// A menu command confirmed by its dialog's button, with what follows it run to its end; whether
+// the program ended.
+bool confirmed(testing::HeadlessGame& h, std::int32_t command, dialogs::ButtonHandle confirm) {
+  answerLater(h, confirm);
+  testing::chooseMenuRow(h, menus::rowOf(command));
   try {
     testing::runFor(h, kWholeCommandMs);
   } catch (const platform::ProgramEnd&) {
     return true;
   }
   return false;
+}
+
+bool quit(testing::HeadlessGame& h) {
+  return confirmed(h, command::kQuitter, {DialogId::frmQuit, "imgOui"});
 }
 
 class WriteFailureTest : public ::testing::Test {
@@ -176,7 +149,7 @@ class WriteFailureTest : public ::testing::Test {
     h.mute = true;
     h.startPlaying();
     h.game.state.playerName = "ANNE";
-    testing::playLayouts(h, {kOnePair, kNext});
+    testing::playLayouts(h, {testing::kOnePair, testing::kTwoBlockedPairsAndAFreeOne});
   }
 
   // Runs `flow` in a child process whose scores folder is `folder`; skips the case where the
@@ -233,32 +206,49 @@ TEST_F(WriteFailureTest, ARecordThatCannotBeWrittenIsToldAfterItsNotice) {
   }
 }
 
-TEST_F(WriteFailureTest, ANamedPartyNotSavedAtQuitIsToldAndTheGameGoesOn) {
-  for (const Folder& folder : kFolders) {
-    SCOPED_TRACE(folder.what);
-    testing::HeadlessGame h;
-    start(h);
-    GameState& s = h.game.state;
-    s.partyName = "Matin";
-    ASSERT_TRUE(saveParty(s));
-    const std::string partyFile = s.dataFolder + "Matin.sks";
-    const std::string before = testing::readBytes(partyFile);
-    s.partySolved[1] = s.solvedSinceSave[1] = true;
-    const testing::ChildRun run = runIn(h, folder, [&] {
-      Screen screen(h);
-      answerLater(h, {DialogId::frmSauvePartie, "imgOui"});
-      answerLater(h, {DialogId::frmEchec, "imgOui"});
-      const bool ended = quit(h);
-      // Back to the tableau, its clock running, the progress still to be saved.
-      const bool playing = s.gameRunning == running::kPlaying &&
-                           h.game.fdJong.minuterie.running() && h.game.fdJong.pctEcran.visible();
-      return screen.seen() + (ended ? "\nended" : "\ngoes on") + (playing ? " playing" : "") +
-             (s.solvedSinceSave[1] ? " unsaved" : "");
-    });
-    if (!run.prepared) continue;
-    EXPECT_EQ(run.result, std::string("frmQuit|frmSauvePartie|frmEchec: ") + kPartyNotWritten +
-                              " / " + folder.why + "\ngoes on playing unsaved");
-    EXPECT_EQ(testing::readBytes(partyFile), before);
+// The party's end asked for, and what the player is left with once the save has failed.
+struct PartyEnd {
+  const char* what;
+  std::int32_t command;
+  dialogs::ButtonHandle confirm;
+  const char* afterwards;
+};
+
+const PartyEnd kPartyEnds[] = {
+    // Back to the tableau, its clock running, the progress still to be saved.
+    {"quitting", command::kQuitter, {DialogId::frmQuit, "imgOui"}, "goes on playing unsaved"},
+    // The party is over as the player asked, its progress still offered when the game ends.
+    {"giving up", command::kAbandon, {DialogId::frmAbandon, "imgOui"}, "goes on unsaved"},
+};
+
+TEST_F(WriteFailureTest, ANamedPartyNotSavedIsToldAndAtQuitTheGameGoesOn) {
+  for (const PartyEnd& end : kPartyEnds) {
+    for (const Folder& folder : kFolders) {
+      SCOPED_TRACE(::testing::Message() << end.what << " on " << folder.what);
+      testing::HeadlessGame h;
+      start(h);
+      GameState& s = h.game.state;
+      s.partyName = "Matin";
+      ASSERT_TRUE(saveParty(s));
+      const std::string partyFile = s.dataFolder + "Matin.sks";
+      const std::string before = testing::readBytes(partyFile);
+      s.partySolved[1] = s.solvedSinceSave[1] = true;
+      const testing::ChildRun run = runIn(h, folder, [&] {
+        Screen screen(h);
+        answerLater(h, {DialogId::frmSauvePartie, "imgOui"});
+        answerLater(h, {DialogId::frmEchec, "imgOui"});
+        const bool ended = confirmed(h, end.command, end.confirm);
+        const bool playing = s.gameRunning == running::kPlaying &&
+                             h.game.fdJong.minuterie.running() && h.game.fdJong.pctEcran.visible();
+        return screen.seen() + (ended ? "\nended" : "\ngoes on") + (playing ? " playing" : "") +
+               (s.solvedSinceSave[1] ? " unsaved" : "");
+      });
+      if (!run.prepared) continue;
+      EXPECT_EQ(run.result, std::string(dialogs::dialogLayout(end.confirm.dialog()).name) +
+                                "|frmSauvePartie|frmEchec: " + kPartyNotWritten + " / " +
+                                folder.why + "\n" + end.afterwards);
+      EXPECT_EQ(testing::readBytes(partyFile), before);
+    }
   }
 }
 
