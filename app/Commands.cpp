@@ -122,9 +122,9 @@ void meilleursTemps(Game& game) {
 void quitter(Game& game) {
   setTableauAside(game);
   game.ws.doEvents();
-  // A save that failed keeps the game going, so the run's progress is not lost with it: the
-  // player, told why, can make room or mend the folder and quit again, when the offer comes
-  // again, or answer "Non" to it and leave the progress.
+  // A save that failed keeps the game going, so the run's progress is not lost with it: told
+  // why, the player can make room or mend the folder and quit again (the offer comes again), or
+  // answer "Non" or "Annuler" to the offer and leave the progress.
   if (dialogs::showChoice(game, DialogId::frmQuit) == Answer::Oui && offerToSaveParty(game)) {
     if (const auto notWritten = writeTheBestTimes(game.state)) {
       dialogs::showEchec(game, dialogs::UnsavedFile::BestTimes, *notWritten);

@@ -142,6 +142,22 @@ bool quit(testing::HeadlessGame& h) {
   return confirmed(h, command::kQuitter, {DialogId::frmQuit, "imgOui"});
 }
 
+// The first tableau cleared at once, a record, and its notice closed by a click: the dialogs the
+// player saw, the record's holder and the tableau in play afterwards.
+std::string setARecord(testing::HeadlessGame& h) {
+  Screen screen(h);
+  testing::whenShown(h, DialogId::frmBest, [&h] {
+    h.backend.clickAt(400, 300, platform::kLeftButton, h.backend.nowMs() + 100);
+  });
+  answerLater(h, {DialogId::frmEchec, "imgOui"});
+  testing::clickCell(h, {5, 4});
+  testing::clickCell(h, {6, 4}, platform::kLeftButton, h.backend.nowMs() + 200);
+  testing::runFor(h, kWholeCommandMs);
+  // The record stands for this run, and the party goes on with the next tableau.
+  return screen.seen() + "\nrecord " + h.game.state.bestNames[0] + "\ntableau " +
+         std::to_string(h.game.state.currentTableau);
+}
+
 class WriteFailureTest : public ::testing::Test {
  protected:
   // A named player ANNE in a party of two small tableaux, the first dealt.
@@ -186,24 +202,23 @@ TEST_F(WriteFailureTest, ARecordThatCannotBeWrittenIsToldAfterItsNotice) {
     start(h);
     const std::string bestTimesFile = h.game.state.dataFolder + kBestTimesFileName;
     const std::string before = testing::readBytes(bestTimesFile);
-    const testing::ChildRun run = runIn(h, folder, [&] {
-      Screen screen(h);
-      testing::whenShown(h, DialogId::frmBest, [&h] {
-        h.backend.clickAt(400, 300, platform::kLeftButton, h.backend.nowMs() + 100);
-      });
-      answerLater(h, {DialogId::frmEchec, "imgOui"});
-      testing::clickCell(h, {5, 4});
-      testing::clickCell(h, {6, 4}, platform::kLeftButton, h.backend.nowMs() + 200);
-      testing::runFor(h, kWholeCommandMs);
-      // The record stands for this run, and the party goes on with the next tableau.
-      return screen.seen() + "\nrecord " + h.game.state.bestNames[0] + "\ntableau " +
-             std::to_string(h.game.state.currentTableau);
-    });
+    const testing::ChildRun run = runIn(h, folder, [&] { return setARecord(h); });
     if (!run.prepared) continue;
     EXPECT_EQ(run.result, std::string("frmBest|frmEchec: ") + kBestTimesNotWritten + " / " +
                               folder.why + "\nrecord ANNE            \ntableau 1");
     EXPECT_EQ(testing::readBytes(bestTimesFile), before);
   }
+}
+
+// A best-times file that stood but could not be read at start is never written over: a record
+// is kept in memory only, and the player is told so, with the reason.
+TEST_F(WriteFailureTest, ARecordBesideAnUnreadableBestTimesFileIsToldSo) {
+  testing::HeadlessGame h;
+  start(h);
+  h.game.state.bestTimesInMemoryOnly = true;
+  EXPECT_EQ(setARecord(h), std::string("frmBest|frmEchec: ") + kBestTimesNotWritten +
+                               " / Le fichier des meilleurs temps n'a pas pu être lu." +
+                               "\nrecord ANNE            \ntableau 1");
 }
 
 // The party's end asked for, and what the player is left with once the save has failed.
