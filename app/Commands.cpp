@@ -122,9 +122,13 @@ void meilleursTemps(Game& game) {
 void quitter(Game& game) {
   setTableauAside(game);
   game.ws.doEvents();
-  if (dialogs::showChoice(game, DialogId::frmQuit) == Answer::Oui) {
-    offerToSaveParty(game);
-    writeBestTimes(game.state);
+  // A save that failed keeps the game going, so the run's progress is not lost with it: told
+  // why, the player can make room or mend the folder and quit again (the offer comes again), or
+  // answer "Non" or "Annuler" to the offer and leave the progress.
+  if (dialogs::showChoice(game, DialogId::frmQuit) == Answer::Oui && offerToSaveParty(game)) {
+    if (const auto notWritten = writeTheBestTimes(game.state)) {
+      dialogs::showEchec(game, dialogs::UnsavedFile::BestTimes, *notWritten);
+    }
     game.ws.endProgram();
   }
   if (game.state.gameRunning == running::kPlaying) {
@@ -155,23 +159,43 @@ void progPrinc(Game& game) {
   }
 }
 
-void offerToSaveParty(Game& game) {
+bool offerToSaveParty(Game& game) {
   GameState& s = game.state;
+  std::error_code error;
   if (!s.partyName.empty()) {
     if (progressSinceSave(s) &&
-        dialogs::showChoice(game, DialogId::frmSauvePartie) == Answer::Oui && !saveParty(s)) {
-      return;  // the progress is still unsaved: the offer comes again
+        dialogs::showChoice(game, DialogId::frmSauvePartie) == Answer::Oui &&
+        !saveParty(s, error)) {
+      // The progress is still unsaved: the offer comes again.
+      dialogs::showEchec(game, dialogs::UnsavedFile::Party, dialogs::writeFailureOf(error));
+      return false;
     }
     clearSolvedSinceSave(s);
   } else if (!s.playerName.empty() && progressSinceSave(s)) {
     const std::string name = dialogs::showNomPartie(game);
     if (!name.empty()) {
       s.partyName = name;
-      if (saveParty(s)) {
-        clearSolvedSinceSave(s);
+      if (!saveParty(s, error)) {
+        // The name's empty file goes, or it would list as a saved party; the party has no name
+        // again, so the next offer asks for one.
+        releasePartyFile(s.dataFolder, name);
+        s.partyName.clear();
+        dialogs::showEchec(game, dialogs::UnsavedFile::Party, dialogs::writeFailureOf(error));
+        return false;
       }
+      clearSolvedSinceSave(s);
     }
   }
+  return true;
+}
+
+std::optional<dialogs::WriteFailure> writeTheBestTimes(const GameState& s) {
+  std::error_code error;
+  if (writeBestTimes(s, error)) {
+    return std::nullopt;
+  }
+  return s.bestTimesInMemoryOnly ? dialogs::WriteFailure::Unreadable
+                                 : dialogs::writeFailureOf(error);
 }
 
 void runCommandAfterAnimation(Game& game) {
@@ -191,6 +215,8 @@ void runCommandAfterAnimation(Game& game) {
 }
 
 void closeFromOutside(Game& game) {
+  // The desktop is closing the window: there is no one left to tell of a failure but standard
+  // error, where the write says it.
   writeBestTimes(game.state);
   game.ws.endProgram();
 }

@@ -3,6 +3,11 @@
 // save the party when it ends or the player quits.
 #pragma once
 
+#include <optional>
+
+#include "dialogs/WriteFailure.h"
+#include "game/GameState.h"
+
 namespace kestrano {
 
 struct Game;
@@ -12,8 +17,13 @@ struct Game;
 void progPrinc(Game& game);
 
 // Offers to save a party with unsaved progress: under its own name when it has one, else under a
-// name the player gives when the party has a player. Lets pending events run.
-void offerToSaveParty(Game& game);
+// name the player gives when the party has a player. False when a save the player asked for
+// failed: frmEchec has told why, and the progress stays unsaved (a new party keeps no name and
+// no file). Lets pending events run.
+bool offerToSaveParty(Game& game);
+
+// Writes the best-times file; when it could not be written, why, for frmEchec to tell.
+std::optional<dialogs::WriteFailure> writeTheBestTimes(const GameState& state);
 
 // A command chosen in a menu during a removal or hint animation runs now that it is over.
 // Lets pending events run.

@@ -59,8 +59,12 @@ void endOfTableau(Game& game) {
     s.bestNames[s.currentTableau] = holderName(s.playerName);
     // The record reaches the disk now: a crash, a power cut or a killed game later in the run
     // must not take it away. The quit writes the file again all the same.
-    writeBestTimes(s);
+    const auto notWritten = writeTheBestTimes(s);
     dialogs::showBest(game);
+    // The notice of the record is not the last word when the record could not be kept on disk.
+    if (notWritten) {
+      dialogs::showEchec(game, dialogs::UnsavedFile::BestTimes, *notWritten);
+    }
   }
 
   if (allTableauxSolved(s)) {

@@ -1,4 +1,4 @@
-// The one table of the twelve dialogs: size, painted texts, buttons with their click areas and
+// The one table of the thirteen dialogs: size, painted texts, buttons with their click areas and
 // answers, text boxes, labels and lists. The picture generator paints every face from it and the
 // dialog code lays its click areas from it, so a painted button and its click area cannot drift.
 // Code names a dialog by its DialogId and a button or control by a handle, both checked against
@@ -93,13 +93,17 @@ struct Control {
   const char* caption = nullptr;  // a label's text, in French; shown in the game's language
   int fontPixels = 0;             // 0 when the control draws no text
   int maxLength = 0;              // characters a text box takes
+  // A label shown only to warn, over the painted words: hidden as the dialog opens, with no field
+  // painted under it. Any other label stands on a painted field and shows what the dialog puts
+  // in it.
+  bool warning = false;
 };
 
 inline constexpr std::size_t kMaxButtons = 5;
 inline constexpr std::size_t kMaxTexts = 4;
 inline constexpr std::size_t kMaxControls = 3;
 
-// The twelve dialogs, in the order of the table below. Code names a dialog by this id, checked as
+// The thirteen dialogs, in the order of the table below. Code names a dialog by this id, checked as
 // it is compiled; the name stays in the table for the face's file and the window's name.
 enum class DialogId {
   frmChoix,
@@ -114,6 +118,7 @@ enum class DialogId {
   frmNom,
   frmNomPartie,
   frmFile,
+  frmEchec,  // a file of the player's could not be written
 };
 
 struct DialogLayout {
@@ -134,6 +139,7 @@ inline constexpr Box kEmblem{140, 60, 40, 45};
 inline constexpr int kNameFontPixels = 21;
 inline constexpr int kFileListFontPixels = 19;
 inline constexpr int kBestListFontPixels = 16;
+inline constexpr int kReasonFontPixels = 16;  // why a file could not be written, in frmEchec
 inline constexpr int kNameMaxLength = kNameLength;
 
 // The best-times list: title strip, list box and scroll strip with its four arrow buttons.
@@ -351,7 +357,8 @@ inline constexpr DialogLayout kDialogs[] = {
                    .kind = ControlKind::Label,
                    .rect = {36, 109, 252, 55},
                    .caption = platform::translatable("Ce nom ne convient pas ou est déjà utilisé."),
-                   .fontPixels = kNameFontPixels}}},
+                   .fontPixels = kNameFontPixels,
+                   .warning = true}}},
     {.id = DialogId::frmFile,
      .name = "frmFile",
      .buttons = {{.name = "imgOui",
@@ -365,6 +372,23 @@ inline constexpr DialogLayout kDialogs[] = {
                    .kind = ControlKind::ListBox,
                    .rect = {60, 70, 200, 134},
                    .fontPixels = kFileListFontPixels}}},
+    // The notice of a write that failed: what was not written and why, in the label, which the
+    // game fills as it shows the notice.
+    {.id = DialogId::frmEchec,
+     .name = "frmEchec",
+     .buttons = {{.name = "imgOui",
+                  .rect = {110, 226, 100, 40},
+                  .label = platform::translatable("OK")}},
+     // TRANSLATORS: the title of the notice that a file could not be written, on two short lines.
+     .texts = {{.text = platform::translatable("Enregistrement\nimpossible"),
+                .centreX = 160,
+                .top = 74,
+                .bottom = 118,
+                .width = 186}},
+     .controls = {{.name = "labRaison",
+                   .kind = ControlKind::Label,
+                   .rect = {40, 124, 240, 92},
+                   .fontPixels = kReasonFontPixels}}},
 };
 
 #pragma GCC diagnostic pop
@@ -376,7 +400,7 @@ constexpr bool eachDialogAtItsId() {
   for (std::size_t i = 0; i < std::size(kDialogs); ++i) {
     if (kDialogs[i].id != static_cast<DialogId>(i)) return false;
   }
-  return std::size(kDialogs) == static_cast<std::size_t>(DialogId::frmFile) + 1;
+  return std::size(kDialogs) == static_cast<std::size_t>(DialogId::frmEchec) + 1;
 }
 static_assert(eachDialogAtItsId(), "the dialog table is not in the order of DialogId");
 

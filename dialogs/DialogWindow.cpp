@@ -57,10 +57,14 @@ DialogWindow::DialogWindow(Game& game, DialogId dialog, OpeningSound sound)
         break;
       }
       case ControlKind::Label: {
-        auto& label =
-            window_.add<platform::Label>(rect, std::string(game.language.texts(c.caption)),
-                                         boldFont(c.fontPixels), kTextInk, kTextBack);
-        label.hide();  // shown only to warn
+        // A label without a caption in the table gets its words from the dialog's own code.
+        const std::string caption =
+            c.caption != nullptr ? std::string(game.language.texts(c.caption)) : std::string();
+        auto& label = window_.add<platform::Label>(rect, caption, boldFont(c.fontPixels), kTextInk,
+                                                   kTextBack);
+        if (c.warning) {
+          label.hide();  // shown only to warn
+        }
         built = &label;
         break;
       }

@@ -1,4 +1,4 @@
-// The twelve picture dialogs as the play loop calls them. Each call creates a fresh dialog (no
+// The thirteen picture dialogs as the play loop calls them. Each call creates a fresh dialog (no
 // answer yet, opening sound), shows it modally centred over the main window, reads its answer and
 // destroys it before returning. The callers stop the tableau clock first where it must not run.
 #pragma once
@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "dialogs/Answers.h"
+#include "dialogs/WriteFailure.h"
 
 namespace kestrano {
 
@@ -49,6 +50,10 @@ std::string showNomPartie(Game& game);
 // frmFile: the saved party chosen to load (its name without ".sks"); empty when cancelled.
 // Lets pending events run.
 std::string showFile(Game& game);
+
+// frmEchec: `what` could not be written, and why; until its button or a character key. Lets
+// pending events run.
+void showEchec(Game& game, UnsavedFile what, WriteFailure why);
 
 }  // namespace dialogs
 }  // namespace kestrano

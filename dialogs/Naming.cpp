@@ -6,6 +6,7 @@
 
 #include "dialogs/DialogWindow.h"
 #include "dialogs/Dialogs.h"
+#include "dialogs/WriteFailure.h"
 #include "game/Game.h"
 #include "rules/FileList.h"
 #include "rules/NameRules.h"
@@ -65,6 +66,7 @@ std::string showNomPartie(Game& game) {
   FileList lstFNP(game.state.dataFolder, kPartyPattern);
   lstFNP.refresh();
 
+  const std::string nameRefused = labAlert.caption;
   std::string name;  // stays empty on "Annuler"
   platform::ClickArea& valider = dialog.clickArea({DialogId::frmNomPartie, "imgLoad"});
   valider.onClick = [&] {
@@ -74,12 +76,19 @@ std::string showNomPartie(Game& game) {
     }
     // The empty file proves the name can be used and keeps it for this party; it is never made
     // over a file that is already there.
+    std::error_code error;
     if (check.verdict == PartyNameVerdict::Accepted &&
-        createPartyFile(game.state.dataFolder, check.name)) {
+        createPartyFile(game.state.dataFolder, check.name, error)) {
       name = check.name;
       dialog.hide();
       return;
     }
+    // A folder that takes no new file would refuse any name: the warning says so, not that the
+    // name is at fault.
+    const WriteFailure why = writeFailureOf(error);
+    labAlert.caption = check.verdict == PartyNameVerdict::Accepted && folderRefuses(why)
+                           ? std::string(game.language.texts(writeFailureWords(why)))
+                           : nameRefused;
     labAlert.show();
     dialog.window().refresh();
     game.ws.sleepMs(kRefusedNameWarningMs);

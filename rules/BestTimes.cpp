@@ -189,11 +189,16 @@ void readBestTimes(PlayerData& state) {
 }
 
 bool writeBestTimes(PlayerData& state) {
+  std::error_code error;
+  return writeBestTimes(state, error);
+}
+
+bool writeBestTimes(PlayerData& state, std::error_code& error) {
+  error.clear();
   if (state.bestTimesInMemoryOnly) {
     return false;  // said once, when the file could not be read
   }
   const std::string file = state.dataFolder + state.bestTimesFile;
-  std::error_code error;
   bool written = false;
   platform::withFolderLock(state.dataFolder, [&] {
     if (const auto bytes = platform::readWholeFile(file, error, kMostBestTimesBytes)) {

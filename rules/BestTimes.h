@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "rules/PlayerData.h"
 
@@ -57,6 +58,10 @@ void keepBetterRecords(Records& records, const Records& other, int count);
 // Whether the bytes are a best-times file as the game writes it: whole 25-byte lines, at most one
 // per tableau. A save writes through a link only to such a file.
 bool isBestTimesFile(std::string_view bytes);
+
+// The same, saying why the file could not be written; no reason when it must not be
+// (`bestTimesInMemoryOnly`).
+bool writeBestTimes(PlayerData& state, std::error_code& error);
 
 // The bytes of the best-times file for the records in `state`.
 std::string formatBestTimes(const PlayerData& state);

@@ -303,6 +303,14 @@ bool createNewEmptyFile(const std::string& path) {
   return createNewEmptyFile(path, error);
 }
 
+void removeEmptyFile(const std::string& path) {
+  // Never what a link leads to, nor a file that another writer has filled meanwhile.
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size == 0) {
+    ::unlink(path.c_str());
+  }
+}
+
 bool createNewEmptyFile(const std::string& path, std::error_code& error) {
   // O_EXCL never follows a link: a name taken by a link is taken.
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode);

@@ -76,4 +76,8 @@ int removeLeftoverTemporaries(const std::string& folder);
 // action runs all the same: a lock that cannot be taken must not cost the player a write.
 void withFolderLock(const std::string& folder, const std::function<void()>& action);
 
+// Removes the file at `path` when it is a plain empty file; a link, a folder or a file that holds
+// anything is left as it is.
+void removeEmptyFile(const std::string& path);
+
 }  // namespace kestrano::platform

@@ -61,6 +61,11 @@ std::string partyFilePath(const std::string& dataFolder, std::string_view partyN
 
 bool saveParty(PlayerData& state) {
   std::error_code error;
+  return saveParty(state, error);
+}
+
+bool saveParty(PlayerData& state, std::error_code& error) {
+  error.clear();
   if (!isUsablePartyName(state.partyName)) {
     error = std::make_error_code(std::errc::invalid_argument);
   } else {
@@ -102,8 +107,24 @@ bool loadParty(PlayerData& state) {
 }
 
 bool createPartyFile(const std::string& dataFolder, std::string_view partyName) {
-  return isUsablePartyName(partyName) &&
-         platform::createNewEmptyFile(partyFilePath(dataFolder, partyName));
+  std::error_code error;
+  return createPartyFile(dataFolder, partyName, error);
+}
+
+bool createPartyFile(const std::string& dataFolder, std::string_view partyName,
+                     std::error_code& error) {
+  if (!isUsablePartyName(partyName)) {
+    error = std::make_error_code(std::errc::invalid_argument);
+    return false;
+  }
+  return platform::createNewEmptyFile(partyFilePath(dataFolder, partyName), error);
+}
+
+void releasePartyFile(const std::string& dataFolder, std::string_view partyName) {
+  if (!isUsablePartyName(partyName)) {
+    return;
+  }
+  platform::removeEmptyFile(partyFilePath(dataFolder, partyName));
 }
 
 std::string formatParty(const PlayerData& state) {

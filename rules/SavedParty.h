@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "rules/PlayerData.h"
 
@@ -26,6 +27,9 @@ inline constexpr const char* kDamagedEnding = ".damaged";
 // it is not replaced either. The save writes through a link only into a party file.
 bool saveParty(PlayerData& state);
 
+// The same, saying why the party could not be saved, for the player's notice.
+bool saveParty(PlayerData& state, std::error_code& error);
+
 // Reads the file of `partyName` into `playerName` and `partySolved`. When the file is missing or
 // cannot be read to its end, the party starts again with no tableau solved (`playerName` keeps
 // the file's first line if it was read); returns false then. A file that stands but cannot be
@@ -35,6 +39,15 @@ bool loadParty(PlayerData& state);
 // Makes the empty file that reserves a new party's name; false if the name is taken or the file
 // cannot be made.
 bool createPartyFile(const std::string& dataFolder, std::string_view partyName);
+
+// The same, saying why: std::errc::file_exists for a taken name, std::errc::invalid_argument for
+// an unusable one, else why the folder takes no new file.
+bool createPartyFile(const std::string& dataFolder, std::string_view partyName,
+                     std::error_code& error);
+
+// Takes back the empty file that reserved the name of a party whose first save failed, so that
+// the name does not list as a saved party. A file that holds anything is left as it is.
+void releasePartyFile(const std::string& dataFolder, std::string_view partyName);
 
 // The bytes of the party file for `state`.
 std::string formatParty(const PlayerData& state);

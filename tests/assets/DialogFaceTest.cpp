@@ -102,7 +102,8 @@ TEST(DialogFace, EmblemOnEveryFaceButTheNoticesAndTheFileChoice) {
   for (const dialogs::DialogLayout& d : dialogs::kDialogs) {
     using dialogs::DialogId;
     bool without = d.id == DialogId::frmFini || d.id == DialogId::frmBest ||
-                   d.id == DialogId::frmFile || d.id == DialogId::frmListeBest;
+                   d.id == DialogId::frmFile || d.id == DialogId::frmListeBest ||
+                   d.id == DialogId::frmEchec;
     EXPECT_EQ(d.emblem, !without) << d.name;
   }
 }

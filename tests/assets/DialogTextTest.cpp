@@ -116,6 +116,10 @@ const std::vector<ExpectedDialog>& expectedDialogs() {
        {},
        {{"imgOui", {60, 211, 90, 40}, "Charger", std::nullopt},
         {"imgNon", {170, 210, 90, 40}, "Annuler", A::Annuler}}},
+      {DialogId::frmEchec,
+       "frmEchec",
+       {{"Enregistrement", "impossible"}},
+       {{"imgOui", {110, 226, 100, 40}, "OK", std::nullopt}}},
   };
   return all;
 }
@@ -174,10 +178,27 @@ TEST(DialogText, TheNameDialogsCarryTheirFieldsAndWarning) {
   EXPECT_EQ(partie->controls[1].rect.y, 109);
   EXPECT_EQ(partie->controls[1].rect.w, 252);
   EXPECT_EQ(partie->controls[1].rect.h, 55);
+  EXPECT_TRUE(partie->controls[1].warning);
   ASSERT_EQ(file->controls.size(), 1u);
   EXPECT_EQ(file->controls[0].kind, dialogs::ControlKind::ListBox);
   EXPECT_EQ(file->controls[0].rect.x, 60);
   EXPECT_EQ(file->controls[0].rect.h, 134);
+}
+
+// The notice of a failed write: its label, under the painted words and over the button, always
+// shown, gets the reason from the game.
+TEST(DialogText, TheFailureNoticeCarriesItsReasonBetweenItsWordsAndItsButton) {
+  const dialogs::DialogLayout& echec = dialogs::dialogLayout(DialogId::frmEchec);
+  ASSERT_EQ(echec.controls.size(), 1u);
+  const dialogs::Control& reason = echec.controls[0];
+  EXPECT_STREQ(reason.name, "labRaison");
+  EXPECT_EQ(reason.kind, dialogs::ControlKind::Label);
+  EXPECT_FALSE(reason.warning);
+  EXPECT_EQ(reason.caption, nullptr);
+  ASSERT_EQ(echec.texts.size(), 1u);
+  EXPECT_GE(reason.rect.y, echec.texts[0].bottom);
+  EXPECT_LE(reason.rect.y + reason.rect.h, echec.buttons[0].rect.y);
+  EXPECT_FALSE(echec.emblem);
 }
 
 TEST(DialogText, TheMenusAndTitleStripReadAsWritten) {

@@ -56,8 +56,8 @@ TEST(PictureFiles, EveryPictureHasItsExactSize) {
   }
 }
 
-TEST(PictureFiles, TwelveDialogFacesOfTheRightSizes) {
-  ASSERT_EQ(dialogs::kDialogCount, 12);
+TEST(PictureFiles, ThirteenDialogFacesOfTheRightSizes) {
+  ASSERT_EQ(dialogs::kDialogCount, 13);
   for (const dialogs::DialogLayout& d : dialogs::kDialogs) {
     bool list = d.id == dialogs::DialogId::frmListeBest;
     EXPECT_EQ(d.width, list ? 420 : 320) << d.name;

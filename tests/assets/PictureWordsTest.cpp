@@ -93,6 +93,9 @@ const std::vector<PaintedText> kDialogTexts = {
     button("frmNomPartie.png", {170, 210, 90, 40}, "Annuler"),
     button("frmFile.png", {60, 211, 90, 40}, "Charger"),
     button("frmFile.png", {170, 210, 90, 40}, "Annuler"),
+    // Above the field where the game writes what was not written and why.
+    lines("frmEchec.png", {66, 72, 188, 48}, "Enregistrement\nimpossible"),
+    button("frmEchec.png", {110, 226, 100, 40}, "OK"),
 };
 
 // The title strip: the two menu buttons' words and, in the middle of the drag area (x 209..753),

@@ -469,6 +469,12 @@ class Bot {
     // against the clock the player knows.
     on(DialogId::frmBest, [this] { noticeTime_ = st().bestTimes[st().currentTableau]; });
     on(DialogId::frmFini, [] {});
+    // The player's folder takes every file here: a write that failed is a fault, told when the
+    // step is over, once the notice is closed.
+    on(DialogId::frmEchec, [this] {
+      note("frmEchec came: a file of the player's could not be written");
+      clickButton({DialogId::frmEchec, "imgOui"});
+    });
   }
 
   void answerFile() {

@@ -189,7 +189,7 @@ TEST_F(CommandTest, LoadingIsOfferedForThePartiesTheListWouldShow) {
   }
 }
 
-// A save that fails leaves the progress unsaved, so the offer to save comes again.
+// A save that fails is told, and leaves the progress unsaved, so the offer to save comes again.
 TEST_F(CommandTest, ASaveThatFailsIsOfferedAgain) {
   h.startPlaying();
   s().playerName = "PAUL";
@@ -197,13 +197,15 @@ TEST_F(CommandTest, ASaveThatFailsIsOfferedAgain) {
   s().solvedSinceSave[3] = true;
   s().partySolved[3] = true;
   answerWith(h, {DialogId::frmSauvePartie, "imgOui"});
+  answerWith(h, {DialogId::frmEchec, "imgOui"});
   const std::string folder = s().dataFolder;
   s().dataFolder = (h.data.path() / "gone").string() + "/";
-  offerToSaveParty(h.game);
+  EXPECT_FALSE(offerToSaveParty(h.game));
   EXPECT_TRUE(s().solvedSinceSave[3]);
   s().dataFolder = folder;
-  offerToSaveParty(h.game);
-  EXPECT_EQ(h.backend.shownDialogs, (std::vector<std::string>{"frmSauvePartie", "frmSauvePartie"}));
+  EXPECT_TRUE(offerToSaveParty(h.game));
+  EXPECT_EQ(h.backend.shownDialogs,
+            (std::vector<std::string>{"frmSauvePartie", "frmEchec", "frmSauvePartie"}));
   EXPECT_FALSE(s().solvedSinceSave[3]);
   std::string saved = "\"PAUL\"\r\n";
   for (int t = 0; t < kTableauCount; ++t) saved += t == 3 ? "#TRUE#\r\n" : "#FALSE#\r\n";

@@ -1,4 +1,4 @@
-// The twelve dialogs on the simulated desktop, shown through the calls the play loop makes:
+// The thirteen dialogs on the simulated desktop, shown through the calls the play loop makes:
 // their answers at the click rectangles, their keys, their countdowns, the best-time digits and
 // the best-times list as drawn, and the naming and choosing of saved parties with the files they
 // leave behind.
@@ -1024,7 +1024,7 @@ TEST(NameDialogs, APartyListThatFitsHasNoBarAndItsLinesTakeTheWholeWidth) {
   EXPECT_EQ(showFile(g.game), "Anne");
 }
 
-// Each of the twelve dialogs through the call the play loop makes, over a main window the player
+// Each of the thirteen dialogs through the call the play loop makes, over a main window the player
 // has dragged away, answered at the inventory's rectangles or with a key.
 TEST(Dialogs, EveryDialogThroughItsEntryPointOverAMovedWindow) {
   DialogGame g;
@@ -1071,6 +1071,7 @@ TEST(Dialogs, EveryDialogThroughItsEntryPointOverAMovedWindow) {
     g.clickOn(DialogId::frmFile, box.x + 20, box.y + 5, 100);
     g.clickOn({DialogId::frmFile, "imgOui"}, 250);
   };
+  click({DialogId::frmEchec, "imgOui"});
   g.game.state.playerName = "X";
 
   struct Step {
@@ -1126,6 +1127,12 @@ TEST(Dialogs, EveryDialogThroughItsEntryPointOverAMovedWindow) {
        "Partie de L\xE9"
        "a",
        250},
+      {DialogId::frmEchec,
+       [&] {
+         showEchec(g.game, UnsavedFile::Party, WriteFailure::DiskFull);
+         return std::string();
+       },
+       "", 250},
   };
   std::vector<std::string> shown;
   for (const Step& s : steps) {
@@ -1137,7 +1144,7 @@ TEST(Dialogs, EveryDialogThroughItsEntryPointOverAMovedWindow) {
     shown.push_back(name);
   }
   EXPECT_EQ(g.backend.shownDialogs, shown);
-  EXPECT_EQ(g.dialogSounds(), 12);
+  EXPECT_EQ(g.dialogSounds(), 13);
 }
 
 }  // namespace

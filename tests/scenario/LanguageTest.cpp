@@ -14,6 +14,7 @@
 #include "dialogs/DialogLayout.h"
 #include "dialogs/DialogWindow.h"
 #include "dialogs/ListeBest.h"
+#include "dialogs/WriteFailure.h"
 #include "game/AssetNames.h"
 #include "platform/ImageFile.h"
 #include "platform/QoiFile.h"
@@ -101,6 +102,39 @@ TEST(Language, EveryTextReadAtRunTimeIsInTheGamesLanguage) {
     }
     EXPECT_TRUE(platform::samePixels(liste.pctListe().image(), 0, 0, want, 0, 0, want.width(),
                                      want.height()));
+  }
+}
+
+// Every reason of a failed write fits where the player reads it, in each language: alone in the
+// party name's warning, and after what was not written in the failure notice.
+TEST(Language, TheWordsOfAFailedWriteFitTheirLabels) {
+  using dialogs::ControlHandle;
+  using dialogs::ControlKind;
+  using dialogs::WriteFailure;
+  const dialogs::Control& alert =
+      ControlHandle<ControlKind::Label>{DialogId::frmNomPartie, "labAlert"}.control();
+  const dialogs::Control& reason =
+      ControlHandle<ControlKind::Label>{DialogId::frmEchec, "labRaison"}.control();
+  const WriteFailure reasons[] = {WriteFailure::ReadOnly,   WriteFailure::NoRights,
+                                  WriteFailure::DiskFull,   WriteFailure::FolderMissing,
+                                  WriteFailure::Unreadable, WriteFailure::Other};
+  for (const char* code : {"fr", "en"}) {
+    SCOPED_TRACE(code);
+    testing::HeadlessGame h(1, spoken(code, kGameDir + "/locale/"));
+    const platform::Translations& tr = h.game.language.texts;
+    auto fits = [&](const std::string& words, const dialogs::Control& c) {
+      const platform::Image drawn =
+          h.ws.text().render(words, dialogs::boldFont(c.fontPixels), dialogs::kTextInk, c.rect.w);
+      return drawn.width() <= c.rect.w && drawn.height() <= c.rect.h;
+    };
+    for (const WriteFailure why : reasons) {
+      const std::string words(tr(dialogs::writeFailureWords(why)));
+      EXPECT_TRUE(fits(words, alert)) << words;
+      for (const auto what : {dialogs::UnsavedFile::BestTimes, dialogs::UnsavedFile::Party}) {
+        const std::string text = dialogs::echecText(tr, what, why);
+        EXPECT_TRUE(fits(text, reason)) << text;
+      }
+    }
   }
 }
 

@@ -71,6 +71,20 @@ inline constexpr BoardText kTwoBlockedPairsAndAFreeOne = {
     "...cc...............",
     "....................",
 };
+// One pair side by side, cleared by one click on each tile; with the obstacle, three cells give
+// the tableau 10 seconds.
+inline constexpr BoardText kOnePair = {
+    "....................",
+    "....................",
+    "....................",
+    "....................",
+    ".....aa.............",
+    "....................",
+    "....................",
+    "....................",
+    ".#..................",
+    "....................",
+};
 // clang-format on
 
 // The game's catalogue becomes these layouts, tableaux 0..n-1; `solved` of them are marked solved
@@ -141,13 +155,15 @@ inline void chooseMenuRow(HeadlessGame& h, int row, std::int64_t atMs = -1) {
   h.backend.clickAt(x, y, platform::kLeftButton, atMs);
 }
 
-// Clicks a button of a dialog where the dialog stands centred over the main window.
-inline void clickDialogButton(HeadlessGame& h, dialogs::ButtonHandle button) {
+// Clicks a button of a dialog where the dialog stands centred over the main window, now or at
+// `atMs`.
+inline void clickDialogButton(HeadlessGame& h, dialogs::ButtonHandle button,
+                              std::int64_t atMs = -1) {
   const dialogs::DialogLayout& d = dialogs::dialogLayout(button.dialog());
   const geometry::Box& r = button.button().rect;
   const int left = (geometry::kWindowWidth - d.width) / 2;
   const int top = (geometry::kWindowHeight - d.height) / 2;
-  h.backend.clickAt(left + r.x + r.w / 2, top + r.y + r.h / 2);
+  h.backend.clickAt(left + r.x + r.w / 2, top + r.y + r.h / 2, platform::kLeftButton, atMs);
 }
 
 // Runs `action` each time the dialog is shown.

@@ -2,7 +2,7 @@
 // gives frames of the same look, the one at k drawn from the finer pictures and texts into a
 // frame of k times 800 x 600 pixels, which shrunk by averaging each k x k square is the 1x frame
 // within the pictures' own tolerance; and it is not the 1x frame widened. The board with a tile
-// picked, an open menu, and each of the twelve dialogs.
+// picked, an open menu, and each of the thirteen dialogs.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -184,6 +184,13 @@ const DialogCase kDialogCases[] = {
      [](Game& g) { dialogs::showFile(g); },
      dialogs::ButtonHandle{DialogId::frmFile, "imgNon"},
      {60 + 3, 70 + 3, 200 - 6, 134 - 6}},
+    // What was not written and why, in the label, from its very edge.
+    {DialogId::frmEchec,
+     [](Game& g) {
+       dialogs::showEchec(g, dialogs::UnsavedFile::Party, dialogs::WriteFailure::DiskFull);
+     },
+     dialogs::ButtonHandle{DialogId::frmEchec, "imgOui"},
+     {40, 124, 240, 92}},
 };
 
 // The frame as the last one put on the screen while the dialog was up.

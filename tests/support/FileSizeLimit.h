@@ -1,6 +1,7 @@
 // Runs a piece of a test in a child process whose file writes stop at a few bytes, as on a full
-// disk. Permission bits do not stop the superuser, who runs the tests on the build machines; the
-// file-size limit does, so a test of a write that must fail means something there too.
+// disk, or under other conditions the child alone takes on. Permission bits do not stop the
+// superuser, who runs the tests on the build machines; the file-size limit does, so a test of a
+// write that must fail means something there too.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -20,12 +21,16 @@ namespace kestrano::testing {
 inline constexpr rlim_t kFileSizeLimitBytes = 1000;
 
 struct ChildRun {
+  bool prepared = true;     // the child's conditions could be made
   bool finished = false;    // the child ran the work to its end and exited normally
   std::string result;       // what the work returned
   std::string errorOutput;  // what the child wrote on standard error
 };
 
 namespace detail {
+
+constexpr int kNotPrepared = 3;  // the child's exit status when its conditions could not be made
+constexpr int kWorkThrew = 4;    // and when the work threw
 
 inline std::string readToEnd(int fd) {
   std::string text;
@@ -58,9 +63,12 @@ inline void writeToEnd(int fd, const std::string& text) {
 
 }  // namespace detail
 
-// The work must not use the test framework's checks: they would be lost with the child. It
-// returns what the parent should check instead.
-inline ChildRun runWithFileSizeLimit(const std::function<std::string()>& work) {
+// Runs `work` in a child process once `prepare` has made the child's conditions (a limit, a
+// mount, rights set aside); a prepare that cannot make them ends the child with `prepared` false
+// and the work not run. The work must not use the test framework's checks: they would be lost
+// with the child. It returns what the parent should check instead.
+inline ChildRun runInChild(const std::function<bool()>& prepare,
+                           const std::function<std::string()>& work) {
   ChildRun run;
   int resultPipe[2];
   int errorPipe[2];
@@ -80,15 +88,17 @@ inline ChildRun runWithFileSizeLimit(const std::function<std::string()>& work) {
     ::close(errorPipe[0]);
     ::dup2(errorPipe[1], STDERR_FILENO);
     ::close(errorPipe[1]);
-    // Past the limit a write fails with "file too large" instead of ending the process.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit{};
-    ::getrlimit(RLIMIT_FSIZE, &limit);
-    limit.rlim_cur = kFileSizeLimitBytes;
-    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) {
-      ::_exit(2);
+    if (!prepare()) {
+      ::_exit(detail::kNotPrepared);
     }
-    const std::string result = work();
+    // Whatever the work throws ends the child here: it must never go on into the rest of the
+    // test program.
+    std::string result;
+    try {
+      result = work();
+    } catch (...) {
+      ::_exit(detail::kWorkThrew);
+    }
     ::close(STDERR_FILENO);  // the parent reads the error output to its end first
     detail::writeToEnd(resultPipe[1], result);
     ::_exit(0);  // no exit handlers of the test program run twice
@@ -106,10 +116,25 @@ inline ChildRun runWithFileSizeLimit(const std::function<std::string()>& work) {
     while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
     run.finished = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    run.prepared = !WIFEXITED(status) || WEXITSTATUS(status) != detail::kNotPrepared;
   }
   ::close(resultPipe[0]);
   ::close(errorPipe[0]);
   return run;
+}
+
+// Stops this process's file writes at `bytes`: past them a write fails with "file too large"
+// instead of ending the process.
+inline bool limitFileSize(rlim_t bytes) {
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit limit{};
+  ::getrlimit(RLIMIT_FSIZE, &limit);
+  limit.rlim_cur = bytes;
+  return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+}
+
+inline ChildRun runWithFileSizeLimit(const std::function<std::string()>& work) {
+  return runInChild([] { return limitFileSize(kFileSizeLimitBytes); }, work);
 }
 
 }  // namespace kestrano::testing

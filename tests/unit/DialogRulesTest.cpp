@@ -1,7 +1,9 @@
 // What the dialogs decide from plain values: how a best time reads on the notice and in the
-// list, which party files the load dialog offers, and what a choice dialog's Tag stands for.
+// list, which party files the load dialog offers, what a choice dialog's Tag stands for, and
+// which words tell the player why a file could not be written.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <optional>
 #include <string>
 
@@ -9,6 +11,7 @@
 #include "dialogs/DialogLayout.h"
 #include "dialogs/Dialogs.h"
 #include "dialogs/Naming.h"
+#include "dialogs/WriteFailure.h"
 #include "game/GameState.h"
 
 namespace kestrano::dialogs {
@@ -106,6 +109,47 @@ TEST(ChoiceAnswer, ADialogHiddenWithoutAButtonGivesTheCancellingAnswer) {
   for (const Case& c : cases) {
     EXPECT_EQ(choiceAnswer(c.which, c.clicked), c.answer) << dialogLayout(c.which).name;
   }
+}
+
+// The player is told what the system's reason means for them: the disk, the folder's rights,
+// room, the folder itself; only those lie with the folder, whatever name a party is given.
+TEST(WriteFailureWords, EachReasonOfTheSystemHasTheWordsOfItsCause) {
+  struct Case {
+    int error;
+    const char* words;
+    bool folder;
+  };
+  const Case cases[] = {
+      {EROFS, "Le disque est en lecture seule.", true},
+      {EACCES, "Le dossier est protégé en écriture.", true},
+      {EPERM, "Le dossier est protégé en écriture.", true},
+      {ENOSPC, "Le disque est plein.", true},
+      {EDQUOT, "Le disque est plein.", true},
+      {EFBIG, "Le disque est plein.", true},
+      {ENOENT, "Le dossier des scores est introuvable.", true},
+      {ENOTDIR, "Le dossier des scores est introuvable.", true},
+      {EEXIST, "Le fichier n'a pas pu être écrit.", false},
+      {EISDIR, "Le fichier n'a pas pu être écrit.", false},
+      {EINVAL, "Le fichier n'a pas pu être écrit.", false},
+      {EIO, "Le fichier n'a pas pu être écrit.", false},
+  };
+  for (const Case& c : cases) {
+    const WriteFailure why = writeFailureOf({c.error, std::system_category()});
+    EXPECT_STREQ(writeFailureWords(why), c.words) << c.error;
+    EXPECT_EQ(folderRefuses(why), c.folder) << c.error;
+    EXPECT_EQ(writeFailureOf(std::make_error_code(static_cast<std::errc>(c.error))), why);
+  }
+  EXPECT_STREQ(writeFailureWords(WriteFailure::Unreadable),
+               "Le fichier des meilleurs temps n'a pas pu être lu.");
+  EXPECT_FALSE(folderRefuses(WriteFailure::Unreadable));
+}
+
+TEST(WriteFailureWords, TheNoticeSaysWhatWasNotWrittenThenWhy) {
+  const platform::Translations french;
+  EXPECT_EQ(echecText(french, UnsavedFile::BestTimes, WriteFailure::DiskFull),
+            "Les meilleurs temps n'ont pas pu être enregistrés.\nLe disque est plein.");
+  EXPECT_EQ(echecText(french, UnsavedFile::Party, WriteFailure::ReadOnly),
+            "La partie n'a pas pu être enregistrée.\nLe disque est en lecture seule.");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <random>
 #include <string>
@@ -11,6 +12,7 @@
 #include "rules/FileList.h"
 #include "rules/NameRules.h"
 #include "support/FileSizeLimit.h"
+#include "support/RightsBind.h"
 #include "support/ScratchFolder.h"
 
 namespace kestrano {
@@ -307,6 +309,56 @@ TEST(SavedParty, ANewPartyFileReservesItsName) {
   EXPECT_EQ(fs::file_size(scratch.path() / "Ma partie.sks"), 0u);
   EXPECT_FALSE(createPartyFile(scratch.folder(), "Ma partie"));
   EXPECT_FALSE(createPartyFile(scratch.folder(), ""));
+}
+
+// Why a name's file cannot be made tells a taken or unusable name from a folder that takes no
+// new file, which the player is told apart.
+TEST(SavedParty, ANewPartyFileSaysWhyItCannotBeMade) {
+  ScratchFolder scratch;
+  std::error_code error;
+  ASSERT_TRUE(createPartyFile(scratch.folder(), "Ma partie", error));
+  EXPECT_FALSE(error);
+  EXPECT_FALSE(createPartyFile(scratch.folder(), "Ma partie", error));
+  EXPECT_EQ(error, std::errc::file_exists);
+  EXPECT_FALSE(createPartyFile(scratch.folder(), "a/b", error));
+  EXPECT_EQ(error, std::errc::invalid_argument);
+  EXPECT_FALSE(createPartyFile(scratch.folder() + "ailleurs/", "Soir", error));
+  EXPECT_EQ(error, std::errc::no_such_file_or_directory);
+  fs::permissions(scratch.path(), fs::perms::owner_read | fs::perms::owner_exec);
+  const testing::RightsBind rightsBind;  // the superuser makes files whatever the bits
+  EXPECT_FALSE(createPartyFile(scratch.folder(), "Soir", error));
+  EXPECT_EQ(error, std::errc::permission_denied);
+}
+
+// A first save that failed takes back the name's empty file, and nothing else that stands there.
+TEST(SavedParty, OnlyTheEmptyFileThatReservedANameIsTakenBack) {
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path& file)> make;
+    bool takenBack;
+  };
+  const Case cases[] = {
+      {"the empty file of the name", [](const fs::path& f) { writeBytes(f, ""); }, true},
+      {"a saved party", [](const fs::path& f) { writeBytes(f, "\"ANNE\"\r\n#TRUE#\r\n"); }, false},
+      {"a link to an empty file",
+       [](const fs::path& f) {
+         writeBytes(f.parent_path() / "ailleurs", "");
+         fs::create_symlink("ailleurs", f);
+       },
+       false},
+      {"a folder", [](const fs::path& f) { fs::create_directory(f); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchFolder scratch;
+    const fs::path file = scratch.path() / "Soir.sks";
+    c.make(file);
+    releasePartyFile(scratch.folder(), "Soir");
+    EXPECT_EQ(!fs::exists(fs::symlink_status(file)), c.takenBack);
+  }
+  ScratchFolder scratch;
+  releasePartyFile(scratch.folder(), "Soir");  // nothing there: nothing done
+  EXPECT_TRUE(fs::is_empty(scratch.path()));
 }
 
 }  // namespace

@@ -200,8 +200,8 @@ std::unique_ptr<Picture> drawDialogFace(const Fonts& fonts, Words& words,
   drawDisc(cr, d.width / 2.0, d.height / 2.0);
   if (d.emblem) drawEmblem(cr, fonts);
   for (const dialogs::Control& c : d.controls) {
-    // The warning label shows over the question only when a name is refused.
-    if (c.kind == dialogs::ControlKind::Label) continue;
+    // A warning label shows over the painted words only when it warns.
+    if (c.kind == dialogs::ControlKind::Label && c.warning) continue;
     if (c.kind == dialogs::ControlKind::DigitPlace) {
       drawDigitPlace(cr, c.rect);
       continue;

@@ -1,0 +1,80 @@
+// The reasons a write of the player's files fails, and frmEchec, the notice that tells them.
+#include "dialogs/WriteFailure.h"
+
+#include <cerrno>
+
+#include "dialogs/DialogWindow.h"
+#include "dialogs/Dialogs.h"
+#include "game/Game.h"
+
+namespace kestrano::dialogs {
+namespace {
+
+struct Reason {
+  WriteFailure why;
+  const char* words;
+};
+constexpr Reason kReasons[] = {
+    // TRANSLATORS: why a file of the player's could not be written. Each is also shown alone in
+    // the warning of the party name's dialog, which holds two short lines.
+    {WriteFailure::ReadOnly, platform::translatable("Le disque est en lecture seule.")},
+    {WriteFailure::NoRights, platform::translatable("Le dossier est protégé en écriture.")},
+    {WriteFailure::DiskFull, platform::translatable("Le disque est plein.")},
+    {WriteFailure::FolderMissing, platform::translatable("Le dossier des scores est introuvable.")},
+    {WriteFailure::Unreadable,
+     platform::translatable("Le fichier des meilleurs temps n'a pas pu être lu.")},
+};
+constexpr const char* kOtherReason = platform::translatable("Le fichier n'a pas pu être écrit.");
+
+}  // namespace
+
+WriteFailure writeFailureOf(std::error_code error) {
+  if (error.category() != std::system_category() && error.category() != std::generic_category()) {
+    return WriteFailure::Other;
+  }
+  switch (error.value()) {
+    case EROFS: return WriteFailure::ReadOnly;
+    case EACCES:
+    case EPERM: return WriteFailure::NoRights;
+    // A limit on the size of the player's files stops a write as a full disk does.
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return WriteFailure::DiskFull;
+    case ENOENT:
+    case ENOTDIR: return WriteFailure::FolderMissing;
+    default: return WriteFailure::Other;
+  }
+}
+
+bool folderRefuses(WriteFailure why) {
+  return why == WriteFailure::ReadOnly || why == WriteFailure::NoRights ||
+         why == WriteFailure::DiskFull || why == WriteFailure::FolderMissing;
+}
+
+const char* writeFailureWords(WriteFailure why) {
+  for (const Reason& r : kReasons) {
+    if (r.why == why) {
+      return r.words;
+    }
+  }
+  return kOtherReason;
+}
+
+std::string echecText(const platform::Translations& tr, UnsavedFile what, WriteFailure why) {
+  const char* unsaved =
+      what == UnsavedFile::BestTimes
+          ? platform::translatable("Les meilleurs temps n'ont pas pu être enregistrés.")
+          : platform::translatable("La partie n'a pas pu être enregistrée.");
+  return std::string(tr(unsaved)) + "\n" + std::string(tr(writeFailureWords(why)));
+}
+
+void showEchec(Game& game, UnsavedFile what, WriteFailure why) {
+  DialogWindow dialog(game, DialogId::frmEchec);
+  dialog.label({DialogId::frmEchec, "labRaison"}).caption =
+      echecText(game.language.texts, what, why);
+  // As the other notices, it goes on its button or any key that gives a character.
+  dialog.window().onKeyPress = [&dialog](char) { dialog.hide(); };
+  dialog.showModal();
+}
+
+}  // namespace kestrano::dialogs
