@@ -189,7 +189,7 @@ bool offerToSaveParty(Game& game) {
   return true;
 }
 
-std::optional<dialogs::WriteFailure> writeTheBestTimes(const GameState& s) {
+std::optional<dialogs::WriteFailure> writeTheBestTimes(GameState& s) {
   std::error_code error;
   if (writeBestTimes(s, error)) {
     return std::nullopt;

@@ -23,7 +23,7 @@ void progPrinc(Game& game);
 bool offerToSaveParty(Game& game);
 
 // Writes the best-times file; when it could not be written, why, for frmEchec to tell.
-std::optional<dialogs::WriteFailure> writeTheBestTimes(const GameState& state);
+std::optional<dialogs::WriteFailure> writeTheBestTimes(GameState& state);
 
 // A command chosen in a menu during a removal or hint animation runs now that it is over.
 // Lets pending events run.
