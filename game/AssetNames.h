@@ -1,7 +1,7 @@
 // Names of the files that lie beside the program: pictures, sounds, help, catalogue, fonts.
 // The generators write them under these names and the game reads them under the same names. A
 // file with words in it may also have a version per language, in a folder named after the
-// language beside it ("pictures/en/frmQuit.png"): see platform::languageFile.
+// language beside it ("pictures/en/frmQuit.png"): see languageFile.
 #pragma once
 
 #include <array>

@@ -22,8 +22,7 @@ inline constexpr int kClockIntervalMs = 1000;
 class MainWindow {
  public:
   // `tr` gives the tooltips in the game's language.
-  MainWindow(platform::WindowSystem& ws, const Pictures& pictures,
-             const platform::Translations& tr);
+  MainWindow(platform::WindowSystem& ws, const Pictures& pictures, const Translations& tr);
 
   platform::Window window;
 

@@ -11,7 +11,7 @@ namespace {
 
 platform::Image load(const std::string& path, const std::string& language, int width, int height,
                      int scale, platform::Pixel fallback) {
-  return loadPicture(platform::languageFile(path, language), width, height, scale, fallback);
+  return loadPicture(languageFile(path, language), width, height, scale, fallback);
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ void appendTimeField(std::string& bytes, std::int32_t time) {
 }  // namespace
 
 ScoresPaths userScoresPaths() {
-  return {platform::desktopFolder("XDG_DATA_HOME", kFallbackDataHome)};
+  return {desktopFolder("XDG_DATA_HOME", kFallbackDataHome)};
 }
 
 void prepareScoresFolder(PlayerData& state, const ScoresPaths& paths) {
@@ -114,7 +114,7 @@ void prepareScoresFolder(PlayerData& state, const ScoresPaths& paths) {
   if (fs::status(file, error).type() != fs::file_type::not_found) {
     return;
   }
-  if (!platform::writeFileAtomically(file, formatBestTimes(state), error)) {
+  if (!writeFileAtomically(file, formatBestTimes(state), error)) {
     // The folder is kept: falling back to the current folder would hide the player's saved
     // parties for the whole run, and the records are only defaults so far.
     std::fprintf(stderr,
@@ -127,7 +127,7 @@ void prepareScoresFolder(PlayerData& state, const ScoresPaths& paths) {
 void readBestTimes(PlayerData& state) {
   const std::string file = state.dataFolder + state.bestTimesFile;
   std::error_code error;
-  if (const auto bytes = platform::readWholeFile(file, error)) {
+  if (const auto bytes = readWholeFile(file, error)) {
     readBestTimesFrom(*bytes, state);
     return;
   }
@@ -149,7 +149,7 @@ bool writeBestTimes(const PlayerData& state) {
   }
   const std::string file = state.dataFolder + state.bestTimesFile;
   std::error_code error;
-  if (platform::writeFileAtomically(file, formatBestTimes(state), error)) {
+  if (writeFileAtomically(file, formatBestTimes(state), error)) {
     return true;
   }
   std::fprintf(stderr, "Kestrano: the best times could not be written to %s (%s).\n", file.c_str(),

@@ -12,7 +12,7 @@
 #include <cstddef>
 #include <cstdlib>
 
-namespace kestrano::platform {
+namespace kestrano {
 namespace {
 
 constexpr mode_t kNewFileMode = 0666;  // narrowed by the user's umask, like any file the user makes
@@ -270,4 +270,4 @@ std::optional<std::string> keepFileAside(const std::string& path, std::string_vi
   return std::nullopt;
 }
 
-}  // namespace kestrano::platform
+}  // namespace kestrano

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <system_error>
 
-namespace kestrano::platform {
+namespace kestrano {
 
 // The bytes of a regular file; nothing when it is missing, not a regular file, or unreadable.
 std::optional<std::string> readWholeFile(const std::string& path);
@@ -41,4 +41,4 @@ bool createNewEmptyFile(const std::string& path);
 std::optional<std::string> keepFileAside(const std::string& path, std::string_view ending,
                                          std::error_code& error);
 
-}  // namespace kestrano::platform
+}  // namespace kestrano

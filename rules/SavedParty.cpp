@@ -32,7 +32,7 @@ bool keepDamagedFile(PlayerData& state, const std::string& path, std::error_code
   if (state.damagedPartyFile.empty() || state.damagedPartyFile != path) {
     return true;
   }
-  const auto kept = platform::keepFileAside(path, kDamagedEnding, error);
+  const auto kept = keepFileAside(path, kDamagedEnding, error);
   if (!kept && error != std::errc::no_such_file_or_directory) {
     return false;
   }
@@ -57,7 +57,7 @@ bool saveParty(PlayerData& state) {
   } else {
     const std::string path = partyFilePath(state.dataFolder, state.partyName);
     if (keepDamagedFile(state, path, error) &&
-        platform::writeFileAtomically(path, formatParty(state), error)) {
+        writeFileAtomically(path, formatParty(state), error)) {
       return true;
     }
   }
@@ -74,7 +74,7 @@ bool loadParty(PlayerData& state) {
   std::error_code error = std::make_error_code(std::errc::no_such_file_or_directory);
   if (isUsablePartyName(state.partyName)) {
     path = partyFilePath(state.dataFolder, state.partyName);
-    bytes = platform::readWholeFile(path, error);
+    bytes = readWholeFile(path, error);
   }
   state.damagedPartyFile.clear();
   if (!bytes) {
@@ -93,8 +93,7 @@ bool loadParty(PlayerData& state) {
 }
 
 bool createPartyFile(const std::string& dataFolder, std::string_view partyName) {
-  return isUsablePartyName(partyName) &&
-         platform::createNewEmptyFile(partyFilePath(dataFolder, partyName));
+  return isUsablePartyName(partyName) && createNewEmptyFile(partyFilePath(dataFolder, partyName));
 }
 
 std::string formatParty(const PlayerData& state) {

@@ -33,7 +33,7 @@ std::optional<bool> onOrOff(std::string_view value) {
 }  // namespace
 
 std::string userSettingsFile() {
-  const std::string config = platform::desktopFolder("XDG_CONFIG_HOME", kFallbackConfigHome);
+  const std::string config = desktopFolder("XDG_CONFIG_HOME", kFallbackConfigHome);
   if (config.empty()) {
     return {};
   }
@@ -79,7 +79,7 @@ std::string formatSettings(const SoundSettings& settings) {
 
 SoundSettings readSettings(const std::string& file) {
   std::error_code error;
-  const std::optional<std::string> bytes = platform::readWholeFile(file, error);
+  const std::optional<std::string> bytes = readWholeFile(file, error);
   if (!bytes) {
     if (error != std::errc::no_such_file_or_directory) {
       std::fprintf(stderr, "Kestrano: the settings file %s cannot be read (%s); sound is on.\n",
@@ -100,7 +100,7 @@ bool writeSettings(const std::string& file, const SoundSettings& settings) {
   if (!folder.empty()) {
     std::filesystem::create_directories(folder, error);
   }
-  if (!error && platform::writeFileAtomically(file, formatSettings(settings), error)) {
+  if (!error && writeFileAtomically(file, formatSettings(settings), error)) {
     return true;
   }
   std::fprintf(stderr, "Kestrano: the settings could not be written to %s (%s).\n", file.c_str(),

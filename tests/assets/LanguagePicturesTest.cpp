@@ -39,8 +39,8 @@ const pictures::Fonts& fonts() {
 std::vector<NamedPicture> drawnIn(const std::string& language) {
   pictures::Words words;
   if (!french(language)) {
-    std::optional<platform::Translations> catalogue = platform::Translations::readMo(
-        std::string(KESTRANO_GAME_DIR) + "/locale/" + language + ".mo");
+    std::optional<Translations> catalogue =
+        Translations::readMo(std::string(KESTRANO_GAME_DIR) + "/locale/" + language + ".mo");
     EXPECT_TRUE(catalogue.has_value()) << language;
     if (catalogue) words = pictures::Words(*catalogue, language);
   }

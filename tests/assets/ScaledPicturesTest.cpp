@@ -130,7 +130,7 @@ const pictures::Fonts& fonts() {
 
 pictures::Words wordsOf(const std::string& language) {
   if (french(language)) return {};
-  std::optional<platform::Translations> catalogue = platform::Translations::readMo(
+  std::optional<Translations> catalogue = Translations::readMo(
       std::string(KESTRANO_GAME_DIR) + "/" + assets::kLocaleFolder + language + ".mo");
   EXPECT_TRUE(catalogue.has_value()) << language;
   return catalogue ? pictures::Words(*catalogue, language) : pictures::Words();

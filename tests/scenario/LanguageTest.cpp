@@ -31,7 +31,7 @@ using testing::handleQueued;
 const std::string kGameDir = KESTRANO_GAME_DIR;
 
 // The language as the program starts in it with --lang, from the catalogues in `locale`.
-platform::Language spoken(const std::string& code, const std::string& locale) {
+Language spoken(const std::string& code, const std::string& locale) {
   const StartLanguage start = startLanguage(code, nullptr, locale);
   EXPECT_EQ(start.warning, "") << code;
   return start.language;
@@ -189,7 +189,7 @@ std::map<std::string, std::string> filesUnder(const fs::path& root) {
 
 // A party played to a record on the first tableau, then left with "Quitter", "Oui" and a party
 // name, the player's name and the party's with letters outside plain ASCII; the files it leaves.
-std::map<std::string, std::string> partyFiles(platform::Language language) {
+std::map<std::string, std::string> partyFiles(Language language) {
   testing::HeadlessGame h(20240611, std::move(language));
   h.startPlaying();
   GameState& s = h.game.state;

@@ -89,8 +89,7 @@ int main(int argc, char** argv) {
   const bool translated = std::string(argv[1]) == kLanguageOption;
   if (translated) {
     if (argc < 5) return usage();
-    std::optional<kestrano::platform::Translations> catalogue =
-        kestrano::platform::Translations::readMo(argv[3]);
+    std::optional<kestrano::Translations> catalogue = kestrano::Translations::readMo(argv[3]);
     if (!catalogue) {
       std::fprintf(stderr, "kestrano_pictures: cannot read the catalogue %s\n", argv[3]);
       return 1;
