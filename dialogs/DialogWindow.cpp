@@ -81,12 +81,12 @@ DialogWindow::DialogWindow(Game& game, DialogId dialog, OpeningSound sound)
 
   for (const Button& b : layout_.buttons) {
     auto& area = window_.add<platform::ClickArea>(toRect(b.rect));
-    // The one-line handler of a choice: the answer into Tag, then hide. An area without a fixed
+    // The one-line handler of a choice: keep the answer, then hide. An area without a fixed
     // answer only hides unless its dialog gives it a handler of its own.
-    const char* answer = b.answer;
+    const std::optional<Answer> answer = b.answer;
     area.onClick = [this, answer] {
-      if (answer != nullptr) {
-        window_.tag = answer;
+      if (answer) {
+        answer_ = answer;
       }
       hide();
     };

@@ -376,8 +376,6 @@ class Window {
   // Shows the window's current look now.
   void refresh();
 
-  std::string tag;  // a dialog's answer
-
   std::function<void(char)> onKeyPress;  // character keys: text, Enter 13, Escape 27, Backspace 8
   // A key pressed while the window takes input, before the text it types, after the element that
   // has the keyboard; true when the window takes it, and then the key types nothing (a letter
@@ -487,7 +485,13 @@ class WindowSystem {
  private:
   friend class Window;
   friend class Timer;
+  // Handles one event, or sets a key aside while another handler runs (see waitingKeys_).
   void dispatch(const RawEvent& event);
+  void handle(const RawEvent& event);
+  static bool isKeyboard(const RawEvent& event);
+  bool takesKeys(const Window* window);
+  // The keys set aside in this showing, handled once no handler of it runs any more.
+  void runWaitingKeys();
   // The next input event, waiting at most timeoutMs (as Backend::waitEvent); false when none,
   // and always false while a release is held back for a running press handler.
   bool nextEvent(RawEvent& event, int timeoutMs);
@@ -539,6 +543,16 @@ class WindowSystem {
   // that handler returns, so a release is never handled inside the handler of its own press.
   int pressHandlers_ = 0;
   std::optional<RawEvent> heldRelease_;
+  // Handlers of events and ticks running now (in the innermost modal showing), and the keys that
+  // came while one ran, each with the number of dialogs up when it came: a key waits until the
+  // handlers of its showing have returned, so it never starts a command inside another one.
+  int handlers_ = 0;
+  struct WaitingKey {
+    std::size_t level;
+    RawEvent event;
+  };
+  std::vector<WaitingKey> waitingKeys_;
+  bool runningWaitingKeys_ = false;
   Element* hovered_ = nullptr;
   int pointerX_ = -1, pointerY_ = -1;
   std::int64_t hoverSinceMs_ = 0;

@@ -121,8 +121,9 @@ TEST_F(PumpTest, AModalDialogTakesAllInputWhileTheMainWindowsTimersTick) {
 
   Window dialog(ws, "frmQuit", 320, 320);  // centred: (240, 140) in the main window
   auto& oui = dialog.add<ClickArea>(Rect{60, 181, 81, 41});
+  bool answered = false;
   oui.onClick = [&] {
-    dialog.tag = std::string(1, '0');  // GCC 12 at -O3 warns wrongly (-Wrestrict) on "0"
+    answered = true;
     dialog.hide();
   };
   backend.whenShown("frmQuit", [&] {
@@ -131,7 +132,7 @@ TEST_F(PumpTest, AModalDialogTakesAllInputWhileTheMainWindowsTimersTick) {
     backend.clickAt(240 + 70, 140 + 190, kLeftButton, backend.nowMs() + 2500);
   });
   ws.showModal(dialog);
-  EXPECT_EQ(dialog.tag, "0");
+  EXPECT_TRUE(answered);
   EXPECT_EQ(mainPresses, 0);
   EXPECT_EQ(ticks, 2);
   EXPECT_EQ(ws.activeWindow(), &main);
