@@ -8,7 +8,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/Elements.h"
 #include "platform/Image.h"
+#include "platform/Window.h"
 #include "platform/WindowSystem.h"
 #include "platform/sdl/SdlBackend.h"
 

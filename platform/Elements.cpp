@@ -1,4 +1,6 @@
 // The elements of a window: how each draws itself and takes the keyboard.
+#include "platform/Elements.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstdint>
@@ -6,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/Window.h"
 #include "platform/WindowSystem.h"
 #include "rules/CodePage.h"
 

@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/Controls.h"
+#include "platform/Elements.h"
+#include "platform/Timer.h"
+#include "platform/Window.h"
 #include "platform/WindowSystem.h"
 #include "platform/headless/HeadlessBackend.h"
 
