@@ -9,7 +9,7 @@
 #include "platform/ImageFile.h"
 #include "platform/PictureScale.h"
 #include "platform/QoiFile.h"
-#include "platform/sdl/LateLibrary.h"
+#include "platform/sdl/LateLibraries.h"
 #include "platform/sdl/SurfaceImage.h"
 #include "rules/FileIo.h"
 

@@ -14,7 +14,7 @@
 #include "platform/ImageFile.h"
 #include "platform/WindowScale.h"
 #include "platform/sdl/DesktopPointer.h"
-#include "platform/sdl/LateLibrary.h"
+#include "platform/sdl/LateLibraries.h"
 #include "platform/sdl/SurfaceImage.h"
 #include "platform/sdl/VideoDriver.h"
 

@@ -7,7 +7,7 @@
 #include <map>
 
 #include "platform/Text.h"
-#include "platform/sdl/LateLibrary.h"
+#include "platform/sdl/LateLibraries.h"
 #include "platform/sdl/SurfaceImage.h"
 
 namespace kestrano::platform {

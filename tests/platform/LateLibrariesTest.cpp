@@ -2,7 +2,7 @@
 // library or function leaves a null pointer the caller can test, never a crash.
 #include <gtest/gtest.h>
 
-#include "platform/sdl/LateLibrary.h"
+#include "platform/sdl/LateLibraries.h"
 
 namespace kestrano::platform {
 namespace {

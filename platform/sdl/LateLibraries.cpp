@@ -1,5 +1,5 @@
 // Opening a shared library at its first use.
-#include "platform/sdl/LateLibrary.h"
+#include "platform/sdl/LateLibraries.h"
 
 #include <dlfcn.h>
 
