@@ -1,9 +1,6 @@
 // Picture files decoded with SDL2_image (no video device needed).
 #include <SDL.h>
-#include <SDL_image.h>
-#include <webp/decode.h>
 
-#include <bit>
 #include <cstdint>
 
 #include "platform/ImageFile.h"
@@ -16,57 +13,19 @@
 namespace kestrano::platform {
 namespace {
 
-// The picture decoder's library, by the name the system's loader knows it. It brings the readers
-// of a handful of formats the game never uses, so it is opened when the first PNG is read (see
-// LateLibrary): after the first frame, whose pictures are read from their QOI twins.
-constexpr const char* kImageLibrary = "libSDL2_image-2.0.so.0";
-
-using LoadFunction = decltype(&IMG_Load);
-
-// The decoder's reading function, or null when the library is missing. Opened once, by whichever
-// thread reads the first picture; the others wait for it.
-LoadFunction imageLoad() {
-  static const LoadFunction load = [] {
-    LoadFunction function = nullptr;
-    LateLibrary(kImageLibrary).bind(function, "IMG_Load");
-    return function;
-  }();
-  return load;
-}
-
 // The pictures drawn finer are lossless WebP files, the first frame's among them. They are decoded
 // by the WebP library alone, straight into the picture's memory: it is small and quick to open,
 // where the picture decoder brings the libraries of a dozen formats with it (and is still there
-// for a WebP file this cannot read).
-constexpr const char* kWebpLibrary = "libwebp.so.7";
-
-struct WebpFunctions {
-  decltype(&WebPGetInfo) getInfo = nullptr;
-  decltype(&WebPDecodeBGRAInto) decodeInto = nullptr;  // in the order of a Pixel in memory
-};
-
-const WebpFunctions& webp() {
-  static const WebpFunctions functions = [] {
-    WebpFunctions f;
-    const LateLibrary library(kWebpLibrary);
-    // A pixel is one 32-bit word, alpha, red, green, blue from its high byte down: blue comes
-    // first in memory on a little-endian machine, alpha on a big-endian one.
-    constexpr const char* kDecodeInto =
-        std::endian::native == std::endian::little ? "WebPDecodeBGRAInto" : "WebPDecodeARGBInto";
-    if (!library.bind(f.getInfo, "WebPGetInfo") || !library.bind(f.decodeInto, kDecodeInto)) {
-      f = {};
-    }
-    return f;
-  }();
-  return functions;
-}
+// for a WebP file this cannot read). The decoder is opened when the first PNG is read: after the
+// first frame, whose pictures are read from their QOI twins.
 
 // The picture, or nothing when the library is missing or the file is not a whole WebP picture.
 std::optional<Image> readWebpFile(const std::string& path) {
-  const WebpFunctions& f = webp();
-  if (f.getInfo == nullptr) {
+  const WebpFunctions* webp = webpFunctions();
+  if (webp == nullptr) {
     return std::nullopt;
   }
+  const WebpFunctions& f = *webp;
   const std::optional<std::string> bytes = readWholeFile(path);
   if (!bytes) {
     return std::nullopt;
@@ -101,8 +60,8 @@ std::optional<Image> loadImageFile(const std::string& path) {
       return picture;
     }
   }
-  const LoadFunction load = imageLoad();
-  SDL_Surface* loaded = load != nullptr ? load(path.c_str()) : nullptr;
+  const PictureFunctions* decoder = pictureFunctions();
+  SDL_Surface* loaded = decoder != nullptr ? decoder->load(path.c_str()) : nullptr;
   if (loaded == nullptr) {
     return std::nullopt;
   }
