@@ -70,7 +70,7 @@ DialogWindow::DialogWindow(Game& game, DialogId dialog, OpeningSound sound)
       case ControlKind::Picture: {
         // A picture area starts with what the face shows under it.
         auto& area = window_.add<platform::PictureArea>(rect);
-        platform::copyRect(window_.surface, rect.x, rect.y, rect.w, rect.h, area.image(), 0, 0);
+        area.copyIn(window_.surface, rect.x, rect.y, rect.w, rect.h, 0, 0);
         built = &area;
         break;
       }

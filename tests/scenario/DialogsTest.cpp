@@ -473,7 +473,7 @@ TEST_F(ListeBestTest, TheFirstPageShowsTableauxZeroToTwentyTwoWithTheirHolders) 
 
 TEST_F(ListeBestTest, AReleaseOnThePlainStripRedrawsTheSameView) {
   ListeBest liste(g.game);
-  liste.pctListe().image().fill({0, 0, 395, 437}, platform::rgb(0, 0, 0));
+  liste.pctListe().drawIn({0, 0, 395, 437}).fill({0, 0, 395, 437}, platform::rgb(0, 0, 0));
   onStrip({kMiddle});
   liste.showModal();
   EXPECT_EQ(liste.topLine(), 0);
