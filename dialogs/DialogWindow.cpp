@@ -19,8 +19,8 @@ platform::Rect toRect(const Box& b) {
 // The face picture beside the program, in the game's language where it has its own, or a plain
 // beige one of the same size when it is missing or damaged, so the dialog still works.
 platform::Image loadFace(const Game& game, const DialogLayout& layout) {
-  const std::string path =
-      game.languageFile(game.state.appFolder + assets::kPictureFolder + layout.name + ".png");
+  const std::string path = game.languageFile(game.state.appFolder + assets::kPictureFolder +
+                                             assets::dialogFace(layout.name));
   return loadPicture(path, layout.width, layout.height, game.ws.scale(), kTextBack);
 }
 

@@ -117,8 +117,8 @@ struct DialogGame {
 
 Image facePicture(DialogId dialog) {
   const char* name = dialogLayout(dialog).name;
-  auto face =
-      platform::loadImageFile(std::string(KESTRANO_GAME_DIR) + "/pictures/" + name + ".png");
+  auto face = platform::loadImageFile(std::string(KESTRANO_GAME_DIR) + "/pictures/" +
+                                      assets::dialogFace(name));
   EXPECT_TRUE(face.has_value()) << name;
   return face ? *face : Image();
 }
