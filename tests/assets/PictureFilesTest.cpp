@@ -104,6 +104,20 @@ std::string readBytes(const std::filesystem::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// Every picture, at every scale, is a lossless WebP file (its image a VP8L chunk): the game shows
+// the very pixels the generator drew.
+TEST(PictureFiles, EveryPictureIsALosslessWebpFileAtEveryScale) {
+  for (const PictureSize& p : everyPicture()) {
+    for (int scale = 1; scale <= assets::kLargestPictureScale; ++scale) {
+      const std::string file = assets::scaledPicture(p.fileName, scale);
+      const std::string bytes = readBytes(picturePath(file));
+      EXPECT_TRUE(bytes.size() > 16 && bytes.compare(0, 4, "RIFF") == 0 &&
+                  bytes.compare(8, 8, "WEBPVP8L") == 0)
+          << file;
+    }
+  }
+}
+
 TEST(PictureFiles, TheGeneratorWritesTheSameBytesAgain) {
   std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("kestrano-pictures-" + std::to_string(::getpid()));
