@@ -117,8 +117,8 @@ struct DialogGame {
 
 Image facePicture(DialogId dialog) {
   const char* name = dialogLayout(dialog).name;
-  auto face =
-      platform::loadImageFile(std::string(KESTRANO_GAME_DIR) + "/pictures/" + name + ".png");
+  auto face = platform::loadImageFile(std::string(KESTRANO_GAME_DIR) + "/pictures/" +
+                                      assets::dialogFace(name));
   EXPECT_TRUE(face.has_value()) << name;
   return face ? *face : Image();
 }
@@ -464,7 +464,7 @@ TEST_F(ListeBestTest, TheFirstPageShowsTableauxZeroToTwentyTwoWithTheirHolders) 
 
 TEST_F(ListeBestTest, AReleaseOnThePlainStripRedrawsTheSameView) {
   ListeBest liste(g.game);
-  liste.pctListe().image().fill({0, 0, 395, 437}, platform::rgb(0, 0, 0));
+  liste.pctListe().drawIn({0, 0, 395, 437}).fill({0, 0, 395, 437}, platform::rgb(0, 0, 0));
   onStrip({kMiddle});
   liste.showModal();
   EXPECT_EQ(liste.topLine(), 0);
