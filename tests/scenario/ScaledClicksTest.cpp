@@ -32,14 +32,19 @@ TEST_P(ScaledClicks, ADialogButtonAnswersFromItsFirstScreenPixelToItsLast) {
   const int k = GetParam();
   struct Case {
     ChoiceDialog which;
+    dialogs::DialogId id;
     const char* dialog;
     geometry::Box area;  // in the dialog's game pixels, as the rules give it
     std::int32_t answer;
   };
   const Case cases[] = {
-      {ChoiceDialog::frmQuit, "frmQuit", {60, 181, 81, 41}, 0},
-      {ChoiceDialog::frmQuit, "frmQuit", {181, 178, 80, 43}, 1},
-      {ChoiceDialog::frmAbandon, "frmAbandon", {80, 170, 161, 40}, 2},
+      {ChoiceDialog::frmQuit, dialogs::DialogId::frmQuit, "frmQuit", {60, 181, 81, 41}, 0},
+      {ChoiceDialog::frmQuit, dialogs::DialogId::frmQuit, "frmQuit", {181, 178, 80, 43}, 1},
+      {ChoiceDialog::frmAbandon,
+       dialogs::DialogId::frmAbandon,
+       "frmAbandon",
+       {80, 170, 161, 40},
+       2},
   };
   struct Probe {
     int outsideX, outsideY, insideX, insideY;
@@ -53,14 +58,12 @@ TEST_P(ScaledClicks, ADialogButtonAnswersFromItsFirstScreenPixelToItsLast) {
       clickWindowPixel(h, probe.insideX, probe.insideY, 500);
     });
   }
-  // The dialogs are 320 x 320, centred over the window.
-  const int left = (geometry::kWindowWidth - geometry::kDialogSize) / 2;
-  const int top = (geometry::kWindowHeight - geometry::kDialogSize) / 2;
   for (const Case& c : cases) {
-    const int x0 = k * (left + c.area.x);
-    const int y0 = k * (top + c.area.y);
-    const int x1 = k * (left + c.area.x + c.area.w) - 1;
-    const int y1 = k * (top + c.area.y + c.area.h) - 1;
+    const geometry::Box area = testing::dialogBoxInWindow(c.id, c.area);
+    const int x0 = k * area.x;
+    const int y0 = k * area.y;
+    const int x1 = k * (area.x + area.w) - 1;
+    const int y1 = k * (area.y + area.h) - 1;
     // The top-left screen pixel after the one left of it, the bottom-right one after the one
     // below it.
     for (const Probe& p : {Probe{x0 - 1, y0, x0, y0}, Probe{x1, y1 + 1, x1, y1}}) {
