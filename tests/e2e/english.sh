@@ -8,7 +8,7 @@ set -euo pipefail
 game=$1
 pictures=$(dirname "$game")/pictures
 source "$(dirname "$0")/lib.sh"
-e2e_require Xvfb xdotool import convert compare
+e2e_require Xvfb xdotool import convert compare identify
 e2e_display
 
 LANGUAGE=en LANG=C.UTF-8 "$game" &
@@ -16,7 +16,6 @@ pid=$!
 waitfor 30 findwindow || fail "the game's window did not appear ($(e2e_alive))"
 xdotool mousemove --sync 799 599
 
-differing() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
 # shot FILE X Y W H: that part of the window once it holds still.
 shot() {
   local x y
@@ -28,11 +27,10 @@ shot() {
 like() {
   convert "$pictures/en/$2" -crop "$5x$6+$3+$4" +repage "$work/english.png"
   convert "$pictures/$2" -crop "$5x$6+$3+$4" +repage "$work/french.png"
-  [ "$(differing "$work/english.png" "$work/french.png")" != 0 ] ||
-    fail "$2: the English and French pictures are alike there"
-  local unlike
-  unlike=$(differing "$1" "$work/english.png")
-  [ "$unlike" = 0 ] || fail "$2: $unlike pixels on the screen are not the English picture's"
+  differing "$work/english.png" "$work/french.png"
+  [ "$differ" != 0 ] || fail "$2: the English and French pictures are alike there"
+  differing "$1" "$work/english.png"
+  [ "$differ" = 0 ] || fail "$2: $differ pixels on the screen are not the English picture's"
 }
 
 # The title strip's buttons, "Game" and "About", as the background draws them.
@@ -51,11 +49,12 @@ menushown 150 100 224 100 menu_propos.webp
 # dialogshown KEYS FILE H: the dialog the keys open, in the middle of the window, is the top H rows
 # of its English face.
 dialogshown() {
-  shot "$work/before.png" 240 140 320 320
+  shot "$work/before.png" 240 140 320 "$3"
   xdotool key "$1"
   for _ in $(seq 25); do
     shot "$work/dialog.png" 240 140 320 "$3"
-    [ "$(differing "$work/dialog.png" "$work/before.png")" = 0 ] || break
+    differing "$work/dialog.png" "$work/before.png"
+    [ "$differ" = 0 ] || break
   done
   like "$work/dialog.png" "$2" 0 0 320 "$3"
 }
@@ -69,7 +68,8 @@ shot "$work/before.png" 190 69 420 24
 menu 50 110
 for _ in $(seq 25); do
   shot "$work/list.png" 190 69 420 24
-  [ "$(differing "$work/list.png" "$work/before.png")" = 0 ] || break
+  differing "$work/list.png" "$work/before.png"
+  [ "$differ" = 0 ] || break
 done
 like "$work/list.png" frmListeBest.webp 0 0 420 24
 click 597 80

@@ -150,11 +150,7 @@ platform::Image namingDialog(HeadlessGame& h) {
   };
   testing::whenShown(h, DialogId::frmNom, [&h] {
     h.backend.type("ANNE", h.backend.nowMs() + 100);
-    const dialogs::DialogLayout& d = dialogs::dialogLayout(DialogId::frmNom);
-    const geometry::Box& r = dialogs::ButtonHandle{DialogId::frmNom, "imgLoad"}.button().rect;
-    h.backend.clickAt((geometry::kWindowWidth - d.width) / 2 + r.x + r.w / 2,
-                      (geometry::kWindowHeight - d.height) / 2 + r.y + r.h / 2,
-                      platform::kLeftButton, h.backend.nowMs() + 1000);
+    testing::clickDialogButton(h, {DialogId::frmNom, "imgLoad"}, h.backend.nowMs() + 1000);
   });
   testing::chooseMenuRow(h, kJouer);
   testing::handleQueued(h);
@@ -165,10 +161,8 @@ platform::Image namingDialog(HeadlessGame& h) {
 // Where a box of the dialog lies in the main window, over which it stands centred; the whole
 // dialog for an empty box.
 platform::Rect inWindow(DialogId dialog, geometry::Box r) {
-  const dialogs::DialogLayout& d = dialogs::dialogLayout(dialog);
-  if (r.w == 0) r = {0, 0, d.width, d.height};
-  return {(geometry::kWindowWidth - d.width) / 2 + r.x,
-          (geometry::kWindowHeight - d.height) / 2 + r.y, r.w, r.h};
+  const geometry::Box box = testing::dialogBoxInWindow(dialog, r);
+  return {box.x, box.y, box.w, box.h};
 }
 
 // Each dialog, shown as the play loop shows it over a dealt tableau, then closed half a second
