@@ -8,8 +8,7 @@
 set(KESTRANO_LATE_LIBRARIES
   "MIXER|SDL2_mixer|libSDL2_mixer-2.0.so.0|libsdl2-mixer-2.0-0 (>= 2.6.0)"
   "FONTS|SDL2_ttf|libSDL2_ttf-2.0.so.0|libsdl2-ttf-2.0-0 (>= 2.0.15)"
-  "WEBP|libwebp|libwebp.so.7|libwebp7"
-  "PICTURES|SDL2_image|libSDL2_image-2.0.so.0|libsdl2-image-2.0-0 (>= 2.0.0)")
+  "WEBP|libwebp|libwebp.so.7|libwebp7")
 
 # What the list makes: the pkg-config modules whose headers the game is built with, the
 # definitions that give the code each library's file, the package's dependencies (", "

@@ -4,7 +4,6 @@
 // texts are drawn at the frame's scale (see Image).
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -114,13 +113,18 @@ class Element {
 
 // A picture area with a persistent image of its own (the playing area, the drop-down menus). Its
 // image is made, black, when first asked for: an area the window at rest does not show takes no
-// memory before it is drawn on.
+// memory before it is drawn on. Every drawing on it names the rectangle it changes, and only those
+// rectangles are composed again and shown: dealing a tile changes one cell of the playing area.
 class PictureArea : public Element {
  public:
   explicit PictureArea(Rect rect) : Element(rect) {}
-  Image& image();
   const Image& image() const;
-  // Shows the image now, as it stands: the part that changed since the last refresh.
+  // The image to draw on, for a drawing that changes `changed` of it (in its game pixels) and
+  // nothing else: that rectangle is shown at the next refresh, or at the next pump.
+  Image& drawIn(const Rect& changed);
+  // Copies the w x h rectangle at (sx, sy) of src to (dx, dy) of the image, which is what changes.
+  void copyIn(const Image& src, int sx, int sy, int w, int h, int dx, int dy);
+  // Shows now what the drawings since the last showing changed.
   void refresh();
   bool catchesMouse() const override { return true; }
 
@@ -129,13 +133,6 @@ class PictureArea : public Element {
 
  private:
   mutable Image image_;
-  // The image as the last refresh found it, to tell what a drawing changed: a word for each game
-  // pixel (see refresh), at the image's scale when it was made.
-  Image shown_;
-  int shownScale_ = 0;
-  std::vector<std::uint64_t> rowSigns_;  // drawn finer: a word for each game row as well
-  std::vector<std::uint64_t> mixed_;     // scratch rows of the signatures, kept between refreshes
-  std::vector<Pixel> signs_;
 };
 
 // An image element: a picture stretched to the element's size, or shown at its natural size and

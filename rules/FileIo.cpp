@@ -181,11 +181,12 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes, std::e
   if (!finalTarget(path, target, error)) {
     return false;
   }
-  // The new file is made with the old one's permission bits, never wider, so a file the player
-  // kept private is not readable by others for even a moment.
+  // The new file is made with the old one's permission bits, never wider for others, so a file
+  // the player kept private is not readable by others for even a moment. Its owner may always
+  // read it: a party written over a file without read rights would otherwise never load again.
   struct stat old {};
   const bool replacing = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
-  const mode_t mode = replacing ? (old.st_mode & kPermissionBits) : kNewFileMode;
+  const mode_t mode = replacing ? ((old.st_mode & kPermissionBits) | S_IRUSR) : kNewFileMode;
 
   const std::string folder = folderPrefixOf(target);
   std::string temporary;

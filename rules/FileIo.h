@@ -20,8 +20,9 @@ std::optional<std::string> readWholeFile(const std::string& path, std::error_cod
 // Writes the bytes to a new file beside `path`, flushes it to the disk and renames it over
 // `path`. A crash or a full disk part-way leaves the previous file whole. False when the file
 // could not be replaced; the old file is then untouched and no stray file is left behind.
-// The replaced file keeps its permission bits. When `path` is a symbolic link, the link stays
-// and the file it finally leads to is the one replaced (or made, if the link leads nowhere).
+// The replaced file keeps its permission bits, its owner's right to read it added. When `path`
+// is a symbolic link, the link stays and the file it finally leads to is the one replaced (or
+// made, if the link leads nowhere).
 bool writeFileAtomically(const std::string& path, std::string_view bytes);
 
 // The same, saying why the file could not be replaced.

@@ -1,24 +1,17 @@
-// Picture files decoded with SDL2_image (no video device needed).
-#include <SDL.h>
-
+// Picture files, decoded without a video device.
 #include <cstdint>
 
 #include "platform/ImageFile.h"
 #include "platform/PictureScale.h"
-#include "platform/QoiFile.h"
 #include "platform/sdl/LateLibraries.h"
-#include "platform/sdl/SurfaceImage.h"
 #include "rules/FileIo.h"
 
 namespace kestrano::platform {
 namespace {
 
-// The pictures drawn finer are lossless WebP files, the first frame's among them. They are decoded
-// by the WebP library alone, straight into the picture's memory: it is small and quick to open,
-// where the picture decoder brings the libraries of a dozen formats with it (and is still there
-// for a WebP file this cannot read). The decoder is opened when the first PNG is read: after the
-// first frame, whose pictures are read from their QOI twins.
-
+// Every picture is a lossless WebP file, decoded by the WebP library alone, straight into the
+// picture's memory. The library is small and quick to open: it is opened when the first picture
+// is read (see LateLibraries.h).
 // The picture, or nothing when the library is missing or the file is not a whole WebP picture.
 std::optional<Image> readWebpFile(const std::string& path) {
   const WebpFunctions* webp = webpFunctions();
@@ -51,26 +44,7 @@ std::optional<Image> readWebpFile(const std::string& path) {
 }  // namespace
 
 std::optional<Image> loadImageFile(const std::string& path) {
-  // QOI pictures are decoded here, without the decoder's library.
-  if (path.ends_with(".qoi")) {
-    return readQoiFile(path);
-  }
-  if (path.ends_with(".webp")) {
-    if (auto picture = readWebpFile(path)) {
-      return picture;
-    }
-  }
-  const PictureFunctions* decoder = pictureFunctions();
-  SDL_Surface* loaded = decoder != nullptr ? decoder->load(path.c_str()) : nullptr;
-  if (loaded == nullptr) {
-    return std::nullopt;
-  }
-  Image out = imageFromSurface(loaded);
-  SDL_FreeSurface(loaded);
-  if (out.empty()) {
-    return std::nullopt;
-  }
-  return out;
+  return readWebpFile(path);
 }
 
 std::optional<Image> loadPicture(const std::string& path, int scale) {

@@ -60,10 +60,6 @@ bool WebpFunctions::bind(const LateLibrary& library) {
   return library.bind(getInfo, "WebPGetInfo") && library.bind(decodeInto, kDecodeInto);
 }
 
-bool PictureFunctions::bind(const LateLibrary& library) {
-  return library.bind(load, "IMG_Load");
-}
-
 const MixerFunctions* mixerFunctions() {
   return bound<MixerFunctions>(KESTRANO_LATE_MIXER);
 }
@@ -74,10 +70,6 @@ const FontFunctions* fontFunctions() {
 
 const WebpFunctions* webpFunctions() {
   return bound<WebpFunctions>(KESTRANO_LATE_WEBP);
-}
-
-const PictureFunctions* pictureFunctions() {
-  return bound<PictureFunctions>(KESTRANO_LATE_PICTURES);
 }
 
 }  // namespace kestrano::platform

@@ -1,13 +1,11 @@
 // The shared libraries the game opens when it first needs them rather than when the program
 // starts, and the functions it takes from each. The sound mixer and the font renderer bring a
-// score of codec and text-shaping libraries with them, the picture decoder the readers of a dozen
-// formats; loading and linking those before the window shows would keep the player waiting for
-// things the first frame does not use. Each library is named once, in the build's list
-// (cmake/LateLibraries.cmake), which also makes the package's dependencies: a library the game
-// opens is one the package brings.
+// score of codec and text-shaping libraries with them; loading and linking those before the window
+// shows would keep the player waiting for things the first frame does not use. Each library is
+// named once, in the build's list (cmake/LateLibraries.cmake), which also makes the package's
+// dependencies: a library the game opens is one the package brings.
 #pragma once
 
-#include <SDL_image.h>
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
 #include <webp/decode.h>
@@ -66,25 +64,18 @@ struct FontFunctions {
   bool bind(const LateLibrary& library);
 };
 
-// The WebP library's, taken when the first WebP picture is read: it is small and quick to open.
+// The WebP library's, taken when the first picture is read: it is small and quick to open.
 struct WebpFunctions {
   decltype(&WebPGetInfo) getInfo = nullptr;
   decltype(&WebPDecodeBGRAInto) decodeInto = nullptr;  // in the order of a Pixel in memory
   bool bind(const LateLibrary& library);
 };
 
-// The picture decoder's, taken when the first PNG is read.
-struct PictureFunctions {
-  decltype(&IMG_Load) load = nullptr;
-  bool bind(const LateLibrary& library);
-};
-
 // Each library's functions, its library opened at the first call, once, by whichever thread calls
 // first (the others wait for it); null when the library or one of its functions is missing, and
-// the game then goes without: silent, without texts, or without the pictures it cannot read.
+// the game then goes without: silent, without texts, or without pictures.
 const MixerFunctions* mixerFunctions();
 const FontFunctions* fontFunctions();
 const WebpFunctions* webpFunctions();
-const PictureFunctions* pictureFunctions();
 
 }  // namespace kestrano::platform

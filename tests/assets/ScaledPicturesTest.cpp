@@ -39,11 +39,11 @@ fs::path languageFolder(const std::string& language) {
   return french(language) ? pictures : pictures / language;
 }
 
-// The PNG pictures of a language at 1x: every picture for French, those with words for another.
+// The pictures of a language at 1x: every picture for French, those with words for another.
 std::vector<std::string> picturesAt1x(const std::string& language) {
   std::vector<std::string> names;
   for (const fs::directory_entry& e : fs::directory_iterator(languageFolder(language))) {
-    if (e.is_regular_file() && e.path().extension() == assets::kPngExtension) {
+    if (e.is_regular_file() && e.path().extension() == assets::kPictureExtension) {
       names.push_back(e.path().filename().string());
     }
   }

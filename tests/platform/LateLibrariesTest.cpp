@@ -40,7 +40,6 @@ TEST(LateLibrary, EveryLibraryOfTheListOpensWithEveryFunctionTheGameTakes) {
   EXPECT_NE(mixerFunctions(), nullptr) << KESTRANO_LATE_MIXER;
   EXPECT_NE(fontFunctions(), nullptr) << KESTRANO_LATE_FONTS;
   EXPECT_NE(webpFunctions(), nullptr) << KESTRANO_LATE_WEBP;
-  EXPECT_NE(pictureFunctions(), nullptr) << KESTRANO_LATE_PICTURES;
 }
 
 }  // namespace

@@ -14,22 +14,10 @@ using dialogs::DialogId;
 using namespace geometry;
 using testing::clickCell;
 using testing::fieldMatchesBoard;
+using testing::kOnePair;
 using testing::runFor;
 
 // clang-format off
-// 10 s
-const testing::BoardText kOnePair = {
-    "....................",
-    "....................",
-    "....................",
-    "....................",
-    ".....aa.............",
-    "....................",
-    "....................",
-    "....................",
-    ".#..................",
-    "....................",
-};
 // 30 s
 const testing::BoardText kNext = {
     "....................",

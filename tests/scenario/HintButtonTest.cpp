@@ -11,6 +11,7 @@ namespace {
 using namespace geometry;
 using testing::fieldMatchesBoard;
 using testing::handleQueued;
+using testing::kOnePair;
 using testing::runFor;
 
 // clang-format off
@@ -25,18 +26,6 @@ const testing::BoardText kTwoPairs = {
     "....................",
     "....................",
     "...........cc.......",
-    "....................",
-};
-const testing::BoardText kOnePair = {
-    "....................",
-    "....................",
-    "....................",
-    "....................",
-    ".....aa.............",
-    "....................",
-    "....................",
-    "....................",
-    ".#..................",
     "....................",
 };
 const testing::BoardText kNext = {

@@ -1,6 +1,7 @@
-// Runs a piece of a test in a child process whose file writes stop at a few bytes, as on a full
-// disk. Permission bits do not stop the superuser, who runs the tests on the build machines; the
-// file-size limit does, so a test of a write that must fail means something there too.
+// File writes that stop at a few bytes, as on a full disk: for a piece of a test run in a child
+// process, or for a while in the test's own. Permission bits do not stop the superuser, who runs
+// the tests on the build machines; the file-size limit does, so a test of a write that must fail
+// means something there too.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -58,9 +59,38 @@ inline void writeToEnd(int fd, const std::string& text) {
 
 }  // namespace detail
 
+// For as long as it lives, a file this process writes stops at `limitBytes`: a write past it fails
+// with "file too large" instead of ending the process. For a piece of a test whose effects on the
+// test's own objects are checked after it (a game's state); the test writes no file meanwhile.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t limitBytes = kFileSizeLimitBytes)
+      : previousHandler_(std::signal(SIGXFSZ, SIG_IGN)) {
+    if (::getrlimit(RLIMIT_FSIZE, &saved_) != 0) return;
+    rlimit small = saved_;
+    small.rlim_cur = limitBytes;
+    set_ = ::setrlimit(RLIMIT_FSIZE, &small) == 0;
+  }
+  ~FileSizeLimit() {
+    if (set_) ::setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, previousHandler_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+  // Whether the limit holds: a test that relies on it asserts this first.
+  bool set() const { return set_; }
+
+ private:
+  void (*previousHandler_)(int);
+  rlimit saved_{};
+  bool set_ = false;
+};
+
 // The work must not use the test framework's checks: they would be lost with the child. It
-// returns what the parent should check instead.
-inline ChildRun runWithFileSizeLimit(const std::function<std::string()>& work) {
+// returns what the parent should check instead. A file it writes stops at `limitBytes`.
+inline ChildRun runWithFileSizeLimit(const std::function<std::string()>& work,
+                                     rlim_t limitBytes = kFileSizeLimitBytes) {
   ChildRun run;
   int resultPipe[2];
   int errorPipe[2];
@@ -80,12 +110,8 @@ inline ChildRun runWithFileSizeLimit(const std::function<std::string()>& work) {
     ::close(errorPipe[0]);
     ::dup2(errorPipe[1], STDERR_FILENO);
     ::close(errorPipe[1]);
-    // Past the limit a write fails with "file too large" instead of ending the process.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit{};
-    ::getrlimit(RLIMIT_FSIZE, &limit);
-    limit.rlim_cur = kFileSizeLimitBytes;
-    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) {
+    const FileSizeLimit limit(limitBytes);
+    if (!limit.set()) {
       ::_exit(2);
     }
     const std::string result = work();
