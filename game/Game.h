@@ -8,9 +8,9 @@
 #include "game/GameState.h"
 #include "game/MainWindow.h"
 #include "game/Pictures.h"
-#include "platform/Random.h"
 #include "platform/SoundControl.h"
 #include "platform/WindowSystem.h"
+#include "rules/Random.h"
 #include "rules/Translations.h"
 
 namespace kestrano {
