@@ -13,7 +13,7 @@
 //   M, S            the music, the sound effects, off and on again (kept for the next runs)
 #pragma once
 
-#include "platform/WindowSystem.h"
+#include "platform/Elements.h"
 
 namespace kestrano {
 

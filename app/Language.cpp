@@ -29,21 +29,21 @@ StartLanguage startLanguage(
     const std::optional<std::string>& option,
     const std::function<std::optional<std::string>(const char*)>& environment,
     const std::string& localeFolder) {
-  const std::vector<std::string> available = platform::availableLanguages(localeFolder);
+  const std::vector<std::string> available = availableLanguages(localeFolder);
   StartLanguage start;
-  start.language.code = platform::chooseLanguage({option, environment}, available);
-  if (start.language.code == platform::kSourceLanguage) {
-    if (option && languagePart(*option) != platform::kSourceLanguage) {
+  start.language.code = chooseLanguage({option, environment}, available);
+  if (start.language.code == kSourceLanguage) {
+    if (option && languagePart(*option) != kSourceLanguage) {
       start.warning = "Kestrano: no language \"" + *option + "\" here (the game has " +
                       languageList(available) + "); it speaks French.\n";
     }
     return start;
   }
   const std::string catalogue = localeFolder + start.language.code + ".mo";
-  if (auto texts = platform::Translations::readMo(catalogue)) {
+  if (auto texts = Translations::readMo(catalogue)) {
     start.language.texts = std::move(*texts);
   } else {
-    start.language.code = platform::kSourceLanguage;
+    start.language.code = kSourceLanguage;
     start.warning =
         "Kestrano: the catalogue " + catalogue + " cannot be read; the game speaks French.\n";
   }

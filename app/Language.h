@@ -10,7 +10,7 @@
 namespace kestrano {
 
 struct StartLanguage {
-  platform::Language language;
+  Language language;
   std::string warning;  // a line for standard error, or empty
 };
 

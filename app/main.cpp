@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
   platform::SoundControl sound(backend);
   platform::Random random(randomSeed());
   Game game(ws, sound, random, appFolder, std::move(language.language));
-  const platform::Translations& tr = game.language.texts;
+  const Translations& tr = game.language.texts;
   // TRANSLATORS: the window's caption in the task bar: the game's name.
   if (const std::string caption(tr("Kestrano")); caption != options.caption) {
     backend.setCaption(caption);

@@ -13,7 +13,7 @@ constexpr std::int32_t kSecondsPerMinute = 60;
 
 // TRANSLATORS: a line of the best-times list: the tableau's number, its best time and the name
 // of its holder. Keep the three slots; set them out as the language writes such a line.
-constexpr const char* kListLine = platform::translatable("{tableau} : {time}  {name}");
+constexpr const char* kListLine = translatable("{tableau} : {time}  {name}");
 
 // n written with at least `width` digits, leading zeros added.
 std::string zeroPadded(int n, std::size_t width) {
@@ -27,9 +27,9 @@ std::string zeroPadded(int n, std::size_t width) {
 // The line of a held tableau once its name is set to its 16 stored characters (in the code page
 // of the files or in UTF-8: the line keeps the name's bytes).
 std::string heldLine(int tableau, std::int32_t seconds, std::string_view name,
-                     const platform::Translations& tr) {
+                     const Translations& tr) {
   std::string line = " ";
-  line += platform::fillSlots(
+  line += fillSlots(
       kListLine, tr(kListLine),
       {{"tableau", zeroPadded(tableau, 3)}, {"time", formatTime(seconds, tr)}, {"name", name}});
   return line;
@@ -57,7 +57,7 @@ std::array<int, 3> bestNoticeDigits(std::int32_t seconds) {
   return {t / kSecondsPerMinute, s / 10, s % 10};
 }
 
-std::string formatTime(std::int32_t seconds, const platform::Translations& tr) {
+std::string formatTime(std::int32_t seconds, const Translations& tr) {
   // Records are never negative; a damaged one reads as no time at all rather than as nonsense.
   const std::int32_t t = std::max(seconds, 0);
   std::string text = " ";  // the number conversion's place for a sign
@@ -83,7 +83,7 @@ std::string listLine(int tableau, std::int32_t seconds, std::string_view bestNam
 }
 
 std::string listLine(int tableau, std::int32_t seconds, std::string_view bestName,
-                     const platform::Translations& tr) {
+                     const Translations& tr) {
   if (!hasHolder(bestName)) {
     return unheldLine(tableau);
   }

@@ -22,7 +22,7 @@ std::array<int, 3> bestNoticeDigits(std::int32_t seconds);
 // A time as the list writes it: the whole minutes after one space, "min ", the seconds in two
 // digits, "s". 125 gives " 2min 05s", 900 gives " 15min 00s". The words "min" and "s" are in
 // the language of `tr`, the numbers as they are.
-std::string formatTime(std::int32_t seconds, const platform::Translations& tr = {});
+std::string formatTime(std::int32_t seconds, const Translations& tr = {});
 
 // Whether a stored best name is someone's: not the no-holder marker, and not blank.
 bool hasHolder(std::string_view bestName);
@@ -35,6 +35,6 @@ std::string listLine(int tableau, std::int32_t seconds, std::string_view bestNam
 // The same line as the player reads it, in UTF-8 (the name turned from the code page of the
 // files), set out and worded in the language of `tr`.
 std::string listLine(int tableau, std::int32_t seconds, std::string_view bestName,
-                     const platform::Translations& tr);
+                     const Translations& tr);
 
 }  // namespace kestrano::dialogs

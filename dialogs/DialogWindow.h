@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "dialogs/DialogLayout.h"
+#include "platform/Controls.h"
+#include "platform/Elements.h"
+#include "platform/Window.h"
 #include "platform/WindowSystem.h"
 
 namespace kestrano {

@@ -9,7 +9,7 @@
 namespace kestrano {
 
 Game::Game(platform::WindowSystem& ws, platform::SoundControl& sound, platform::Random& random,
-           const std::string& appFolder, platform::Language spoken)
+           const std::string& appFolder, Language spoken)
     : ws(ws),
       sound(sound),
       random(random),

@@ -8,9 +8,9 @@
 #include "game/GameState.h"
 #include "game/MainWindow.h"
 #include "game/Pictures.h"
-#include "platform/Random.h"
 #include "platform/SoundControl.h"
 #include "platform/WindowSystem.h"
+#include "rules/Random.h"
 #include "rules/Translations.h"
 
 namespace kestrano {
@@ -19,19 +19,19 @@ struct Game {
   // appFolder: the program's folder, with or without its trailing separator. `spoken`: the
   // language of every text the player reads, and of the pictures and pages with words in them.
   Game(platform::WindowSystem& ws, platform::SoundControl& sound, platform::Random& random,
-       const std::string& appFolder, platform::Language spoken = {});
+       const std::string& appFolder, Language spoken = {});
 
   // The file `path` names (a picture, the help page, the catalogue page) in the game's language,
   // or the French file where the language has none of its own.
   std::string languageFile(const std::string& path) const {
-    return platform::languageFile(path, language.code);
+    return kestrano::languageFile(path, language.code);
   }
 
   platform::WindowSystem& ws;
   platform::SoundControl& sound;
   platform::Random& random;
   GameState state;
-  const platform::Language language;
+  const Language language;
   Pictures pictures;
   MainWindow fdJong;
 };

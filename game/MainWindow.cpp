@@ -20,8 +20,7 @@ constexpr platform::Pixel kBestMarkerColour = platform::rgb(255, 0, 0);
 
 }  // namespace
 
-MainWindow::MainWindow(platform::WindowSystem& ws, const Pictures& pictures,
-                       const platform::Translations& tr)
+MainWindow::MainWindow(platform::WindowSystem& ws, const Pictures& pictures, const Translations& tr)
     : window(ws, "fdJong", pictures.background.copy()),
       mnuJeu(window.add<ClickArea>(rectOf(kMnuJeu))),
       mnuPropos(window.add<ClickArea>(rectOf(kMnuPropos))),

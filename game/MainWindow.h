@@ -10,6 +10,9 @@
 #include "game/Geometry.h"
 #include "game/MenuLayout.h"
 #include "game/Pictures.h"
+#include "platform/Elements.h"
+#include "platform/Timer.h"
+#include "platform/Window.h"
 #include "platform/WindowSystem.h"
 #include "rules/FileList.h"
 #include "rules/Translations.h"
@@ -22,8 +25,7 @@ inline constexpr int kClockIntervalMs = 1000;
 class MainWindow {
  public:
   // `tr` gives the tooltips in the game's language.
-  MainWindow(platform::WindowSystem& ws, const Pictures& pictures,
-             const platform::Translations& tr);
+  MainWindow(platform::WindowSystem& ws, const Pictures& pictures, const Translations& tr);
 
   platform::Window window;
 

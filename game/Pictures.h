@@ -18,10 +18,10 @@ class LatePicture {
  public:
   LatePicture() = default;
   // `path` names the French file; the picture is read from the language's own file when it has
-  // one (see platform::languageFile).
+  // one (see languageFile).
   // The picture is read as drawn at `scale` (see platform::loadPicture).
   LatePicture(std::string path, int width, int height, platform::Pixel fallback,
-              std::string language = std::string(platform::kSourceLanguage), int scale = 1);
+              std::string language = std::string(kSourceLanguage), int scale = 1);
   const platform::Image& get() const;
   operator const platform::Image&() const { return get(); }
   // A copy of its own for a user that draws on it, decoded from the file (or the stand-in) when
@@ -50,11 +50,10 @@ struct Pictures {
 };
 
 // Loads the pictures from `folder` (ending in a separator), in `language` where it has pictures
-// of its own (see platform::languageFile), as drawn at `scale`, the window system's. A missing or
+// of its own (see languageFile), as drawn at `scale`, the window system's. A missing or
 // damaged file gives a plain picture of the right size, so the game still runs.
 Pictures loadPictures(const std::string& folder,
-                      const std::string& language = std::string(platform::kSourceLanguage),
-                      int scale = 1);
+                      const std::string& language = std::string(kSourceLanguage), int scale = 1);
 
 // The picture `path` names, as drawn at `scale`, when it is width x height game pixels; a plain
 // one of that size, all `fallback`, when it is missing, damaged or of another size.

@@ -1,7 +1,9 @@
 // The list box: its lines, the selection moved by the mouse and the keys, and its scroll bar.
+#include "platform/Controls.h"
+
 #include <algorithm>
 
-#include "platform/WindowSystem.h"
+#include "platform/Elements.h"
 #include "rules/CodePage.h"
 
 namespace kestrano::platform {

@@ -1,8 +1,13 @@
 // The text box: its caret and selection, the keys and the mouse that move them, the clipboard,
 // and the caret's blink.
+#include "platform/Controls.h"
+
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/Elements.h"
+#include "platform/Timer.h"
+#include "platform/Window.h"
 #include "platform/WindowSystem.h"
 #include "rules/CodePage.h"
 

@@ -89,7 +89,7 @@ constexpr std::size_t kLineBytes = 1 + kTimeDigits + kNameLength + 1 + 2;
 constexpr std::size_t kMostBestTimesBytes = 16 * 1024;
 static_assert(kMostBestTimesBytes > kTableauSlots * kLineBytes);
 
-constexpr platform::FileKind kBestTimesKind{kMostBestTimesBytes, isBestTimesFile};
+constexpr FileKind kBestTimesKind{kMostBestTimesBytes, isBestTimesFile};
 
 }  // namespace
 
@@ -119,7 +119,7 @@ void keepBetterRecords(Records& records, const Records& other, int count) {
 }
 
 ScoresPaths userScoresPaths() {
-  return {platform::desktopFolder("XDG_DATA_HOME", kFallbackDataHome)};
+  return {desktopFolder("XDG_DATA_HOME", kFallbackDataHome)};
 }
 
 std::string scoresFolderOf(const ScoresPaths& paths) {
@@ -147,7 +147,7 @@ void prepareScoresFolder(PlayerData& state, const ScoresPaths& paths) {
     return;
   }
   state.dataFolder = scores.string() + "/";
-  platform::removeLeftoverTemporaries(state.dataFolder);
+  removeLeftoverTemporaries(state.dataFolder);
   std::fill_n(state.bestTimes.begin(), kTableauCount, kNoRecordTime);
   std::fill_n(state.bestNames.begin(), kTableauCount, std::string(kNoHolder));
 
@@ -159,7 +159,7 @@ void prepareScoresFolder(PlayerData& state, const ScoresPaths& paths) {
   if (fs::status(file, error).type() != fs::file_type::not_found) {
     return;
   }
-  if (!platform::writeFileAtomically(file, formatBestTimes(state), error, kBestTimesKind)) {
+  if (!writeFileAtomically(file, formatBestTimes(state), error, kBestTimesKind)) {
     // The folder is kept: falling back to the current folder would hide the player's saved
     // parties for the whole run, and the records are only defaults so far.
     std::fprintf(stderr,
@@ -172,7 +172,7 @@ void prepareScoresFolder(PlayerData& state, const ScoresPaths& paths) {
 void readBestTimes(PlayerData& state) {
   const std::string file = state.dataFolder + state.bestTimesFile;
   std::error_code error;
-  if (const auto bytes = platform::readWholeFile(file, error, kMostBestTimesBytes)) {
+  if (const auto bytes = readWholeFile(file, error, kMostBestTimesBytes)) {
     readBestTimesFrom(*bytes, state);
     return;
   }
@@ -200,8 +200,8 @@ bool writeBestTimes(PlayerData& state, std::error_code& error) {
   }
   const std::string file = state.dataFolder + state.bestTimesFile;
   bool written = false;
-  platform::withFolderLock(state.dataFolder, [&] {
-    if (const auto bytes = platform::readWholeFile(file, error, kMostBestTimesBytes)) {
+  withFolderLock(state.dataFolder, [&] {
+    if (const auto bytes = readWholeFile(file, error, kMostBestTimesBytes)) {
       Records onDisk;  // every tableau without a record, then what the file holds
       readBestTimesFrom(*bytes, onDisk);
       keepBetterRecords(state, onDisk, state.layoutCount);
@@ -211,7 +211,7 @@ bool writeBestTimes(PlayerData& state, std::error_code& error) {
       state.bestTimesInMemoryOnly = true;
       return;
     }
-    written = platform::writeFileAtomically(file, formatBestTimes(state), error, kBestTimesKind);
+    written = writeFileAtomically(file, formatBestTimes(state), error, kBestTimesKind);
   });
   if (written) {
     return true;

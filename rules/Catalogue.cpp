@@ -14,7 +14,7 @@ Catalogue catalogueFromBytes(std::span<const std::uint8_t> bytes) {
 }
 
 std::vector<std::uint8_t> embeddedCatalogue() {
-  return platform::loadResource(kCatalogueResourceType, kCatalogueResourceId);
+  return loadResource(kCatalogueResourceType, kCatalogueResourceId);
 }
 
 void loadCatalogue(Layouts& layouts) {

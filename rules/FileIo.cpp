@@ -17,7 +17,7 @@
 #include <cstdlib>
 #include <ctime>
 
-namespace kestrano::platform {
+namespace kestrano {
 namespace {
 
 constexpr mode_t kNewFileMode = 0666;  // narrowed by the user's umask, like any file the user makes
@@ -283,7 +283,9 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes, std::e
   // kept private is not readable by others for even a moment.
   struct stat old {};
   const bool replacing = ::lstat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
-  const mode_t mode = replacing ? (old.st_mode & kPermissionBits) : kNewFileMode;
+  // Its owner may always read it: a party written over a file without read rights would
+  // otherwise never load again.
+  const mode_t mode = replacing ? ((old.st_mode & kPermissionBits) | S_IRUSR) : kNewFileMode;
   const std::optional<std::string> temporary =
       writeTemporary(target, bytes, mode, replacing, error);
   if (!temporary) {
@@ -425,4 +427,4 @@ void withFolderLock(const std::string& folder, const std::function<void()>& acti
   }
 }
 
-}  // namespace kestrano::platform
+}  // namespace kestrano

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <system_error>
 
-namespace kestrano::platform {
+namespace kestrano {
 
 // The largest file read when none is named: the game's pictures and catalogues.
 inline constexpr std::size_t kNoSizeLimit = static_cast<std::size_t>(-1);
@@ -36,7 +36,7 @@ std::optional<std::string> readWholeFile(const std::string& path, std::error_cod
 // Writes the bytes to a new file beside `path`, flushes it to the disk and renames it over
 // `path`. A crash or a full disk part-way leaves the previous file whole. False when the file
 // could not be replaced; the old file is then untouched and no stray file is left behind.
-// The replaced file keeps its permission bits.
+// The replaced file keeps its permission bits, its owner's right to read it added.
 // When `path` is a symbolic link, the link stays and the file it finally leads to is replaced
 // only when that file is one of `kind`'s own: a player who keeps the data in a synced folder
 // through a link keeps that working. A link to any other file, to nothing, or to a file that
@@ -80,4 +80,4 @@ void withFolderLock(const std::string& folder, const std::function<void()>& acti
 // anything is left as it is.
 void removeEmptyFile(const std::string& path);
 
-}  // namespace kestrano::platform
+}  // namespace kestrano

@@ -1,7 +1,7 @@
 // Finds a resource built into the program.
 #include "rules/Resources.h"
 
-namespace kestrano::platform {
+namespace kestrano {
 
 std::vector<std::uint8_t> loadResource(std::string_view type, int id) {
   for (const EmbeddedResource& r : embeddedResources()) {
@@ -12,4 +12,4 @@ std::vector<std::uint8_t> loadResource(std::string_view type, int id) {
   return {};
 }
 
-}  // namespace kestrano::platform
+}  // namespace kestrano

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace kestrano::platform {
+namespace kestrano {
 
 struct EmbeddedResource {
   const char* type;
@@ -22,4 +22,4 @@ const std::vector<EmbeddedResource>& embeddedResources();
 // The bytes of resource (type, id); empty when the program holds no such resource.
 std::vector<std::uint8_t> loadResource(std::string_view type, int id);
 
-}  // namespace kestrano::platform
+}  // namespace kestrano

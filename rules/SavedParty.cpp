@@ -19,7 +19,7 @@ constexpr const char* kLineEnd = "\r\n";
 constexpr std::size_t kMostPartyBytes = 8 * 1024;
 static_assert(kMostPartyBytes > 2 + 16 + 2 + kTableauSlots * 9);
 
-constexpr platform::FileKind kPartyKind{kMostPartyBytes, isPartyFile};
+constexpr FileKind kPartyKind{kMostPartyBytes, isPartyFile};
 
 std::optional<bool> readFlag(std::string_view item) {
   if (item == kSolvedFlag) {
@@ -40,8 +40,8 @@ bool keepDamagedFile(PlayerData& state, const std::string& path, std::error_code
   // What the file holds now is kept as a copy; a file that cannot be read moves aside whole.
   std::error_code readError;
   const std::optional<std::string> bytes =
-      platform::readWholeFile(path, readError, kMostPartyBytes);
-  const auto kept = platform::keepFileAside(path, bytes, kDamagedEnding, error);
+      readWholeFile(path, readError, kMostPartyBytes);
+  const auto kept = keepFileAside(path, bytes, kDamagedEnding, error);
   if (!kept && error != std::errc::no_such_file_or_directory) {
     return false;
   }
@@ -71,7 +71,7 @@ bool saveParty(PlayerData& state, std::error_code& error) {
   } else {
     const std::string path = partyFilePath(state.dataFolder, state.partyName);
     if (keepDamagedFile(state, path, error) &&
-        platform::writeFileAtomically(path, formatParty(state), error, kPartyKind)) {
+        writeFileAtomically(path, formatParty(state), error, kPartyKind)) {
       return true;
     }
   }
@@ -88,7 +88,7 @@ bool loadParty(PlayerData& state) {
   std::error_code error = std::make_error_code(std::errc::no_such_file_or_directory);
   if (isUsablePartyName(state.partyName)) {
     path = partyFilePath(state.dataFolder, state.partyName);
-    bytes = platform::readWholeFile(path, error, kMostPartyBytes);
+    bytes = readWholeFile(path, error, kMostPartyBytes);
   }
   state.damagedPartyFile.clear();
   if (!bytes) {
@@ -117,14 +117,14 @@ bool createPartyFile(const std::string& dataFolder, std::string_view partyName,
     error = std::make_error_code(std::errc::invalid_argument);
     return false;
   }
-  return platform::createNewEmptyFile(partyFilePath(dataFolder, partyName), error);
+  return createNewEmptyFile(partyFilePath(dataFolder, partyName), error);
 }
 
 void releasePartyFile(const std::string& dataFolder, std::string_view partyName) {
   if (!isUsablePartyName(partyName)) {
     return;
   }
-  platform::removeEmptyFile(partyFilePath(dataFolder, partyName));
+  removeEmptyFile(partyFilePath(dataFolder, partyName));
 }
 
 std::string formatParty(const PlayerData& state) {

@@ -31,7 +31,7 @@ bool isSettingsFile(std::string_view bytes) {
   return !bytes.empty() && parseSettings(bytes).has_value();
 }
 
-constexpr platform::FileKind kSettingsKind{kMostSettingsBytes, isSettingsFile};
+constexpr FileKind kSettingsKind{kMostSettingsBytes, isSettingsFile};
 
 std::optional<bool> onOrOff(std::string_view value) {
   if (value == kOn) return true;
@@ -42,7 +42,7 @@ std::optional<bool> onOrOff(std::string_view value) {
 }  // namespace
 
 std::string userSettingsFile() {
-  const std::string config = platform::desktopFolder("XDG_CONFIG_HOME", kFallbackConfigHome);
+  const std::string config = desktopFolder("XDG_CONFIG_HOME", kFallbackConfigHome);
   if (config.empty()) {
     return {};
   }
@@ -87,9 +87,9 @@ std::string formatSettings(const SoundSettings& settings) {
 }
 
 SoundSettings readSettings(const std::string& file) {
-  platform::removeLeftoverTemporaries(std::filesystem::path(file).parent_path().string());
+  removeLeftoverTemporaries(std::filesystem::path(file).parent_path().string());
   std::error_code error;
-  const std::optional<std::string> bytes = platform::readWholeFile(file, error, kMostSettingsBytes);
+  const std::optional<std::string> bytes = readWholeFile(file, error, kMostSettingsBytes);
   if (!bytes) {
     if (error != std::errc::no_such_file_or_directory) {
       std::fprintf(stderr, "Kestrano: the settings file %s cannot be read (%s); sound is on.\n",
@@ -111,7 +111,7 @@ bool writeSettings(const std::string& file, const SoundSettings& settings) {
     std::filesystem::create_directories(folder, error);
   }
   if (!error &&
-      platform::writeFileAtomically(file, formatSettings(settings), error, kSettingsKind)) {
+      writeFileAtomically(file, formatSettings(settings), error, kSettingsKind)) {
     return true;
   }
   std::fprintf(stderr, "Kestrano: the settings could not be written to %s (%s).\n", file.c_str(),

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
-namespace kestrano::platform {
+namespace kestrano {
 
 namespace {
 
@@ -183,4 +183,4 @@ std::vector<std::string> availableLanguages(const std::string& folder) {
   return languages;
 }
 
-}  // namespace kestrano::platform
+}  // namespace kestrano

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-namespace kestrano::platform {
+namespace kestrano {
 
 // The game's own language, the one its sources are written in.
 inline constexpr std::string_view kSourceLanguage = "fr";
@@ -97,4 +97,4 @@ std::string chooseLanguage(const LanguageSources& sources, std::span<const std::
 // `folder`, in the order of their names.
 std::vector<std::string> availableLanguages(const std::string& folder);
 
-}  // namespace kestrano::platform
+}  // namespace kestrano

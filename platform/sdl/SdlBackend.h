@@ -1,8 +1,8 @@
 // The real desktop through SDL2: one borderless window, the frame composed straight into the
 // window's surface (or, where the surface's pixels will not do, composed apart and copied into it;
-// widened to the window's scale above the pictures' largest scale), input
-// events with their places turned back into game pixels, the pointer shapes, and sound through
-// SDL2_mixer.
+// widened to the window's scale above the pictures' largest scale), input events with their
+// places turned back into game pixels (SdlInput.cpp), the pointer shapes, and sound through
+// SDL2_mixer (SdlAudio.h).
 #pragma once
 
 #include <map>
@@ -17,28 +17,8 @@ struct SDL_Window;
 struct SDL_Surface;
 union SDL_Event;
 struct SDL_Cursor;
-struct Mix_Chunk;
-typedef struct _Mix_Music Mix_Music;
 
 namespace kestrano::platform {
-
-class SdlAudio : public AudioOutput {
- public:
-  SdlAudio();
-  ~SdlAudio() override;
-  bool open() const { return open_; }
-  void playEffect(const std::string& path) override;
-  void stopEffect() override;
-  void playMusic(const std::string& path, bool loop) override;
-  void stopMusic() override;
-
- private:
-  struct Mixer;
-  std::unique_ptr<Mixer> mix_;
-  bool open_ = false;
-  std::map<std::string, Mix_Chunk*> effects_;
-  Mix_Music* music_ = nullptr;
-};
 
 class SdlBackend : public Backend {
  public:

@@ -1,43 +1,18 @@
-// Text pictures drawn with SDL2_ttf (which needs no video device, so tests use it too).
-#include <SDL_ttf.h>
-
+// Text pictures drawn with SDL2_ttf (which needs no video device, so tests use it too), opened
+// when the first text is drawn or measured (see LateLibraries.h).
 #include <algorithm>
 #include <cmath>
 #include <list>
 #include <map>
 
 #include "platform/Text.h"
-#include "platform/sdl/LateLibrary.h"
+#include "platform/sdl/LateLibraries.h"
 #include "platform/sdl/SurfaceImage.h"
 
 namespace kestrano::platform {
 namespace {
 
 constexpr std::size_t kCacheSize = 64;
-
-// The font renderer's library, by the name the system's loader knows it. It is opened when the
-// first text is drawn or measured (see LateLibrary): the window at rest shows none.
-constexpr const char* kFontLibrary = "libSDL2_ttf-2.0.so.0";
-
-struct FontFunctions {
-  decltype(&TTF_WasInit) wasInit = nullptr;
-  decltype(&TTF_Init) init = nullptr;
-  decltype(&TTF_OpenFont) openFont = nullptr;
-  decltype(&TTF_CloseFont) closeFont = nullptr;
-  decltype(&TTF_RenderUTF8_Blended) renderBlended = nullptr;
-  decltype(&TTF_RenderUTF8_Blended_Wrapped) renderBlendedWrapped = nullptr;
-  decltype(&TTF_FontLineSkip) lineSkip = nullptr;
-  decltype(&TTF_SizeUTF8) sizeUtf8 = nullptr;
-
-  // False when the library or one of its functions is missing: texts are then left out.
-  bool bind(const LateLibrary& library) {
-    return library.bind(wasInit, "TTF_WasInit") && library.bind(init, "TTF_Init") &&
-           library.bind(openFont, "TTF_OpenFont") && library.bind(closeFont, "TTF_CloseFont") &&
-           library.bind(renderBlended, "TTF_RenderUTF8_Blended") &&
-           library.bind(renderBlendedWrapped, "TTF_RenderUTF8_Blended_Wrapped") &&
-           library.bind(lineSkip, "TTF_FontLineSkip") && library.bind(sizeUtf8, "TTF_SizeUTF8");
-  }
-};
 
 struct CacheKey {
   std::string text;
@@ -54,7 +29,7 @@ struct TextRenderer::Impl {
   int scale = 1;
   bool tried = false;
   bool ready = false;
-  FontFunctions ttf;
+  const FontFunctions* ttf = nullptr;
   std::map<Font, TTF_Font*> fonts;
   std::list<std::pair<CacheKey, Image>> cache;  // most recent first
 
@@ -62,7 +37,8 @@ struct TextRenderer::Impl {
   bool start() {
     if (!tried) {
       tried = true;
-      ready = ttf.bind(LateLibrary(kFontLibrary)) && (ttf.wasInit() > 0 || ttf.init() == 0);
+      ttf = fontFunctions();
+      ready = ttf != nullptr && (ttf->wasInit() > 0 || ttf->init() == 0);
     }
     return ready;
   }
@@ -77,7 +53,7 @@ struct TextRenderer::Impl {
     const std::string path =
         folder + (f.bold ? "LiberationSans-Bold.ttf" : "LiberationSans-Regular.ttf");
     const int pixels = static_cast<int>(std::lround(f.points * 96.0 / 72.0));
-    TTF_Font* loaded = ttf.openFont(path.c_str(), pixels);
+    TTF_Font* loaded = ttf->openFont(path.c_str(), pixels);
     fonts[f] = loaded;
     return loaded;
   }
@@ -91,7 +67,7 @@ TextRenderer::TextRenderer(std::string fontFolder, int scale) : impl_(std::make_
 TextRenderer::~TextRenderer() {
   for (auto& [font, f] : impl_->fonts) {
     if (f != nullptr) {
-      impl_->ttf.closeFont(f);
+      impl_->ttf->closeFont(f);
     }
   }
 }
@@ -115,7 +91,7 @@ Image TextRenderer::render(const std::string& utf8, const Font& font, Pixel colo
   }
   const SDL_Color c{static_cast<Uint8>(colour >> 16), static_cast<Uint8>(colour >> 8),
                     static_cast<Uint8>(colour), 255};
-  const FontFunctions& ttf = impl_->ttf;
+  const FontFunctions& ttf = *impl_->ttf;
   SDL_Surface* s = wrapWidth > 0 ? ttf.renderBlendedWrapped(f, utf8.c_str(), c,
                                                             static_cast<Uint32>(wrapWidth * k))
                                  : ttf.renderBlended(f, utf8.c_str(), c);
@@ -136,14 +112,14 @@ Image TextRenderer::render(const std::string& utf8, const Font& font, Pixel colo
 
 int TextRenderer::lineHeight(const Font& font) {
   TTF_Font* f = impl_->font(font);
-  return f != nullptr ? impl_->ttf.lineSkip(f) : static_cast<int>(font.points * 96 / 72 * 1.2);
+  return f != nullptr ? impl_->ttf->lineSkip(f) : static_cast<int>(font.points * 96 / 72 * 1.2);
 }
 
 int TextRenderer::textWidth(const std::string& utf8, const Font& font) {
   TTF_Font* f = impl_->font(font);
   int w = 0;
   int h = 0;
-  if (f == nullptr || utf8.empty() || impl_->ttf.sizeUtf8(f, utf8.c_str(), &w, &h) != 0) {
+  if (f == nullptr || utf8.empty() || impl_->ttf->sizeUtf8(f, utf8.c_str(), &w, &h) != 0) {
     return 0;
   }
   return w;

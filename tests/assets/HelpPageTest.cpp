@@ -177,8 +177,8 @@ TEST(HelpPage, TheEnglishPageShowsTheEnglishPictures) {
 // The English page quotes the menus and the dialogs with the words the English pictures show,
 // taken from the English catalogue, and gives the rules, the keys and the settings.
 TEST(HelpPage, TheEnglishPageNamesEveryMenuItemKeyAndDialogAsThePicturesDo) {
-  const std::optional<platform::Translations> english =
-      platform::Translations::readMo((kGameDir / "locale/en.mo").string());
+  const std::optional<Translations> english =
+      Translations::readMo((kGameDir / "locale/en.mo").string());
   ASSERT_TRUE(english.has_value());
   const std::string help = readFile(kEnglishHelp);
   auto quoted = [&](std::string_view french) {

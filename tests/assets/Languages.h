@@ -22,13 +22,13 @@ inline std::vector<std::string> split(const std::string& list) {
 
 // French, then every language with a catalogue.
 inline std::vector<std::string> everyLanguage() {
-  std::vector<std::string> all{std::string(platform::kSourceLanguage)};
+  std::vector<std::string> all{std::string(kSourceLanguage)};
   for (const std::string& l : split(KESTRANO_LANGUAGES)) all.push_back(l);
   return all;
 }
 
 inline bool french(const std::string& language) {
-  return language == platform::kSourceLanguage;
+  return language == kSourceLanguage;
 }
 
 }  // namespace kestrano::testing

@@ -39,11 +39,11 @@ fs::path languageFolder(const std::string& language) {
   return french(language) ? pictures : pictures / language;
 }
 
-// The PNG pictures of a language at 1x: every picture for French, those with words for another.
+// The pictures of a language at 1x: every picture for French, those with words for another.
 std::vector<std::string> picturesAt1x(const std::string& language) {
   std::vector<std::string> names;
   for (const fs::directory_entry& e : fs::directory_iterator(languageFolder(language))) {
-    if (e.is_regular_file() && e.path().extension() == assets::kPngExtension) {
+    if (e.is_regular_file() && e.path().extension() == assets::kPictureExtension) {
       names.push_back(e.path().filename().string());
     }
   }
@@ -130,7 +130,7 @@ const pictures::Fonts& fonts() {
 
 pictures::Words wordsOf(const std::string& language) {
   if (french(language)) return {};
-  std::optional<platform::Translations> catalogue = platform::Translations::readMo(
+  std::optional<Translations> catalogue = Translations::readMo(
       std::string(KESTRANO_GAME_DIR) + "/" + assets::kLocaleFolder + language + ".mo");
   EXPECT_TRUE(catalogue.has_value()) << language;
   return catalogue ? pictures::Words(*catalogue, language) : pictures::Words();

@@ -26,6 +26,7 @@
 #include "rules/Rules.h"
 #include "rules/SavedParty.h"
 #include "support/ClockBarCheck.h"
+#include "support/DialogPlace.h"
 #include "support/HeadlessGame.h"
 
 namespace kestrano::bot {
@@ -369,9 +370,7 @@ class Bot {
 
   // Where a dialog's click area lies in the window, the dialog centred over it.
   static std::pair<int, int> dialogPoint(DialogId dialog, Box r) {
-    const dialogs::DialogLayout& d = dialogs::dialogLayout(dialog);
-    return {(kWindowWidth - d.width) / 2 + r.x + r.w / 2,
-            (kWindowHeight - d.height) / 2 + r.y + r.h / 2};
+    return testing::dialogPointInWindow(dialog, r);
   }
   void clickButton(ButtonHandle button) {
     const auto [x, y] = dialogPoint(button.dialog(), button.button().rect);

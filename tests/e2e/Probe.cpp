@@ -36,9 +36,9 @@
 #include <thread>
 #include <vector>
 
-#include "platform/Random.h"
 #include "rules/Catalogue.h"
 #include "rules/Certificates.h"
+#include "rules/Random.h"
 
 namespace {
 

@@ -8,7 +8,7 @@ set -euo pipefail
 game=$1
 pictures=$(dirname "$game")/pictures
 source "$(dirname "$0")/lib.sh"
-e2e_require Xvfb xdotool import convert compare
+e2e_require Xvfb xdotool import convert compare identify
 e2e_display
 
 LANGUAGE=en LANG=C.UTF-8 "$game" &
@@ -16,7 +16,6 @@ pid=$!
 waitfor 30 findwindow || fail "the game's window did not appear ($(e2e_alive))"
 xdotool mousemove --sync 799 599
 
-differing() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
 # shot FILE X Y W H: that part of the window once it holds still.
 shot() {
   local x y
@@ -28,16 +27,15 @@ shot() {
 like() {
   convert "$pictures/en/$2" -crop "$5x$6+$3+$4" +repage "$work/english.png"
   convert "$pictures/$2" -crop "$5x$6+$3+$4" +repage "$work/french.png"
-  [ "$(differing "$work/english.png" "$work/french.png")" != 0 ] ||
-    fail "$2: the English and French pictures are alike there"
-  local unlike
-  unlike=$(differing "$1" "$work/english.png")
-  [ "$unlike" = 0 ] || fail "$2: $unlike pixels on the screen are not the English picture's"
+  differing "$work/english.png" "$work/french.png"
+  [ "$differ" != 0 ] || fail "$2: the English and French pictures are alike there"
+  differing "$1" "$work/english.png"
+  [ "$differ" = 0 ] || fail "$2: $differ pixels on the screen are not the English picture's"
 }
 
 # The title strip's buttons, "Game" and "About", as the background draws them.
 shot "$work/strip.png" 0 0 209 24
-like "$work/strip.png" background.png 0 0 209 24
+like "$work/strip.png" background.webp 0 0 209 24
 # Each menu, open with no row under the pointer: the first state of its column.
 menushown() {  # menushown BUTTON_X X W H PICTURE
   click "$1" 12
@@ -46,21 +44,22 @@ menushown() {  # menushown BUTTON_X X W H PICTURE
   like "$work/menu.png" "$5" 0 0 "$3" "$4"
   xdotool key Escape
 }
-menushown 50 0 192 125 menu_jeu_idle.png
-menushown 150 100 224 100 menu_propos.png
+menushown 50 0 192 125 menu_jeu_idle.webp
+menushown 150 100 224 100 menu_propos.webp
 # dialogshown KEYS FILE H: the dialog the keys open, in the middle of the window, is the top H rows
 # of its English face.
 dialogshown() {
-  shot "$work/before.png" 240 140 320 320
+  shot "$work/before.png" 240 140 320 "$3"
   xdotool key "$1"
   for _ in $(seq 25); do
     shot "$work/dialog.png" 240 140 320 "$3"
-    [ "$(differing "$work/dialog.png" "$work/before.png")" = 0 ] || break
+    differing "$work/dialog.png" "$work/before.png"
+    [ "$differ" = 0 ] || break
   done
   like "$work/dialog.png" "$2" 0 0 320 "$3"
 }
 # "Quitter" asks its question; then "Non" lets the game go on.
-dialogshown ctrl+q frmQuit.png 320
+dialogshown ctrl+q frmQuit.webp 320
 click 461 339
 sleep 0.5
 # The list of best times, from its menu row: its title strip (the list below it is the records');
@@ -69,13 +68,14 @@ shot "$work/before.png" 190 69 420 24
 menu 50 110
 for _ in $(seq 25); do
   shot "$work/list.png" 190 69 420 24
-  [ "$(differing "$work/list.png" "$work/before.png")" = 0 ] || break
+  differing "$work/list.png" "$work/before.png"
+  [ "$differ" = 0 ] || break
 done
-like "$work/list.png" frmListeBest.png 0 0 420 24
+like "$work/list.png" frmListeBest.webp 0 0 420 24
 click 597 80
 sleep 0.5
 # "Jouer" asks for a name: its face down to the name box, which the caret changes.
-dialogshown ctrl+n frmNom.png 140
+dialogshown ctrl+n frmNom.webp 140
 # Enter plays with no name; once the tableau is dealt, P pauses and the pause shows its face.
 shot "$work/before.png" 240 140 320 320
 xdotool key Return
@@ -85,9 +85,9 @@ for _ in $(seq 40); do
   xdotool key p
   sleep 0.3
   shot "$work/dialog.png" 240 140 320 320
-  cmp -s <(convert "$work/dialog.png" rgb:-) <(convert "$pictures/en/frmPause.png" rgb:-) &&
+  cmp -s <(convert "$work/dialog.png" rgb:-) <(convert "$pictures/en/frmPause.webp" rgb:-) &&
     { paused=yes; break; }
 done
 [ -n "$paused" ] || fail "P did not show the English pause"
-like "$work/dialog.png" frmPause.png 0 0 320 320
+like "$work/dialog.png" frmPause.webp 0 0 320 320
 echo "English pictures test passed"

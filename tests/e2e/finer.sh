@@ -10,7 +10,7 @@ game=$1
 probe=$2
 certificates=$3
 source "$(dirname "$0")/lib.sh"
-e2e_require Xvfb xdotool import convert compare
+e2e_require Xvfb xdotool import convert compare identify
 e2e_display 2000x1500
 
 seed=$("$probe" seed 0 24)
@@ -67,12 +67,12 @@ dealt 2
 
 for part in tile menu; do
   convert "$work/$part-2.ppm" -scale 50% "$work/$part-half.ppm"
-  peak=$(peak_difference "$work/$part-1.ppm" "$work/$part-half.ppm")
+  peak_difference "$work/$part-1.ppm" "$work/$part-half.ppm"
   [ "$peak" -le "$shrunk_tolerance" ] ||
     fail "at 2x, the $part shrunk is $peak levels off the 1x one, more than $shrunk_tolerance"
   convert "$work/$part-1.ppm" -sample 200% "$work/$part-doubled.ppm"
-  doubled=$(compare -metric AE "$work/$part-doubled.ppm" "$work/$part-2.ppm" null: 2>&1 || true)
-  [ "$doubled" != 0 ] || fail "at 2x, the $part shows the 1x pixels doubled"
-  echo "the $part at 2x: shrunk, $peak levels off the 1x one; $doubled pixels finer than the 1x ones doubled"
+  differing "$work/$part-doubled.ppm" "$work/$part-2.ppm"
+  [ "$differ" != 0 ] || fail "at 2x, the $part shows the 1x pixels doubled"
+  echo "the $part at 2x: shrunk, $peak levels off the 1x one; $differ pixels finer than the 1x ones doubled"
 done
 echo "finer test passed"

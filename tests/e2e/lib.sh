@@ -18,7 +18,11 @@
 #   e2e_stop SIGNAL          sends SIGNAL to the game and waits five seconds for it to end
 #   e2e_ended WHY            waits ten seconds for the game to end by itself, with code 0
 #   e2e_cpu_use LABEL        the game's processor time over ten seconds, and its threads'
-#   peak_difference A B      the largest difference of two pictures in one channel, in levels
+#   compare_pictures METRIC A B   imagemagick's compare in $compared; pictures it cannot compare
+#                            (missing, unreadable, of two sizes) fail the test
+#   differing A B            how many pixels of two pictures differ, in $differ
+#   peak_difference A B      the largest difference of two pictures in one channel, in levels,
+#                            in $peak
 #   hash X Y W H             a checksum of the window's pixels there (needs $probe), in the
 #                            game's pixels like every place here: times $e2e_scale on the window
 #   settled X Y W H          the region's checksum once two reads 0.15 s apart agree
@@ -66,7 +70,11 @@ e2e_shot() {
   local shot
   command -v import >/dev/null || return 0
   shot=$(mktemp --tmpdir kestrano-e2e-XXXXXX.png)
-  import -window root "$shot" 2>/dev/null && echo "last screen: $shot"
+  if import -window root "$shot" 2>/dev/null; then
+    echo "last screen: $shot"
+  else
+    rm -f "$shot"
+  fi
 }
 
 # Where a game that is still running stands: each thread's state and what it waits in, and its
@@ -148,7 +156,8 @@ still() {
   for _ in $(seq 20); do
     sleep 0.2
     import -window root -crop "$4x$5+$2+$3" +repage "$1"
-    [ "$(compare -metric AE "$1" "$work/still.ppm" null: 2>&1 || true)" = 0 ] && return 0
+    differing "$1" "$work/still.ppm"
+    [ "$differ" = 0 ] && return 0
     mv "$1" "$work/still.ppm"
   done
   fail "the window's picture does not hold still"
@@ -229,10 +238,36 @@ e2e_cpu_use() {
   done
 }
 
-# The largest difference between two pictures of the same size in one colour channel, in levels
-# (0 to 255), as imagemagick's compare measures it.
+# compare_pictures METRIC A B: imagemagick's compare of two pictures of one size by that metric,
+# what it prints in $compared. Two pictures it cannot compare fail the test, never reading as
+# "alike" or "they differ": a file missing or unreadable, or two sizes (compare would then measure
+# only the part they share).
+compared=
+compare_pictures() {
+  local size_a size_b status=0
+  size_a=$(identify -format '%w x %h' "$2" 2>&1) || fail "the picture $2 cannot be read: $size_a"
+  size_b=$(identify -format '%w x %h' "$3" 2>&1) || fail "the picture $3 cannot be read: $size_b"
+  [ "$size_a" = "$size_b" ] || fail "$2 is $size_a and $3 is $size_b: they cannot be compared"
+  # Its code: 0 alike, 1 they differ, 2 it could not compare them.
+  compared=$(compare -metric "$1" "$2" "$3" null: 2>&1) || status=$?
+  [ "$status" -le 1 ] || fail "$2 and $3 could not be compared: $compared"
+}
+# differing A B: how many pixels of two pictures of one size differ, in $differ.
+differ=
+differing() {
+  compare_pictures AE "$1" "$2"
+  # A large count comes in exponent form (1.92e+06).
+  [[ $compared =~ ^[0-9.]+(e[+][0-9]+)?$ ]] || fail "compare counted \"$compared\" pixels"
+  differ=$(awk -v n="$compared" 'BEGIN {printf "%d", n}')
+}
+# peak_difference A B: the largest difference of two pictures of one size in one colour channel,
+# in levels (0 to 255), in $peak.
+peak=
 peak_difference() {
-  { compare -metric PAE "$1" "$2" null: 2>&1 || true; } | awk -F'[()]' '{printf "%d\n", $2 * 255 + 0.5}'
+  compare_pictures PAE "$1" "$2"
+  # "the difference in the picture's own levels (the same as a fraction of the largest)"
+  [[ $compared =~ \(([0-9.]+(e-[0-9]+)?)\)$ ]] || fail "compare gave \"$compared\" as the peak"
+  peak=$(awk -v p="${BASH_REMATCH[1]}" 'BEGIN {printf "%d", p * 255 + 0.5}')
 }
 # The pictures' own tolerance: a picture drawn at 2x, shrunk by averaging each 2 x 2 square, is
 # its 1x twin within this many levels in every channel; one shifted by a pixel of its own is not.

@@ -24,7 +24,7 @@ done
 "$game" --help >"$work/out" 2>"$work/err" || { echo "--help did not end with code 0"; exit 1; }
 grep -q -- "--scale N" "$work/out" || { echo "the usage does not name --scale"; exit 1; }
 
-e2e_require Xvfb xdotool import convert compare
+e2e_require Xvfb xdotool import convert compare identify
 e2e_display 2000x1500
 
 geometry() { xdotool getwindowgeometry --shell "$win" | awk -F= '{v[$1]=$2} END{print v["X"], v["Y"], v["WIDTH"], v["HEIGHT"]}'; }
@@ -39,7 +39,6 @@ stop() {
   wait $pid || { echo "the game ended with an error ($*)"; exit 1; }
   pid=
 }
-differing() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
 # The window's picture as the screen shows it, once it holds still (at most four seconds).
 shot() {
   local x y w h
@@ -65,13 +64,13 @@ shot "$work/rest2.ppm"
 # 1x picture within the pictures' own tolerance in every channel, and it is not the 1x picture
 # doubled.
 convert "$work/rest2.ppm" -scale 50% "$work/rest2half.ppm"
-peak=$(peak_difference "$work/rest1.ppm" "$work/rest2half.ppm")
+peak_difference "$work/rest1.ppm" "$work/rest2half.ppm"
 [ "$peak" -le "$shrunk_tolerance" ] ||
   fail "at 2x, the window shrunk is $peak levels off the 1x one, more than $shrunk_tolerance"
 echo "the window at 2x, shrunk: $peak levels off the 1x one"
 convert "$work/rest1.ppm" -sample 200% "$work/rest1x2.ppm"
-doubled=$(differing "$work/rest1x2.ppm" "$work/rest2.ppm")
-[ "$doubled" != 0 ] || { echo "at 2x, the window shows the 1x pixels doubled"; exit 1; }
+differing "$work/rest1x2.ppm" "$work/rest2.ppm"
+[ "$differ" != 0 ] || { echo "at 2x, the window shows the 1x pixels doubled"; exit 1; }
 
 # Presses on the title strip. Its drag area is game pixels (209, 1) to (753, 22), so screen
 # pixels (418, 2) to (1507, 45) of the window; one screen pixel farther out is not in it.

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Elements.h"
+#include "platform/Window.h"
 #include "platform/WindowSystem.h"
 #include "platform/headless/HeadlessBackend.h"
 

@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/Controls.h"
+#include "platform/Elements.h"
+#include "platform/Timer.h"
+#include "platform/Window.h"
 #include "platform/WindowSystem.h"
 #include "platform/headless/HeadlessBackend.h"
 
@@ -444,7 +448,7 @@ TEST_F(PumpTest, ATooltipOfTheWindowBelowNeverShowsOverADialog) {
 TEST_F(PumpTest, OnlyWhatChangedIsComposedAgainAndShown) {
   main.surface.fill({0, 0, 800, 600}, rgb(10, 20, 30));
   PictureArea& area = main.add<PictureArea>(Rect{20, 40, 760, 520});
-  area.image().fill({0, 0, 760, 520}, rgb(200, 0, 0));
+  area.drawIn({0, 0, 760, 520}).fill({0, 0, 760, 520}, rgb(200, 0, 0));
   LineElement& line = main.add<LineElement>(700, 583, 700, 592, rgb(255, 0, 0));
   area.refresh();
   // Everything as a whole frame would show it.
@@ -457,7 +461,7 @@ TEST_F(PumpTest, OnlyWhatChangedIsComposedAgainAndShown) {
   EXPECT_TRUE(matchesWholeFrame());
 
   // One cell drawn in the area: that cell alone goes to the screen.
-  area.image().fill({100, 120, 40, 60}, rgb(0, 200, 0));
+  area.drawIn({100, 120, 40, 60}).fill({100, 120, 40, 60}, rgb(0, 200, 0));
   area.refresh();
   EXPECT_EQ(backend.lastChanged, (Rect{120, 160, 40, 60}));
   EXPECT_EQ(backend.lastFrame().at(125, 165), rgb(0, 200, 0));
@@ -495,7 +499,7 @@ TEST(ScaledPump, TheGamePixelsThatChangedAreShownEvenForOneFinerPixel) {
     PictureArea& area = main.add<PictureArea>(Rect{20, 40, 760, 520});
     ASSERT_EQ(area.image().scale(), k);
     area.refresh();
-    area.image().fill({0, 0, 760, 520}, rgb(200, 0, 0));
+    area.drawIn({0, 0, 760, 520}).fill({0, 0, 760, 520}, rgb(200, 0, 0));
     area.refresh();
     EXPECT_EQ(backend.lastChanged, (Rect{20, 40, 760, 520}));
 
@@ -507,16 +511,17 @@ TEST(ScaledPump, TheGamePixelsThatChangedAreShownEvenForOneFinerPixel) {
                   {0, 0, {20, 40, 1, 1}},
                   {760 * k - 1, 520 * k - 1, {20 + 759, 40 + 519, 1, 1}}};
     for (const auto& p : pixels) {
-      area.image().set(p.x, p.y, rgb(200, 0, 1));
+      area.drawIn({p.x / k, p.y / k, 1, 1}).set(p.x, p.y, rgb(200, 0, 1));
       area.refresh();
       EXPECT_EQ(backend.lastChanged, p.shown);
       EXPECT_EQ(backend.lastFrame().at(p.shown.x * k + k - 1 - (p.x == 0 ? k - 1 : 0),
                                        p.shown.y * k + k - 1 - (p.y == 0 ? k - 1 : 0)),
                 rgb(200, 0, 1));
     }
-    area.image().fill({100, 120, 40, 60}, rgb(0, 200, 0));
+    area.drawIn({100, 120, 40, 60}).fill({100, 120, 40, 60}, rgb(0, 200, 0));
     area.refresh();
     EXPECT_EQ(backend.lastChanged, (Rect{120, 160, 40, 60}));
+    EXPECT_EQ(backend.lastFrame().at(120 * k, 160 * k), rgb(0, 200, 0));
     backend.lastChanged = {};
     area.refresh();
     EXPECT_TRUE(backend.lastChanged.empty()) << "nothing changed, nothing composed";

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game/AssetNames.h"
+#include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlBackend.h"
 #include "support/DiskAudio.h"
 #include "support/DisplayRequired.h"

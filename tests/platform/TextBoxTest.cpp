@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/Controls.h"
+#include "platform/Elements.h"
+#include "platform/Window.h"
 #include "platform/WindowSystem.h"
 #include "platform/headless/HeadlessBackend.h"
 

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # The Debian package as the maintainers build it: CPack writes kestrano_<version>_<arch>.deb, its
-# dependencies come from the program's libraries and name the fonts, it lays the game out in the
-# games folders with relative links to the system's fonts, and lintian finds no error in it.
-#   package.sh <build folder> <lintian>
+# dependencies come from the program's libraries, name each library the game opens late with the
+# package that brings its file here, and name the fonts; it lays the game out in the games folders
+# with relative links to the system's fonts, and lintian finds no error in it.
+#   package.sh <build folder> <lintian> <file=package,...: the late libraries' list>
 set -euo pipefail
 build=$1
 lintian=$2
+late=$3
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -23,12 +25,25 @@ deb=$work/kestrano_${version}_$(dpkg --print-architecture).deb
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Section)" = games ] || fail "section $(field Section)"
 depends=$(field Depends)
-for needed in libc6 libsdl2-2.0-0 libsdl2-mixer-2.0-0 libsdl2-ttf-2.0-0 libwebp7 fonts-liberation; do
+late_packages=()
+IFS=, read -ra late_libraries <<<"$late"
+for library in "${late_libraries[@]}"; do
+  file=${library%%=*}
+  package=${library#*=}
+  # The package named for a library is the one that brings its file on this machine.
+  owners=$({ dpkg-query -S "*/$file" 2>/dev/null || true; } | sed 's/:.*//' | sort -u | tr '\n' ' ')
+  owners=${owners% }
+  [[ " $owners " == *" $package "* ]] || fail "$file comes from ${owners:-no package}, not $package"
+  late_packages+=("$package")
+done
+for needed in libc6 libsdl2-2.0-0 "${late_packages[@]}" fonts-liberation; do
   [[ ",$depends," =~ [,\ ]$needed[\ ,] ]] || fail "Depends lacks $needed: $depends"
 done
+# Every picture is read by the WebP library: the picture decoder of a dozen formats is not needed.
+[[ $depends != *libsdl2-image* ]] || fail "Depends names the picture decoder: $depends"
 
 listing=$(dpkg-deb -c "$deb")
-for path in ./usr/games/kestrano ./usr/share/games/kestrano/pictures/sheet.png \
+for path in ./usr/games/kestrano ./usr/share/games/kestrano/pictures/sheet.webp \
   ./usr/share/games/kestrano/ks32b04.dat ./usr/share/applications/kestrano.desktop \
   ./usr/share/icons/hicolor/48x48/apps/kestrano.png ./usr/share/man/man6/kestrano.6.gz \
   ./usr/share/man/fr/man6/kestrano.6.gz ./usr/share/games/kestrano/locale/en.mo \

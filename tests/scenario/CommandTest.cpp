@@ -5,14 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <optional>
+#include <set>
 
 #include "app/Clock.h"
 #include "app/Commands.h"
 #include "game/AssetNames.h"
 #include "rules/Rules.h"
 #include "scenario/PlayScreen.h"
+#include "support/FileSizeLimit.h"
 
 namespace kestrano {
 namespace {
@@ -45,10 +46,19 @@ const testing::BoardText kLayout = {
 };
 // clang-format on
 
-std::string partyFile(const std::string& player, int solvedCount) {
+// A party file as the rules lay it out: the player's name, then one flag a tableau, solved for
+// the tableaux of `solved`.
+std::string partyFileSolving(const std::string& player, const std::set<int>& solved) {
   std::string bytes = "\"" + player + "\"\r\n";
-  for (int t = 0; t < kTableauCount; ++t) bytes += t < solvedCount ? "#TRUE#\r\n" : "#FALSE#\r\n";
+  for (int t = 0; t < kTableauCount; ++t)
+    bytes += solved.contains(t) ? "#TRUE#\r\n" : "#FALSE#\r\n";
   return bytes;
+}
+// The same with the first `solvedCount` tableaux solved.
+std::string partyFile(const std::string& player, int solvedCount) {
+  std::set<int> solved;
+  for (int t = 0; t < solvedCount; ++t) solved.insert(t);
+  return partyFileSolving(player, solved);
 }
 
 class CommandTest : public ::testing::Test {
@@ -58,13 +68,7 @@ class CommandTest : public ::testing::Test {
   std::filesystem::path scores() { return h.data.path() / "qxrscore" / "qxks32b"; }
   void writeScoresFile(const std::string& name, const std::string& bytes) {
     std::filesystem::create_directories(scores());
-    std::ofstream(scores() / name, std::ios::binary) << bytes;
-  }
-  std::string readScoresFile(const std::string& name) {
-    std::ifstream in(scores() / name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    testing::writeBytes(scores() / name, bytes);
   }
   void nameThePlayer(const std::string& typed) {
     testing::whenShown(h, DialogId::frmNom, [this, typed] {
@@ -143,10 +147,10 @@ TEST_F(CommandTest, JouerWithSavedPartiesOffersANewPartyOrALoadedOne) {
   h.startPlaying();
   answerWith(h, {DialogId::frmChoix, "imgLoad"});
   testing::whenShown(h, DialogId::frmFile, [this] {
-    const dialogs::DialogLayout* d = &dialogs::dialogLayout(DialogId::frmFile);
-    const int left = (kWindowWidth - d->width) / 2;
-    const int top = (kWindowHeight - d->height) / 2;
-    h.backend.clickAt(left + d->controls[0].rect.x + 20, top + d->controls[0].rect.y + 5);
+    // The first line of the list.
+    const geometry::Box list = testing::dialogBoxInWindow(
+        DialogId::frmFile, dialogs::dialogLayout(DialogId::frmFile).controls[0].rect);
+    h.backend.clickAt(list.x + 20, list.y + 5);
     clickDialogButton(h, {DialogId::frmFile, "imgOui"});
   });
   s().solvedSinceSave[3] = true;
@@ -179,7 +183,7 @@ TEST_F(CommandTest, LoadingIsOfferedForThePartiesTheListWouldShow) {
     testing::HeadlessGame game;
     std::filesystem::path folder = game.data.path() / "qxrscore" / "qxks32b";
     std::filesystem::create_directories(folder);
-    std::ofstream(folder / c.file) << partyFile("PAUL", 3);
+    testing::writeBytes(folder / c.file, partyFile("PAUL", 3));
     game.startPlaying();
     answerWith(game, {DialogId::frmChoix, "imgNew"});
     answerWith(game, {DialogId::frmNom, "imgLoad"});
@@ -189,27 +193,48 @@ TEST_F(CommandTest, LoadingIsOfferedForThePartiesTheListWouldShow) {
   }
 }
 
-// A save that fails is told, and leaves the progress unsaved, so the offer to save comes again.
+// A save that fails (the disk full) is told, and leaves the progress unsaved, so the offer to save
+// comes again: for a named party, and for one that the offer itself names, whose name is given
+// back (its empty file removed) and asked for again.
 TEST_F(CommandTest, ASaveThatFailsIsOfferedAgain) {
-  h.startPlaying();
-  s().playerName = "PAUL";
-  s().partyName = "PAUL";
-  s().solvedSinceSave[3] = true;
-  s().partySolved[3] = true;
-  answerWith(h, {DialogId::frmSauvePartie, "imgOui"});
-  answerWith(h, {DialogId::frmEchec, "imgOui"});
-  const std::string folder = s().dataFolder;
-  s().dataFolder = (h.data.path() / "gone").string() + "/";
-  EXPECT_FALSE(offerToSaveParty(h.game));
-  EXPECT_TRUE(s().solvedSinceSave[3]);
-  s().dataFolder = folder;
-  EXPECT_TRUE(offerToSaveParty(h.game));
-  EXPECT_EQ(h.backend.shownDialogs,
-            (std::vector<std::string>{"frmSauvePartie", "frmEchec", "frmSauvePartie"}));
-  EXPECT_FALSE(s().solvedSinceSave[3]);
-  std::string saved = "\"PAUL\"\r\n";
-  for (int t = 0; t < kTableauCount; ++t) saved += t == 3 ? "#TRUE#\r\n" : "#FALSE#\r\n";
-  EXPECT_EQ(readScoresFile("PAUL.sks"), saved);
+  struct Case {
+    const char* what;
+    std::string partyName;
+    std::vector<std::string> offers;
+  };
+  const Case cases[] = {
+      {"a named party", "PAUL", {"frmSauvePartie", "frmEchec", "frmSauvePartie"}},
+      {"a party without a name", "", {"frmNomPartie", "frmEchec", "frmNomPartie"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::HeadlessGame g;
+    g.startPlaying();
+    GameState& st = g.game.state;
+    st.playerName = "PAUL";
+    st.partyName = c.partyName;
+    st.solvedSinceSave[3] = true;
+    st.partySolved[3] = true;
+    answerWith(g, {DialogId::frmSauvePartie, "imgOui"});
+    answerWith(g, {DialogId::frmEchec, "imgOui"});
+    testing::whenShown(g, DialogId::frmNomPartie, [&g] {
+      g.backend.type("Soir");
+      clickDialogButton(g, {DialogId::frmNomPartie, "imgLoad"});
+    });
+    {
+      // The empty file that reserves a new name is made; the party's lines are not.
+      const testing::FileSizeLimit fullDisk;
+      ASSERT_TRUE(fullDisk.set());
+      offerToSaveParty(g.game);
+    }
+    EXPECT_TRUE(st.solvedSinceSave[3]);
+    EXPECT_EQ(st.partyName, c.partyName);
+    const std::string party = c.partyName.empty() ? "Soir" : c.partyName;
+    offerToSaveParty(g.game);
+    EXPECT_EQ(g.backend.shownDialogs, c.offers);
+    EXPECT_FALSE(st.solvedSinceSave[3]);
+    EXPECT_EQ(testing::readBytes(st.dataFolder + party + ".sks"), partyFileSolving("PAUL", {3}));
+  }
 }
 
 TEST_F(CommandTest, ANewPartyChosenBesideSavedOnesAsksTheName) {
@@ -289,11 +314,7 @@ TEST_F(CommandTest, DialogsInFrontOfTheTableauStopTheClockAndWhatTheyDoToTheSele
       if (!c.button) {
         h.backend.key(platform::Key::Enter, back);
       } else {
-        const dialogs::DialogLayout* d = &dialogs::dialogLayout(c.dialog);
-        const dialogs::Button* b = &c.button->button();
-        h.backend.clickAt((kWindowWidth - d->width) / 2 + b->rect.x + 5,
-                          (kWindowHeight - d->height) / 2 + b->rect.y + 5, platform::kLeftButton,
-                          back);
+        clickDialogButton(h, *c.button, back);
       }
     });
     const int left = s().timeLeft;
@@ -420,21 +441,14 @@ TEST_F(CommandTest, QuitterOuiOffersToSaveAsThePartyStandsThenWritesTheBestTimes
     const std::string partyName = c.party.empty() ? "Soir" : c.party;
     const std::string file = st.dataFolder + partyName + ".sks";
     if (c.saved) {
-      std::ifstream in(file, std::ios::binary);
-      std::ostringstream bytes;
-      bytes << in.rdbuf();
-      std::string expected = "\"" + c.player + "\"\r\n";
-      for (int t = 0; t < kTableauCount; ++t) expected += t == 5 ? "#TRUE#\r\n" : "#FALSE#\r\n";
-      EXPECT_EQ(bytes.str(), expected);
+      EXPECT_EQ(testing::readBytes(file), partyFileSolving(c.player, {5}));
     } else {
       EXPECT_FALSE(std::filesystem::exists(file) && std::filesystem::file_size(file) > 0);
     }
     EXPECT_EQ(st.solvedSinceSave[5], c.progress && !c.progressCleared);
-    std::ifstream best(st.dataFolder + "ksbestTime.dat", std::ios::binary);
-    std::ostringstream bestBytes;
-    bestBytes << best.rdbuf();
-    ASSERT_EQ(bestBytes.str().size(), 10000u);
-    EXPECT_EQ(bestBytes.str().substr(5 * 25, 25), "\"00077ANNE            \"\r\n");
+    const std::string bestBytes = testing::readBytes(st.dataFolder + "ksbestTime.dat");
+    ASSERT_EQ(bestBytes.size(), 10000u);
+    EXPECT_EQ(bestBytes.substr(5 * 25, 25), "\"00077ANNE            \"\r\n");
   }
 }
 
@@ -469,12 +483,10 @@ TEST_F(CommandTest, ACloseFromTheDesktopWritesTheBestTimesWithoutAQuestionAndEnd
   h.backend.now(close);
   EXPECT_THROW(handleQueued(h), platform::ProgramEnd);
   EXPECT_TRUE(h.backend.shownDialogs.empty());
-  const std::string best = readScoresFile("ksbestTime.dat");
+  const std::string best = testing::readBytes(scores() / "ksbestTime.dat");
   ASSERT_EQ(best.size(), 10000u);
   EXPECT_EQ(best.substr(5 * 25, 25), "\"00042ANNE            \"\r\n");
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scores()),
-                          std::filesystem::directory_iterator()),
-            1);
+  EXPECT_EQ(testing::entryCount(scores()), 1);
 }
 
 TEST_F(CommandTest, ACommandChosenDuringTheHintsAnimationRunsWhenItIsOver) {

@@ -25,6 +25,7 @@
 #include "platform/headless/HeadlessBackend.h"
 #include "rules/BestTimes.h"
 #include "rules/CodePage.h"
+#include "support/DialogPlace.h"
 #include "support/ScratchFolder.h"
 
 namespace kestrano::dialogs {
@@ -79,15 +80,10 @@ struct DialogGame {
     }
   }
 
-  // Where pixel (x, y) of a dialog lies in the main window: dialogs are centred over it.
-  static int left(DialogId dialog) {
-    return (geometry::kWindowWidth - dialogLayout(dialog).width) / 2;
-  }
-  static int top(DialogId dialog) {
-    return (geometry::kWindowHeight - dialogLayout(dialog).height) / 2;
-  }
+  // Clicks pixel (x, y) of a dialog, where it lies in the main window.
   void clickOn(DialogId dialog, int x, int y, std::int64_t delayMs = 0) {
-    backend.clickAt(left(dialog) + x, top(dialog) + y, platform::kLeftButton, ws.nowMs() + delayMs);
+    backend.clickAt(testing::dialogLeft(dialog) + x, testing::dialogTop(dialog) + y,
+                    platform::kLeftButton, ws.nowMs() + delayMs);
   }
   void clickOn(DialogId dialog, const geometry::Box& r, std::int64_t delayMs = 0) {
     clickOn(dialog, r.x + r.w / 2, r.y + r.h / 2, delayMs);
@@ -117,8 +113,8 @@ struct DialogGame {
 
 Image facePicture(DialogId dialog) {
   const char* name = dialogLayout(dialog).name;
-  auto face =
-      platform::loadImageFile(std::string(KESTRANO_GAME_DIR) + "/pictures/" + name + ".png");
+  auto face = platform::loadImageFile(std::string(KESTRANO_GAME_DIR) + "/pictures/" +
+                                      assets::dialogFace(name));
   EXPECT_TRUE(face.has_value()) << name;
   return face ? *face : Image();
 }
@@ -314,8 +310,8 @@ TEST(Dialogs, TheBestTimeNoticeDrawsItsDigitsFromTheSheetAfterItsFaceAndSound) {
   const Case cases[] = {{47, {0, 4, 7}}, {125, {2, 0, 5}}, {600, {9, 5, 9}}};
   const geometry::Box places[] = {kBestMinutes, kBestSecondsTens, kBestSecondsUnits};
   const Image face = facePicture(DialogId::frmBest);
-  const int x0 = DialogGame::left(DialogId::frmBest);
-  const int y0 = DialogGame::top(DialogId::frmBest);
+  const int x0 = testing::dialogLeft(DialogId::frmBest);
+  const int y0 = testing::dialogTop(DialogId::frmBest);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.seconds);
     DialogGame g;
@@ -356,8 +352,8 @@ TEST(Dialogs, ADialogComesUpCentredOverTheMovedMainWindowWithItsFaceAtItsCorner)
   EXPECT_EQ(showChoice(g.game, DialogId::frmQuit), Answer::Oui);
   ASSERT_TRUE(shown.has_value());
   const Image face = facePicture(DialogId::frmQuit);
-  EXPECT_EQ(DialogGame::left(DialogId::frmQuit), 240);
-  EXPECT_EQ(DialogGame::top(DialogId::frmQuit), 140);
+  EXPECT_EQ(testing::dialogLeft(DialogId::frmQuit), 240);
+  EXPECT_EQ(testing::dialogTop(DialogId::frmQuit), 140);
   EXPECT_TRUE(platform::samePixels(*shown, 240, 140, face, 0, 0, 320, 320));
 
   g.script[DialogId::frmListeBest] = [&] { g.clickOn({DialogId::frmListeBest, "Image1"}, 100); };
@@ -464,7 +460,7 @@ TEST_F(ListeBestTest, TheFirstPageShowsTableauxZeroToTwentyTwoWithTheirHolders) 
 
 TEST_F(ListeBestTest, AReleaseOnThePlainStripRedrawsTheSameView) {
   ListeBest liste(g.game);
-  liste.pctListe().image().fill({0, 0, 395, 437}, platform::rgb(0, 0, 0));
+  liste.pctListe().drawIn({0, 0, 395, 437}).fill({0, 0, 395, 437}, platform::rgb(0, 0, 0));
   onStrip({kMiddle});
   liste.showModal();
   EXPECT_EQ(liste.topLine(), 0);
@@ -482,8 +478,8 @@ TEST_F(ListeBestTest, TheWheelScrollsOneLineANotchWithinTheSameBounds) {
   for (const Case& c : cases) {
     ListeBest liste(g.game);
     g.script[DialogId::frmListeBest] = [&] {
-      const int x = DialogGame::left(DialogId::frmListeBest);
-      const int y = DialogGame::top(DialogId::frmListeBest);
+      const int x = testing::dialogLeft(DialogId::frmListeBest);
+      const int y = testing::dialogTop(DialogId::frmListeBest);
       for (int n : c.notches) g.backend.wheelAt(x + 200, y + 200, n);
       g.clickOn({DialogId::frmListeBest, "Image1"});
     };
@@ -582,8 +578,8 @@ TEST(NameDialogs, FrmNomOffersTheLastNameSelected) {
     // Where "ANNE" lies, the box is mostly ink: its letters in beige on a black block.
     const int lineHeight = g.ws.text().lineHeight(font);
     const platform::Rect name{
-        DialogGame::left(DialogId::frmNom) + box.x + platform::TextBox::kMargin,
-        DialogGame::top(DialogId::frmNom) + box.y + (box.h - lineHeight) / 2,
+        testing::dialogLeft(DialogId::frmNom) + box.x + platform::TextBox::kMargin,
+        testing::dialogTop(DialogId::frmNom) + box.y + (box.h - lineHeight) / 2,
         g.ws.text().textWidth("ANNE", font), lineHeight};
     ASSERT_TRUE(opened);
     int ink = 0;
@@ -722,8 +718,8 @@ TEST(NameDialogs, ARefusedNameShowsTheWarningForThreeSecondsThenEmptiesTheBox) {
   const geometry::Box alert =
       ControlHandle<ControlKind::Label>{DialogId::frmNomPartie, "labAlert"}.control().rect;
   const Image face = facePicture(DialogId::frmNomPartie);
-  const int x0 = DialogGame::left(DialogId::frmNomPartie);
-  const int y0 = DialogGame::top(DialogId::frmNomPartie);
+  const int x0 = testing::dialogLeft(DialogId::frmNomPartie);
+  const int y0 = testing::dialogTop(DialogId::frmNomPartie);
   std::vector<std::pair<std::int64_t, bool>> warningOnScreen;  // at each frame shown
   g.backend.onPresent = [&](const Image& frame) {
     if (g.ws.activeWindow()->name() != dialogLayout(DialogId::frmNomPartie).name) return;
@@ -809,8 +805,8 @@ class PartyListTest : public ::testing::Test {
   }
   // Where pixel (x, y) of the list lies in the main window.
   static std::pair<int, int> onList(int x, int y) {
-    return {DialogGame::left(DialogId::frmFile) + kBox.x + x,
-            DialogGame::top(DialogId::frmFile) + kBox.y + y};
+    return {testing::dialogLeft(DialogId::frmFile) + kBox.x + x,
+            testing::dialogTop(DialogId::frmFile) + kBox.y + y};
   }
   void clickList(int x, int y) {
     const auto [wx, wy] = onList(x, y);

@@ -22,6 +22,13 @@ inline const Press kCtrlQ{"Ctrl+Q", platform::Key::Letter, 'q', {.ctrl = true}};
 inline const Press kCtrlW{"Ctrl+W", platform::Key::Letter, 'w', {.ctrl = true}};
 inline const Press kEscape{"Escape", platform::Key::Escape, 0, {}};
 inline const Press kM{"M", platform::Key::Letter, 'm', {}};
+inline const Press kS{"S", platform::Key::Letter, 's', {}};
+
+// The same key with Shift held too.
+inline Press withShift(Press p) {
+  p.held.shift = true;
+  return p;
+}
 
 // Queues the key at `atMs` (now when negative) without handling it.
 inline void queue(HeadlessGame& h, const Press& p, std::int64_t atMs = -1) {

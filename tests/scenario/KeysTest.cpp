@@ -35,7 +35,8 @@ void press(HeadlessGame& h, const Press& p) {
 struct Outcome {
   std::vector<std::string> dialogs, opened, soundCalls, heard;
   std::int32_t gameRunning, currentTableau, hintsLeft, timeLeft;
-  bool clockRunning, areaVisible;
+  bool clockRunning, areaVisible, musicOn, effectsOn;
+  std::string settings;  // the settings file, empty when there is none
   std::int64_t nowMs;
   Board board;
   platform::Image frame;
@@ -52,6 +53,9 @@ Outcome outcomeOf(HeadlessGame& h) {
           s.timeLeft,
           h.game.fdJong.minuterie.running(),
           h.game.fdJong.pctEcran.visible(),
+          h.sound.musicOn(),
+          h.sound.effectsOn(),
+          testing::readBytes(h.settingsFile),
           h.backend.nowMs(),
           s.board,
           h.backend.lastFrame()};
@@ -67,6 +71,9 @@ void expectSame(const Outcome& key, const Outcome& mouse) {
   EXPECT_EQ(key.timeLeft, mouse.timeLeft);
   EXPECT_EQ(key.clockRunning, mouse.clockRunning);
   EXPECT_EQ(key.areaVisible, mouse.areaVisible);
+  EXPECT_EQ(key.musicOn, mouse.musicOn);
+  EXPECT_EQ(key.effectsOn, mouse.effectsOn);
+  EXPECT_EQ(key.settings, mouse.settings);
   EXPECT_EQ(key.nowMs, mouse.nowMs);
   EXPECT_EQ(key.board.cells, mouse.board.cells);
   EXPECT_TRUE(
@@ -140,6 +147,34 @@ TEST(Keys, HUsesAHintAsTheHintButtonDoes) {
   EXPECT_TRUE(testing::effectsPlayed(byKey).empty());
 }
 
+// Shift held (as with Caps Lock on, the letters capitals) changes no key: each acts as without.
+TEST(Keys, WithShiftHeldEachKeyActsAsWithout) {
+  struct Case {
+    Press key;
+    bool inPlay;
+  };
+  const Case cases[] = {
+      {kF1, false},   {kP, true},     {kPauseKey, true}, {kH, true}, {kCtrlN, false},
+      {kCtrlQ, true}, {kCtrlW, true}, {kM, true},        {kS, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "Shift+" << c.key.name);
+    HeadlessGame plain;
+    prepare(plain, c.inPlay);
+    const Outcome before = outcomeOf(plain);
+    press(plain, c.key);
+    const Outcome after = outcomeOf(plain);
+    // The key did something a player notices, so that doing the same means something.
+    ASSERT_TRUE(after.dialogs != before.dialogs || after.opened != before.opened ||
+                after.hintsLeft != before.hintsLeft || after.musicOn != before.musicOn ||
+                after.effectsOn != before.effectsOn);
+    HeadlessGame shifted;
+    prepare(shifted, c.inPlay);
+    press(shifted, withShift(c.key));
+    expectSame(outcomeOf(shifted), after);
+  }
+}
+
 TEST(Keys, KeysWhosePathIsClosedDoNothing) {
   struct Case {
     const char* why;
@@ -158,7 +193,12 @@ TEST(Keys, KeysWhosePathIsClosedDoNothing) {
        false,
        {{"N", Key::Letter, 'n', {}},
         {"Q", Key::Letter, 'q', {}},
+        {"Shift+N", Key::Letter, 'n', {.shift = true}},
         {"Ctrl+P", Key::Letter, 'p', {.ctrl = true}},
+        {"Ctrl+Shift+P", Key::Letter, 'p', {.ctrl = true, .shift = true}},
+        {"Ctrl+H", Key::Letter, 'h', {.ctrl = true}},
+        {"Ctrl+M", Key::Letter, 'm', {.ctrl = true}},
+        {"Ctrl+S", Key::Letter, 's', {.ctrl = true}},
         {"Alt+Ctrl+Q", Key::Letter, 'q', {.ctrl = true, .alt = true}},
         {"Alt+H", Key::Letter, 'h', {.alt = true}},
         {"F2", Key::Other, 0, {}}}},
@@ -176,6 +216,9 @@ TEST(Keys, KeysWhosePathIsClosedDoNothing) {
       EXPECT_EQ(h.backend.opened, std::vector<std::string>{});
       EXPECT_EQ(h.sound.calls(), std::vector<std::string>{});
       EXPECT_EQ(h.game.state.hintsLeft, hints);
+      EXPECT_TRUE(h.sound.musicOn());
+      EXPECT_TRUE(h.sound.effectsOn());
+      EXPECT_FALSE(std::filesystem::exists(h.settingsFile));
       EXPECT_EQ(h.game.fdJong.commandAfterAnimation, command::kNone) << "nothing kept for later";
       EXPECT_EQ(h.game.state.gameRunning, c.inPlay ? running::kPlaying : running::kNoTableau);
       EXPECT_EQ(h.game.fdJong.minuterie.running(), c.inPlay);

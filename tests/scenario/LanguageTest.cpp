@@ -17,7 +17,6 @@
 #include "dialogs/WriteFailure.h"
 #include "game/AssetNames.h"
 #include "platform/ImageFile.h"
-#include "platform/QoiFile.h"
 #include "scenario/PlayScreen.h"
 #include "support/ScratchFolder.h"
 
@@ -32,7 +31,7 @@ using testing::handleQueued;
 const std::string kGameDir = KESTRANO_GAME_DIR;
 
 // The language as the program starts in it with --lang, from the catalogues in `locale`.
-platform::Language spoken(const std::string& code, const std::string& locale) {
+Language spoken(const std::string& code, const std::string& locale) {
   const StartLanguage start = startLanguage(code, nullptr, locale);
   EXPECT_EQ(start.warning, "") << code;
   return start.language;
@@ -160,11 +159,8 @@ class LanguageFolder {
       }
     }
     // English faces that are other pictures of the same size, so that they show which was read.
-    fs::copy_file(root / "pictures" / "frmAbandon.png", root / "pictures/en/frmQuit.png");
-    // The background is read from its QOI twin.
-    std::ofstream(root / "pictures/en" / assets::quickName(assets::kBackground), std::ios::binary)
-        << platform::encodeQoi(
-               *platform::loadImageFile((root / "pictures" / assets::kSheet).string()));
+    fs::copy_file(root / "pictures" / "frmAbandon.webp", root / "pictures/en/frmQuit.webp");
+    fs::copy_file(root / "pictures" / assets::kSheet, root / "pictures/en" / assets::kBackground);
     std::ofstream(root / "aidekestrano/en/aide.htm") << "<p>Help</p>";
     fs::create_directories(root / "en");
     std::ofstream(root / "en" / assets::kCatalogue) << "<p>Catalogue</p>";
@@ -191,12 +187,12 @@ TEST(Language, PicturesAndPagesAreTheLanguagesOwnWhereItHasThem) {
     h.startPlaying();
     // The window's background, read at start, and a dialog's face.
     EXPECT_EQ(h.game.pictures.background.get().pixels(),
-              picture(app + "pictures/" + own + assets::quickName(assets::kBackground)).pixels());
+              picture(app + "pictures/" + own + assets::kBackground).pixels());
     EXPECT_EQ(dialogs::DialogWindow(h.game, DialogId::frmQuit).window().surface.pixels(),
-              picture(app + "pictures/" + own + "frmQuit.png").pixels());
+              picture(app + "pictures/" + own + "frmQuit.webp").pixels());
     // A picture without words has no English file: the French one is read.
     EXPECT_EQ(dialogs::DialogWindow(h.game, DialogId::frmPause).window().surface.pixels(),
-              picture(app + "pictures/frmPause.png").pixels());
+              picture(app + "pictures/frmPause.webp").pixels());
 
     h.sound.clearCalls();
     testing::chooseMenuRow(h, menus::rowOf(command::kAide));
@@ -223,7 +219,7 @@ std::map<std::string, std::string> filesUnder(const fs::path& root) {
 
 // A party played to a record on the first tableau, then left with "Quitter", "Oui" and a party
 // name, the player's name and the party's with letters outside plain ASCII; the files it leaves.
-std::map<std::string, std::string> partyFiles(platform::Language language) {
+std::map<std::string, std::string> partyFiles(Language language) {
   testing::HeadlessGame h(20240611, std::move(language));
   h.startPlaying();
   GameState& s = h.game.state;

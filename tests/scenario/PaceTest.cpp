@@ -10,6 +10,7 @@
 #include "board/Victory.h"
 #include "rules/PathSearch.h"
 #include "scenario/PlayScreen.h"
+#include "support/Boards.h"
 
 namespace kestrano {
 namespace {
@@ -70,20 +71,7 @@ TEST_F(PaceTest, AFullDealTurnsATileUpEveryTenthOfASecondInRecordOrder) {
 }
 
 TEST_F(PaceTest, TheLongestPathKeepsItsPaceWhateverTheFramesCost) {
-  // clang-format off
-  testing::dealRows(h, {
-      "....................",
-      ".abcdefghijklmnopqa.",
-      "....................",
-      "....................",
-      "....................",
-      "....................",
-      "....................",
-      "....................",
-      "....................",
-      "....................",
-  });
-  // clang-format on
+  testing::dealRows(h, testing::kLongestRingPath);
   s().firstCol = 1;
   s().firstRow = 1;
   s().secondCol = 18;

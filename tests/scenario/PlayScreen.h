@@ -19,6 +19,8 @@
 #include "game/MenuLayout.h"
 #include "rules/Certificates.h"
 #include "rules/Progression.h"
+#include "support/Boards.h"
+#include "support/DialogPlace.h"
 
 namespace kestrano::testing {
 
@@ -56,36 +58,6 @@ inline void handleQueued(HeadlessGame& h) {
 inline void runFor(HeadlessGame& h, std::int64_t ms) {
   h.ws.runUntil(h.backend.nowMs() + ms - 1);
 }
-
-// clang-format off
-// The a and b pairs block each other: the c pair, touching, is the one a hint can take.
-inline constexpr BoardText kTwoBlockedPairsAndAFreeOne = {
-    "....................",
-    ".ab.................",
-    ".ba.................",
-    "....................",
-    "....................",
-    "....................",
-    "....................",
-    "....................",
-    "...cc...............",
-    "....................",
-};
-// One pair side by side, cleared by one click on each tile; with the obstacle, three cells give
-// the tableau 10 seconds.
-inline constexpr BoardText kOnePair = {
-    "....................",
-    "....................",
-    "....................",
-    "....................",
-    ".....aa.............",
-    "....................",
-    "....................",
-    "....................",
-    ".#..................",
-    "....................",
-};
-// clang-format on
 
 // The game's catalogue becomes these layouts, tableaux 0..n-1; `solved` of them are marked solved
 // in the party, and the party's first unsolved one is dealt as "Jouer" deals it.
@@ -155,15 +127,11 @@ inline void chooseMenuRow(HeadlessGame& h, int row, std::int64_t atMs = -1) {
   h.backend.clickAt(x, y, platform::kLeftButton, atMs);
 }
 
-// Clicks a button of a dialog where the dialog stands centred over the main window, now or at
-// `atMs`.
+// Clicks a button of a dialog where the dialog stands centred over the main window.
 inline void clickDialogButton(HeadlessGame& h, dialogs::ButtonHandle button,
                               std::int64_t atMs = -1) {
-  const dialogs::DialogLayout& d = dialogs::dialogLayout(button.dialog());
-  const geometry::Box& r = button.button().rect;
-  const int left = (geometry::kWindowWidth - d.width) / 2;
-  const int top = (geometry::kWindowHeight - d.height) / 2;
-  h.backend.clickAt(left + r.x + r.w / 2, top + r.y + r.h / 2, platform::kLeftButton, atMs);
+  const auto [x, y] = dialogPointInWindow(button.dialog(), button.button().rect);
+  h.backend.clickAt(x, y, platform::kLeftButton, atMs);
 }
 
 // Runs `action` each time the dialog is shown.

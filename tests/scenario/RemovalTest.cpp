@@ -10,6 +10,7 @@
 #include "rules/Certificates.h"
 #include "rules/PathSearch.h"
 #include "scenario/BoardScreen.h"
+#include "support/Boards.h"
 
 namespace kestrano {
 namespace {
@@ -19,6 +20,35 @@ using testing::cellShowsBackground;
 using testing::fieldMatchesBoard;
 using testing::PassRecorder;
 using Places = std::vector<std::pair<int, int>>;
+
+// clang-format off
+// One pair whose tiles touch.
+constexpr BoardText kTouchingPair = {
+    "....................",
+    "....................",
+    "....................",
+    "....................",
+    ".....aa.............",
+    "....................",
+    "....................",
+    "....................",
+    "....................",
+    "....................",
+};
+// The a pair joined straight across the empty cell between them.
+constexpr BoardText kStraightOverAnEmptyCell = {
+    "....................",
+    "....................",
+    "....................",
+    "...b................",
+    "...a.a..............",
+    "...b................",
+    "....................",
+    "....................",
+    "....................",
+    "....................",
+};
+// clang-format on
 
 class RemovalTest : public ::testing::Test {
  protected:
@@ -53,20 +83,7 @@ class RemovalTest : public ::testing::Test {
 };
 
 TEST_F(RemovalTest, WithoutAWholePairNothingHappensAtAll) {
-  // clang-format off
-  testing::dealRows(h, {
-      "....................",
-      "....................",
-      "....................",
-      "....................",
-      ".....aa.............",
-      "....................",
-      "....................",
-      "....................",
-      "....................",
-      "....................",
-  });
-  // clang-format on
+  testing::dealRows(h, kTouchingPair);
   recordPresses();
   const Board before = s().board;
   // No first pick; a first pick whose second is missing (the search would leave the grid).
@@ -138,19 +155,7 @@ TEST_F(RemovalTest, TouchingTilesGoWithoutAnimation) {
   };
   // clang-format off
   const Case cases[] = {
-      {{
-         "....................",
-         "....................",
-         "....................",
-         "....................",
-         ".....aa.............",
-         "....................",
-         "....................",
-         "....................",
-         "....................",
-         "....................",
-       },
-       {5, 4}, {6, 4}},
+      {kTouchingPair, {5, 4}, {6, 4}},
       // diagonal
       {{
          "....................",
@@ -208,18 +213,7 @@ TEST_F(RemovalTest, PathIsTracedBallByBallThenClearedAndBothTilesErased) {
   // clang-format off
   const Case cases[] = {
       {"straight, over the empty cell",
-       {
-        "....................",
-        "....................",
-        "....................",
-        "...b................",
-        "...a.a..............",
-        "...b................",
-        "....................",
-        "....................",
-        "....................",
-        "....................",
-       },
+       kStraightOverAnEmptyCell,
        {3, 4},
        {5, 4},
        {{150, 220}, {190, 220}}},
@@ -318,20 +312,7 @@ TEST_F(RemovalTest, PathIsTracedBallByBallThenClearedAndBothTilesErased) {
 }
 
 TEST_F(RemovalTest, LongestRingPathShowsNineteenBalls) {
-  // clang-format off
-  testing::dealRows(h, {
-      "....................",
-      ".abcdefghijklmnopqa.",
-      "....................",
-      "....................",
-      "....................",
-      "....................",
-      "....................",
-      "....................",
-      "....................",
-      "....................",
-  });
-  // clang-format on
+  testing::dealRows(h, testing::kLongestRingPath);
   pick({1, 1}, {18, 1});
   PassRecorder recorder(h);
   const std::int64_t start = h.backend.nowMs();
@@ -343,20 +324,7 @@ TEST_F(RemovalTest, LongestRingPathShowsNineteenBalls) {
 }
 
 TEST_F(RemovalTest, PressesDuringTheAnimationMeetTheLockAndChangeNothing) {
-  // clang-format off
-  testing::dealRows(h, {
-      "....................",
-      "....................",
-      "....................",
-      "...b................",
-      "...a.a..............",
-      "...b................",
-      "....................",
-      "....................",
-      "....................",
-      "....................",
-  });
-  // clang-format on
+  testing::dealRows(h, kStraightOverAnEmptyCell);
   recordPresses();
   pick({3, 4}, {5, 4});
   const std::int64_t start = h.backend.nowMs();

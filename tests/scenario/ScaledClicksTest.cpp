@@ -55,14 +55,12 @@ TEST_P(ScaledClicks, ADialogButtonAnswersFromItsFirstScreenPixelToItsLast) {
       clickWindowPixel(h, probe.insideX, probe.insideY, 500);
     });
   }
-  // The dialogs are 320 x 320, centred over the window.
-  const int left = (geometry::kWindowWidth - geometry::kDialogSize) / 2;
-  const int top = (geometry::kWindowHeight - geometry::kDialogSize) / 2;
   for (const Case& c : cases) {
-    const int x0 = k * (left + c.area.x);
-    const int y0 = k * (top + c.area.y);
-    const int x1 = k * (left + c.area.x + c.area.w) - 1;
-    const int y1 = k * (top + c.area.y + c.area.h) - 1;
+    const geometry::Box area = testing::dialogBoxInWindow(c.which, c.area);
+    const int x0 = k * area.x;
+    const int y0 = k * area.y;
+    const int x1 = k * (area.x + area.w) - 1;
+    const int y1 = k * (area.y + area.h) - 1;
     // The top-left screen pixel after the one left of it, the bottom-right one after the one
     // below it.
     for (const Probe& p : {Probe{x0 - 1, y0, x0, y0}, Probe{x1, y1 + 1, x1, y1}}) {

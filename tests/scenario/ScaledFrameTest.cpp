@@ -11,6 +11,7 @@
 #include <string>
 
 #include "PlayScreen.h"
+#include "board/PathAnimation.h"
 #include "dialogs/DialogLayout.h"
 #include "dialogs/Dialogs.h"
 #include "game/MenuLayout.h"
@@ -95,6 +96,50 @@ platform::Image openMenu(HeadlessGame& h) {
   return h.backend.lastFrame();
 }
 
+// The Jeu menu opened before any tableau, no row under the pointer.
+platform::Image idleMenu(HeadlessGame& h) {
+  const geometry::Box button = menus::menuButton(menus::Menu::Jeu);
+  h.backend.clickAt(button.x + button.w / 2, button.y + button.h / 2);
+  testing::handleQueued(h);
+  return h.backend.lastFrame();
+}
+
+// A pair joined down a column: the first ball of its path, on the cell below the first tile.
+constexpr Cell kPathStart{1, 1};
+constexpr Cell kFirstBall{1, 2};
+// The middle of that ball, which it covers whole: no pixel of the window shows through there.
+const platform::Rect kBallMiddle{geometry::kPctEcran.x + ballLeft(kFirstBall.col) + 5,
+                                 geometry::kPctEcran.y + ballTop(kFirstBall.row) + 5,
+                                 geometry::kBallSize - 10, geometry::kBallSize - 10};
+
+platform::Image firstBall(HeadlessGame& h) {
+  // clang-format off
+  testing::playLayouts(h, {{
+      "....................",
+      ".a..................",
+      "....................",
+      "....................",
+      ".a..................",
+      "...bb...............",
+      "....................",
+      "....................",
+      "....................",
+      "....................",
+  }});
+  // clang-format on
+  platform::Image shown;
+  h.backend.onPresent = [&] {
+    if (shown.empty() && h.game.fdJong.imgBille[0]->visible()) shown = h.backend.lastFrame();
+  };
+  testing::clickCell(h, kPathStart);
+  testing::runFor(h, 300);
+  testing::clickCell(h, {kPathStart.col, kPathStart.row + 3});
+  testing::runFor(h, 1000);
+  h.backend.onPresent = nullptr;
+  EXPECT_FALSE(shown.empty()) << "no ball came up";
+  return shown;
+}
+
 // The name dialog with a name typed in it, its caret after the name.
 platform::Image namingDialog(HeadlessGame& h) {
   platform::Image shown;
@@ -105,11 +150,7 @@ platform::Image namingDialog(HeadlessGame& h) {
   };
   testing::whenShown(h, DialogId::frmNom, [&h] {
     h.backend.type("ANNE", h.backend.nowMs() + 100);
-    const dialogs::DialogLayout& d = dialogs::dialogLayout(DialogId::frmNom);
-    const geometry::Box& r = dialogs::ButtonHandle{DialogId::frmNom, "imgLoad"}.button().rect;
-    h.backend.clickAt((geometry::kWindowWidth - d.width) / 2 + r.x + r.w / 2,
-                      (geometry::kWindowHeight - d.height) / 2 + r.y + r.h / 2,
-                      platform::kLeftButton, h.backend.nowMs() + 1000);
+    testing::clickDialogButton(h, {DialogId::frmNom, "imgLoad"}, h.backend.nowMs() + 1000);
   });
   testing::chooseMenuRow(h, kJouer);
   testing::handleQueued(h);
@@ -120,10 +161,8 @@ platform::Image namingDialog(HeadlessGame& h) {
 // Where a box of the dialog lies in the main window, over which it stands centred; the whole
 // dialog for an empty box.
 platform::Rect inWindow(DialogId dialog, geometry::Box r) {
-  const dialogs::DialogLayout& d = dialogs::dialogLayout(dialog);
-  if (r.w == 0) r = {0, 0, d.width, d.height};
-  return {(geometry::kWindowWidth - d.width) / 2 + r.x,
-          (geometry::kWindowHeight - d.height) / 2 + r.y, r.w, r.h};
+  const geometry::Box box = testing::dialogBoxInWindow(dialog, r);
+  return {box.x, box.y, box.w, box.h};
 }
 
 // Each dialog, shown as the play loop shows it over a dealt tableau, then closed half a second
@@ -257,6 +296,19 @@ TEST_P(ScaledFrame, TheBoardAndTheMenusAreTheFrameAt1xDrawnFiner) {
        namingDialog,
        {276 + 3, 290 + 3, 252 - 6, 29 - 6},
        inWindow(DialogId::frmNom, {})},
+  };
+  for (const Scenario& s : scenarios) expectDrawnFiner(s, GetParam());
+}
+
+// The small pictures drawn over the window, where they hide it whole: the clock bar and a hint
+// symbol during play, a ball of the path, and the menu as it opens before any tableau.
+TEST_P(ScaledFrame, TheStripTheBallAndTheIdleMenuAreDrawnFiner) {
+  using namespace geometry;
+  const Scenario scenarios[] = {
+      {"the clock bar", pickedTile, {}, {kClockBarLeft, kClockBarTop, 16, kClockBarHeight}},
+      {"a hint symbol", pickedTile, {}, {kImgAide.x, kImgAide.y, kHintSymbolWidth, kImgAide.h}},
+      {"a ball of the path", firstBall, {}, kBallMiddle},
+      {"the menu before a tableau", idleMenu, {}, toRect(kPctMnuJeu)},
   };
   for (const Scenario& s : scenarios) expectDrawnFiner(s, GetParam());
 }

@@ -95,6 +95,40 @@ TEST_F(SilenceTest, MAndSTurnTheMusicAndTheEffectsOffAndOnAndWriteTheChoice) {
   EXPECT_FALSE(next.backend.soundDeviceOpened());
 }
 
+// A key held down repeats on the desktop: only its press switches, and the file is written once.
+TEST(Silence, AHeldMOrSSwitchesOnceAndWritesTheFileOnce) {
+  struct Case {
+    char letter;
+    SoundSettings afterPress;
+  };
+  for (const Case c : {Case{'m', {false, true}}, Case{'s', {true, false}}}) {
+    SCOPED_TRACE(c.letter);
+    testing::HeadlessGame h;
+    h.startPlaying();
+    handleQueued(h);
+    // The press, then what the desktop sends while the key stays down: the same key, repeating.
+    h.backend.letterKey(c.letter);
+    platform::RawEvent again;
+    again.type = platform::RawEvent::Type::KeyDown;
+    again.key = platform::Key::Letter;
+    again.letter = c.letter;
+    again.text = std::string(1, c.letter);
+    again.repeat = true;
+    handleQueued(h);
+    ASSERT_EQ(parseSettings(readBytes(h.settingsFile)), c.afterPress);
+    // The same settings in other words: a file written again would lose the note.
+    const std::string written = formatSettings(c.afterPress) + "# as the player left them\n";
+    writeBytes(h.settingsFile, written);
+    const std::size_t heardBefore = h.backend.headlessAudio().log.size();
+    for (int i = 0; i < 3; ++i) h.backend.now(again);
+    handleQueued(h);
+    EXPECT_EQ(h.sound.musicOn(), c.afterPress.music);
+    EXPECT_EQ(h.sound.effectsOn(), c.afterPress.effects);
+    EXPECT_EQ(h.backend.headlessAudio().log.size(), heardBefore) << "nothing started or stopped";
+    EXPECT_EQ(readBytes(h.settingsFile), written) << "the file is not written again";
+  }
+}
+
 TEST_F(SilenceTest, MusicTurnedOnIsTheMusicTheGamePlaysAtThatMoment) {
   h.startPlaying();
   press('m');

@@ -1,7 +1,7 @@
-// Runs a piece of a test in a child process whose file writes stop at a few bytes, as on a full
-// disk, or under other conditions the child alone takes on. Permission bits do not stop the
-// superuser, who runs the tests on the build machines; the file-size limit does, so a test of a
-// write that must fail means something there too.
+// File writes that stop at a few bytes, as on a full disk: for a piece of a test run in a child
+// process (under other conditions the child alone takes on, too), or for a while in the test's
+// own. Permission bits do not stop the superuser, who runs the tests on the build machines; the
+// file-size limit does, so a test of a write that must fail means something there too.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -62,6 +62,34 @@ inline void writeToEnd(int fd, const std::string& text) {
 }
 
 }  // namespace detail
+
+// For as long as it lives, a file this process writes stops at `limitBytes`: a write past it fails
+// with "file too large" instead of ending the process. For a piece of a test whose effects on the
+// test's own objects are checked after it (a game's state); the test writes no file meanwhile.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t limitBytes = kFileSizeLimitBytes)
+      : previousHandler_(std::signal(SIGXFSZ, SIG_IGN)) {
+    if (::getrlimit(RLIMIT_FSIZE, &saved_) != 0) return;
+    rlimit small = saved_;
+    small.rlim_cur = limitBytes;
+    set_ = ::setrlimit(RLIMIT_FSIZE, &small) == 0;
+  }
+  ~FileSizeLimit() {
+    if (set_) ::setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, previousHandler_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+  // Whether the limit holds: a test that relies on it asserts this first.
+  bool set() const { return set_; }
+
+ private:
+  void (*previousHandler_)(int);
+  rlimit saved_{};
+  bool set_ = false;
+};
 
 // Runs `work` in a child process once `prepare` has made the child's conditions (a limit, a
 // mount, rights set aside); a prepare that cannot make them ends the child with `prepared` false
@@ -133,8 +161,10 @@ inline bool limitFileSize(rlim_t bytes) {
   return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
 }
 
-inline ChildRun runWithFileSizeLimit(const std::function<std::string()>& work) {
-  return runInChild([] { return limitFileSize(kFileSizeLimitBytes); }, work);
+// A file the work writes stops at `limitBytes`.
+inline ChildRun runWithFileSizeLimit(const std::function<std::string()>& work,
+                                     rlim_t limitBytes = kFileSizeLimitBytes) {
+  return runInChild([limitBytes] { return limitFileSize(limitBytes); }, work);
 }
 
 }  // namespace kestrano::testing

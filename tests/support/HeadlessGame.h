@@ -22,7 +22,7 @@ namespace kestrano::testing {
 struct HeadlessGame {
   // The game speaks `language` (French unless told) and finds its files in `appFolder` (the
   // build's game folder unless told); its window is at `scale` (the game's own size unless told).
-  explicit HeadlessGame(std::uint64_t seed = 1, platform::Language language = {},
+  explicit HeadlessGame(std::uint64_t seed = 1, Language language = {},
                         const std::string& appFolder = KESTRANO_GAME_DIR, int scale = 1)
       : backend(scale),
         ws(backend, std::string(KESTRANO_GAME_DIR) + "/fonts/"),

@@ -25,6 +25,7 @@ namespace kestrano {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::entryCount;
 using testing::readBytes;
 using testing::ScratchFolder;
 using testing::writeBytes;
@@ -36,10 +37,6 @@ PlayerData catalogueState() {
   state.layoutCount = 400;
   state.bestTimesFile = kBestTimesFileName;
   return state;
-}
-
-int entryCount(const fs::path& folder) {
-  return static_cast<int>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
 }
 
 std::string repeat(const std::string& line, int times) {

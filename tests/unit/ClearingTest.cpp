@@ -6,6 +6,7 @@
 
 #include "rules/Certificates.h"
 #include "support/BoardText.h"
+#include "support/Boards.h"
 
 namespace kestrano {
 namespace {
@@ -85,21 +86,7 @@ TEST(FindClearing, BacktracksOutOfADeadEnd) {
 }
 
 TEST(FindClearing, SaysWhenNoOrderClears) {
-  // clang-format off
-  const Board crossed = drawBoard({
-    "....................",
-    "....................",
-    "....................",
-    "........ab..........",
-    "........ba..........",
-    "....................",
-    "....................",
-    "....................",
-    "....................",
-    "....................",
-}).board;
-  // clang-format on
-  EXPECT_EQ(findClearing(crossed, 1000), std::nullopt);
+  EXPECT_EQ(findClearing(drawBoard(testing::kCrossedSquare).board, 1000), std::nullopt);
 }
 
 TEST(Certificates, RoundTripThroughText) {

@@ -2,11 +2,9 @@
 #include "rules/FileIo.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -14,19 +12,17 @@
 #include <utility>
 #include <vector>
 
+#include "support/FileSizeLimit.h"
 #include "support/ScratchFolder.h"
 
 namespace kestrano::platform {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::entryCount;
 using testing::readBytes;
 using testing::ScratchFolder;
 using testing::writeBytes;
-
-int entryCount(const fs::path& folder) {
-  return static_cast<int>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
-}
 
 TEST(FileIo, ReplacesTheOldFileWhole) {
   ScratchFolder scratch;
@@ -43,15 +39,12 @@ TEST(FileIo, AWriteThatFailsPartWayLeavesTheOldFile) {
   const fs::path file = scratch.path() / "records.dat";
   writeBytes(file, "old records");
 
-  rlimit saved{};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-  rlimit small = saved;
-  small.rlim_cur = 1000;
-  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  const bool written = writeFileAtomically(file.string(), std::string(10000, 'n'));
-  ::setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, previousHandler);
+  bool written = true;
+  {
+    const testing::FileSizeLimit limit;
+    ASSERT_TRUE(limit.set());
+    written = writeFileAtomically(file.string(), std::string(10000, 'n'));
+  }
 
   EXPECT_FALSE(written);
   EXPECT_EQ(readBytes(file), "old records");
@@ -97,17 +90,26 @@ mode_t permissionBits(const fs::path& file) {
   return info.st_mode & 07777;
 }
 
-TEST(FileIo, AReplacedFileKeepsItsPermissionBits) {
+// A replaced file keeps its permission bits, but one its owner could not read: what is written is
+// to be read back.
+TEST(FileIo, AReplacedFileKeepsItsPermissionBitsAndItsOwnerReadsIt) {
   const UmaskFor mask(022);  // a new file would get 0644
-  for (const mode_t mode : {0600, 0640, 0604, 0660, 0400, 0755}) {
+  struct Case {
+    mode_t before, after;
+  };
+  const Case cases[] = {
+      {0600, 0600}, {0640, 0640}, {0604, 0604}, {0660, 0660}, {0400, 0400},
+      {0755, 0755}, {0000, 0400}, {0200, 0600}, {0044, 0444},
+  };
+  for (const Case& c : cases) {
     ScratchFolder scratch;
     const fs::path file = scratch.path() / "records.dat";
     writeBytes(file, "old");
-    ASSERT_EQ(::chmod(file.c_str(), mode), 0);
-    ASSERT_TRUE(writeFileAtomically(file.string(), "new")) << std::oct << mode;
-    EXPECT_EQ(readBytes(file), "new") << std::oct << mode;
-    EXPECT_EQ(permissionBits(file), mode) << std::oct << mode;
-    EXPECT_EQ(entryCount(scratch.path()), 1) << std::oct << mode;
+    ASSERT_EQ(::chmod(file.c_str(), c.before), 0);
+    ASSERT_TRUE(writeFileAtomically(file.string(), "new")) << std::oct << c.before;
+    EXPECT_EQ(readBytes(file), "new") << std::oct << c.before;
+    EXPECT_EQ(permissionBits(file), c.after) << std::oct << c.before;
+    EXPECT_EQ(entryCount(scratch.path()), 1) << std::oct << c.before;
   }
   ScratchFolder scratch;
   const fs::path fresh = scratch.path() / "fresh.dat";

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "support/BoardText.h"
+#include "support/Boards.h"
 
 namespace kestrano {
 namespace {
@@ -111,17 +112,7 @@ const HintCase kCases[] = {
          "...................."}),
      std::nullopt},
     // Two crossed pairs in a 2 by 2 square can never be joined.
-    {"CrossedSquareHasNoPair", drawBoard({
-         "....................",
-         "....................",
-         "....................",
-         "........ab..........",
-         "........ba..........",
-         "....................",
-         "....................",
-         "....................",
-         "....................",
-         "...................."}),
+    {"CrossedSquareHasNoPair", drawBoard(testing::kCrossedSquare),
      std::nullopt},
 };
 // clang-format on

@@ -44,7 +44,7 @@ TEST(SavedParty, PaulsPartyIsWrittenLineForLine) {
     expected += (t == 2 || t == 399) ? "#TRUE#\r\n" : "#FALSE#\r\n";
   }
   EXPECT_EQ(readBytes(scratch.path() / "Partie de Paul.sks"), expected);
-  EXPECT_EQ(std::distance(fs::directory_iterator(scratch.path()), fs::directory_iterator()), 1);
+  EXPECT_EQ(testing::entryCount(scratch.path()), 1);
 }
 
 TEST(SavedParty, ThePlayerNameLineStaysOneQuotedItem) {
@@ -157,6 +157,58 @@ TEST(SavedParty, ADamagedFileIsKeptAsideBeforeTheFirstSaveReplacesIt) {
   FileList parties(scratch.folder(), kPartyPattern);
   parties.refresh();
   EXPECT_EQ(parties.entries(), std::vector<std::string>{"Zoe.sks"});
+}
+
+// A party file that stands but cannot be read, or is damaged, is kept aside before the first save
+// replaces it; where it cannot be kept (every name for it taken), it is not replaced either, and
+// the next save tries again.
+TEST(SavedParty, AFileThatCannotBeLoadedIsReplacedOnlyOnceKeptAside) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    bool readable;
+  };
+  const Case cases[] = {
+      {"a file without read rights", "\"ZOE\"\r\n#TRUE#\r\n", false},
+      {"a damaged file", "\"ZOE\"\r\n#TRUE#\r\n#MAYBE#\r\n", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchFolder scratch;
+    const fs::path file = scratch.path() / "Zoe.sks";
+    writeBytes(file, c.bytes);
+    if (!c.readable) fs::permissions(file, fs::perms::none);
+    // Every name the file could be kept under is taken.
+    writeBytes(scratch.path() / "Zoe.sks.damaged", "kept before");
+    for (int n = 2; n <= 1000; ++n) {
+      writeBytes(scratch.path() / ("Zoe.sks.damaged." + std::to_string(n)), "kept before");
+    }
+    PlayerData state = partyState(scratch.folder(), "Zoe");
+    state.partySolved[0] = true;
+    const auto readAll = [](const fs::path& path) {
+      const auto rights = fs::status(path).permissions();
+      fs::permissions(path, fs::perms::owner_read, fs::perm_options::add);
+      const std::string bytes = readBytes(path);
+      fs::permissions(path, rights);
+      return bytes;
+    };
+    const testing::RightsBind rightsBind;  // no read rights stop the superuser too
+    EXPECT_FALSE(loadParty(state));
+    EXPECT_FALSE(state.partySolved[0]);
+    state.partySolved[7] = true;
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(saveParty(state));
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("Zoe"), std::string::npos);
+    EXPECT_TRUE(readAll(file) == c.bytes) << "not replaced";
+
+    // A name comes free: the next save keeps the file there, then replaces it.
+    fs::remove(scratch.path() / "Zoe.sks.damaged.500");
+    ASSERT_TRUE(saveParty(state));
+    EXPECT_TRUE(readAll(scratch.path() / "Zoe.sks.damaged.500") == c.bytes) << "kept aside";
+    PlayerData reloaded = partyState(scratch.folder(), "Zoe");
+    EXPECT_TRUE(loadParty(reloaded)) << "the saved party loads again";
+    EXPECT_TRUE(reloaded.partySolved[7]);
+  }
 }
 
 TEST(SavedParty, OnlyAFileWithSomethingInItIsKeptAside) {
@@ -282,7 +334,7 @@ TEST(SavedParty, AFailedSaveLeavesTheGameGoing) {
   PlayerData state = partyState(scratch.folder(), "Bloquee");
   EXPECT_FALSE(saveParty(state));
   EXPECT_TRUE(fs::is_directory(scratch.path() / "Bloquee.sks"));
-  EXPECT_EQ(std::distance(fs::directory_iterator(scratch.path()), fs::directory_iterator()), 1);
+  EXPECT_EQ(testing::entryCount(scratch.path()), 1);
 }
 
 TEST(SavedParty, AReadOnlyFolderKeepsTheSavedParty) {
@@ -299,7 +351,7 @@ TEST(SavedParty, AReadOnlyFolderKeepsTheSavedParty) {
   ASSERT_TRUE(run.finished);
   EXPECT_EQ(run.result, "refused");
   EXPECT_EQ(readBytes(scratch.path() / "Lecture.sks"), before);
-  EXPECT_EQ(std::distance(fs::directory_iterator(scratch.path()), fs::directory_iterator()), 1)
+  EXPECT_EQ(testing::entryCount(scratch.path()), 1)
       << "no temporary file may be left beside the party";
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "support/FileSizeLimit.h"
 #include "support/ScopedVariable.h"
 #include "support/ScratchFolder.h"
 
@@ -15,6 +16,7 @@ namespace kestrano {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::entryCount;
 using testing::readBytes;
 using testing::ScratchFolder;
 using testing::writeBytes;
@@ -108,7 +110,24 @@ TEST(Settings, AWriteMakesTheFolderAndReplacesTheWholeFile) {
   ASSERT_TRUE(writeSettings(file.string(), kEffectsOff));
   EXPECT_EQ(readSettings(file.string()), kEffectsOff);
   // Nothing else is left beside it, such as a half-written file.
-  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+  EXPECT_EQ(entryCount(folder), 1);
+}
+
+// A write that stops part-way, as on a full disk, leaves the old file whole: the new settings
+// take its place only once they are written to their end.
+TEST(Settings, AWriteThatStopsPartWaySaysWhyAndLeavesTheOldFileWhole) {
+  ScratchFolder dir;
+  const fs::path file = dir.path() / "settings";
+  const std::string old = formatSettings(kAllOff);
+  writeBytes(file, old);
+  // Ten bytes: the new file stops in its first line.
+  const auto run = testing::runWithFileSizeLimit(
+      [&] { return writeSettings(file.string(), kAllOn) ? "written" : "refused"; }, 10);
+  ASSERT_TRUE(run.finished) << run.errorOutput;
+  EXPECT_EQ(run.result, "refused");
+  EXPECT_NE(run.errorOutput.find(file.string()), std::string::npos) << run.errorOutput;
+  EXPECT_EQ(readBytes(file), old);
+  EXPECT_EQ(entryCount(dir.path()), 1) << "no half-written file is left beside it";
 }
 
 TEST(Settings, AWriteThatCannotBeMadeSaysWhyAndLeavesTheOldFile) {

@@ -8,7 +8,7 @@
 namespace kestrano::pictures {
 
 inline constexpr const char* kGameName = "Kestrano";
-inline constexpr const char* kJeuButton = platform::translatable("Jeu");
-inline constexpr const char* kProposButton = platform::translatable("A propos");
+inline constexpr const char* kJeuButton = translatable("Jeu");
+inline constexpr const char* kProposButton = translatable("A propos");
 
 }  // namespace kestrano::pictures

@@ -15,7 +15,7 @@ namespace {
 
 constexpr Rgb kSheetBackground = rgb(0, 0, 0);
 constexpr const char* kVictoryContext = "victory word on eight tiles";
-constexpr const char* kVictory = platform::translatable("victory word on eight tiles", "VICTOIRE");
+constexpr const char* kVictory = translatable("victory word on eight tiles", "VICTOIRE");
 constexpr int kFirstOutlineColumn = 16;  // outlines in columns 16..19 of row 9; 18 is the obstacle
 
 // The characters of a UTF-8 text, each as its bytes.

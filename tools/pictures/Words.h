@@ -30,7 +30,7 @@ class Words {
  public:
   // French: every text as the sources write it.
   Words() = default;
-  Words(const platform::Translations& translations, std::string language)
+  Words(const Translations& translations, std::string language)
       : translations_(translations), language_(std::move(language)) {}
 
   // No words at all: every text painted empty, for comparing a picture with its bare ground.
@@ -50,8 +50,8 @@ class Words {
   std::vector<PlacedText> take();
 
  private:
-  platform::Translations translations_;
-  std::string language_{platform::kSourceLanguage};
+  Translations translations_;
+  std::string language_{kSourceLanguage};
   bool none_ = false;
   std::vector<PlacedText> placed_;
 };

@@ -1,8 +1,9 @@
-// Libraries opened at their first use: a function found is the library's own, and a missing
-// library or function leaves a null pointer the caller can test, never a crash.
+// Libraries opened at their first use: a function found is the library's own, a missing library
+// or function leaves a null pointer the caller can test, never a crash, and every library of the
+// build's list opens with every function the game takes from it.
 #include <gtest/gtest.h>
 
-#include "platform/sdl/LateLibrary.h"
+#include "platform/sdl/LateLibraries.h"
 
 namespace kestrano::platform {
 namespace {
@@ -30,6 +31,15 @@ TEST(LateLibrary, AMissingLibraryOrFunctionGivesNull) {
   function = &placeholder;
   EXPECT_FALSE(maths.bind(function, "kestrano_no_such_function"));
   EXPECT_EQ(function, nullptr);
+}
+
+// A name of the list that no library answers to, or a function the game binds under a name its
+// library lacks, would leave the game silent, without texts or without pictures on every
+// machine. The build's machine has the libraries: their headers built the game.
+TEST(LateLibrary, EveryLibraryOfTheListOpensWithEveryFunctionTheGameTakes) {
+  EXPECT_NE(mixerFunctions(), nullptr) << KESTRANO_LATE_MIXER;
+  EXPECT_NE(fontFunctions(), nullptr) << KESTRANO_LATE_FONTS;
+  EXPECT_NE(webpFunctions(), nullptr) << KESTRANO_LATE_WEBP;
 }
 
 }  // namespace
