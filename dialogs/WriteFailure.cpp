@@ -17,14 +17,13 @@ struct Reason {
 constexpr Reason kReasons[] = {
     // TRANSLATORS: why a file of the player's could not be written. Each is also shown alone in
     // the warning of the party name's dialog, which holds two short lines.
-    {WriteFailure::ReadOnly, platform::translatable("Le disque est en lecture seule.")},
-    {WriteFailure::NoRights, platform::translatable("Le dossier est protégé en écriture.")},
-    {WriteFailure::DiskFull, platform::translatable("Le disque est plein.")},
-    {WriteFailure::FolderMissing, platform::translatable("Le dossier des scores est introuvable.")},
-    {WriteFailure::Unreadable,
-     platform::translatable("Le fichier des meilleurs temps n'a pas pu être lu.")},
+    {WriteFailure::ReadOnly, translatable("Le disque est en lecture seule.")},
+    {WriteFailure::NoRights, translatable("Le dossier est protégé en écriture.")},
+    {WriteFailure::DiskFull, translatable("Le disque est plein.")},
+    {WriteFailure::FolderMissing, translatable("Le dossier des scores est introuvable.")},
+    {WriteFailure::Unreadable, translatable("Le fichier des meilleurs temps n'a pas pu être lu.")},
 };
-constexpr const char* kOtherReason = platform::translatable("Le fichier n'a pas pu être écrit.");
+constexpr const char* kOtherReason = translatable("Le fichier n'a pas pu être écrit.");
 
 }  // namespace
 
@@ -60,11 +59,10 @@ const char* writeFailureWords(WriteFailure why) {
   return kOtherReason;
 }
 
-std::string echecText(const platform::Translations& tr, UnsavedFile what, WriteFailure why) {
-  const char* unsaved =
-      what == UnsavedFile::BestTimes
-          ? platform::translatable("Les meilleurs temps n'ont pas pu être enregistrés.")
-          : platform::translatable("La partie n'a pas pu être enregistrée.");
+std::string echecText(const Translations& tr, UnsavedFile what, WriteFailure why) {
+  const char* unsaved = what == UnsavedFile::BestTimes
+                            ? translatable("Les meilleurs temps n'ont pas pu être enregistrés.")
+                            : translatable("La partie n'a pas pu être enregistrée.");
   return std::string(tr(unsaved)) + "\n" + std::string(tr(writeFailureWords(why)));
 }
 

@@ -33,6 +33,6 @@ bool folderRefuses(WriteFailure why);
 const char* writeFailureWords(WriteFailure why);
 
 // The words of frmEchec's label: what was not written, then why, each in the language `tr` gives.
-std::string echecText(const platform::Translations& tr, UnsavedFile what, WriteFailure why);
+std::string echecText(const Translations& tr, UnsavedFile what, WriteFailure why);
 
 }  // namespace kestrano::dialogs

@@ -120,7 +120,7 @@ TEST(Language, TheWordsOfAFailedWriteFitTheirLabels) {
   for (const char* code : {"fr", "en"}) {
     SCOPED_TRACE(code);
     testing::HeadlessGame h(1, spoken(code, kGameDir + "/locale/"));
-    const platform::Translations& tr = h.game.language.texts;
+    const Translations& tr = h.game.language.texts;
     auto fits = [&](const std::string& words, const dialogs::Control& c) {
       const platform::Image drawn =
           h.ws.text().render(words, dialogs::boldFont(c.fontPixels), dialogs::kTextInk, c.rect.w);

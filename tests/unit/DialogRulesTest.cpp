@@ -145,7 +145,7 @@ TEST(WriteFailureWords, EachReasonOfTheSystemHasTheWordsOfItsCause) {
 }
 
 TEST(WriteFailureWords, TheNoticeSaysWhatWasNotWrittenThenWhy) {
-  const platform::Translations french;
+  const Translations french;
   EXPECT_EQ(echecText(french, UnsavedFile::BestTimes, WriteFailure::DiskFull),
             "Les meilleurs temps n'ont pas pu être enregistrés.\nLe disque est plein.");
   EXPECT_EQ(echecText(french, UnsavedFile::Party, WriteFailure::ReadOnly),
