@@ -360,9 +360,7 @@ inline constexpr DialogLayout kDialogs[] = {
     // game fills as it shows the notice.
     {.id = DialogId::frmEchec,
      .name = "frmEchec",
-     .buttons = {{.name = "imgOui",
-                  .rect = {110, 226, 100, 40},
-                  .label = translatable("OK")}},
+     .buttons = {{.name = "imgOui", .rect = {110, 226, 100, 40}, .label = translatable("OK")}},
      // TRANSLATORS: the title of the notice that a file could not be written, on two short lines.
      .texts = {{.text = translatable("Enregistrement\nimpossible"),
                 .centreX = 160,

@@ -39,8 +39,7 @@ bool keepDamagedFile(PlayerData& state, const std::string& path, std::error_code
   }
   // What the file holds now is kept as a copy; a file that cannot be read moves aside whole.
   std::error_code readError;
-  const std::optional<std::string> bytes =
-      readWholeFile(path, readError, kMostPartyBytes);
+  const std::optional<std::string> bytes = readWholeFile(path, readError, kMostPartyBytes);
   const auto kept = keepFileAside(path, bytes, kDamagedEnding, error);
   if (!kept && error != std::errc::no_such_file_or_directory) {
     return false;

@@ -110,8 +110,7 @@ bool writeSettings(const std::string& file, const SoundSettings& settings) {
   if (!folder.empty()) {
     std::filesystem::create_directories(folder, error);
   }
-  if (!error &&
-      writeFileAtomically(file, formatSettings(settings), error, kSettingsKind)) {
+  if (!error && writeFileAtomically(file, formatSettings(settings), error, kSettingsKind)) {
     return true;
   }
   std::fprintf(stderr, "Kestrano: the settings could not be written to %s (%s).\n", file.c_str(),
