@@ -33,7 +33,7 @@ std::uint64_t randomSeed() {
       return value;
     }
   }
-  return kestrano::platform::Random::clockSeed();
+  return kestrano::Random::clockSeed();
 }
 
 }  // namespace
@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
   }
   platform::WindowSystem ws(backend, appFolder + assets::kFontFolder);
   platform::SoundControl sound(backend);
-  platform::Random random(randomSeed());
+  Random random(randomSeed());
   Game game(ws, sound, random, appFolder, std::move(language.language));
   const Translations& tr = game.language.texts;
   // TRANSLATORS: the window's caption in the task bar: the game's name.
