@@ -7,6 +7,7 @@
 #include "app/Play.h"
 #include "app/Tableau.h"
 #include "board/Rules.h"
+#include "dialogs/DialogLayout.h"
 #include "dialogs/Dialogs.h"
 #include "game/Game.h"
 #include "game/Geometry.h"
@@ -42,8 +43,8 @@ void timeOut(Game& game) {
   s.gameRunning = running::kNoTableau;
   jeuMenuFollowsState(game);
 
-  const std::int32_t answer = dialogs::showChoice(game, dialogs::ChoiceDialog::frmPerdu);
-  if (answer == dialogs::answer::kRejouer) {
+  const dialogs::Answer answer = dialogs::showChoice(game, dialogs::DialogId::frmPerdu);
+  if (answer == dialogs::Answer::Rejouer) {
     dealAndResume(game, kReplayAfterTimeOut);
     return;
   }

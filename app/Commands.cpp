@@ -8,6 +8,7 @@
 #include "app/Play.h"
 #include "app/Tableau.h"
 #include "board/Rules.h"
+#include "dialogs/DialogLayout.h"
 #include "dialogs/Dialogs.h"
 #include "dialogs/Naming.h"
 #include "game/AssetNames.h"
@@ -21,8 +22,8 @@
 
 namespace kestrano {
 
-using dialogs::ChoiceDialog;
-namespace answer = dialogs::answer;
+using dialogs::Answer;
+using dialogs::DialogId;
 
 namespace {
 
@@ -42,11 +43,11 @@ void jouer(Game& game) {
   w.minuterie.stop();
   // Loading is offered only when saved parties existed when the program started, counted as
   // "Charger partie" lists them: a file whose name is no party name would leave its list empty.
-  const std::int32_t choice = dialogs::listedPartyCount(w.lstFl.entries()) >= 1
-                                  ? dialogs::showChoice(game, ChoiceDialog::frmChoix)
-                                  : answer::kNouvellePartie;
+  const Answer choice = dialogs::listedPartyCount(w.lstFl.entries()) >= 1
+                            ? dialogs::showChoice(game, DialogId::frmChoix)
+                            : Answer::NouvellePartie;
   w.window.setEnabled(false);
-  if (choice == answer::kChargerPartie) {
+  if (choice == Answer::ChargerPartie) {
     const std::string name = dialogs::showFile(game);
     if (isBlank(name)) {
       s.partyName.clear();
@@ -89,20 +90,20 @@ void abandon(Game& game) {
   MainWindow& w = game.fdJong;
   setTableauAside(game);
   game.ws.doEvents();
-  const std::int32_t choice = dialogs::showChoice(game, ChoiceDialog::frmAbandon);
-  if (choice == answer::kAbandonner) {
+  const Answer choice = dialogs::showChoice(game, DialogId::frmAbandon);
+  if (choice == Answer::Abandonner) {
     offerToSaveParty(game);
     w.imgMark.hide();
     showTableauNumber(game, 0);
     w.imgTime.setSize(geometry::kClockBarMaxWidth, geometry::kClockBarHeight);
     s.gameRunning = running::kNoTableau;
     s.currentTableau = 0;
-  } else if (choice == answer::kAnnuler) {
+  } else if (choice == Answer::Annuler) {
     if (s.gameRunning == running::kPlaying) {
       bringTableauBack(game);
       stopMusic(game);
     }
-  } else if (choice == answer::kRejouer) {
+  } else if (choice == Answer::Rejouer) {
     dealAndResume(game, kReplayAfterGivingUp);
   }
 }
@@ -121,7 +122,7 @@ void meilleursTemps(Game& game) {
 void quitter(Game& game) {
   setTableauAside(game);
   game.ws.doEvents();
-  if (dialogs::showChoice(game, ChoiceDialog::frmQuit) == answer::kOui) {
+  if (dialogs::showChoice(game, DialogId::frmQuit) == Answer::Oui) {
     offerToSaveParty(game);
     writeBestTimes(game.state);
     game.ws.endProgram();
@@ -135,9 +136,12 @@ void quitter(Game& game) {
 }  // namespace
 
 void progPrinc(Game& game) {
+  // The command is chosen before the pump runs: a press elsewhere handled in that pass forgets
+  // the highlighted row, not the command already under way.
+  const std::int32_t chosen = game.state.menuCommand;
   menuAction(game, MenuActionKind::CloseMenus);
   game.ws.doEvents();
-  switch (game.state.menuCommand) {
+  switch (chosen) {
     case command::kJouer: jouer(game); break;
     case command::kPause: pause(game); break;
     case command::kAbandon: abandon(game); break;
@@ -155,7 +159,7 @@ void offerToSaveParty(Game& game) {
   GameState& s = game.state;
   if (!s.partyName.empty()) {
     if (progressSinceSave(s) &&
-        dialogs::showChoice(game, ChoiceDialog::frmSauvePartie) == answer::kOui && !saveParty(s)) {
+        dialogs::showChoice(game, DialogId::frmSauvePartie) == Answer::Oui && !saveParty(s)) {
       return;  // the progress is still unsaved: the offer comes again
     }
     clearSolvedSinceSave(s);

@@ -21,9 +21,8 @@ const platform::Image& columnPicture(const Game& game, menus::Column column) {
 
 // Copies a whole state of a column into the menu's picture.
 void copyState(const Game& game, platform::PictureArea& menu, menus::StatePlace place) {
-  platform::copyRect(columnPicture(game, place.column), 0,
-                     place.state * menus::stateHeight(place.column), menu.rect().w, menu.rect().h,
-                     menu.image(), 0, 0);
+  menu.copyIn(columnPicture(game, place.column), 0, place.state * menus::stateHeight(place.column),
+              menu.rect().w, menu.rect().h, 0, 0);
 }
 
 bool playing(const Game& game) {

@@ -96,9 +96,8 @@ void BM_PresentOneTile(benchmark::State& state) {
 }
 BENCHMARK(BM_PresentOneTile)->DenseRange(1, 3)->Unit(benchmark::kMicrosecond);
 
-// A tile drawn in the playing area and the area refreshed, as the deal does 144 times: finding the
-// changed cell (by the area's pixels at the game's size, by their signatures when drawn finer),
-// composing it and putting it on the screen.
+// A tile drawn in the playing area and the area refreshed, as the deal does 144 times: composing
+// the cell the drawing named and putting it on the screen.
 void BM_RefreshOneTile(benchmark::State& state) {
   SdlBackend backend;
   if (!openAtScale(state, backend)) {
@@ -109,12 +108,12 @@ void BM_RefreshOneTile(benchmark::State& state) {
   ws.setMain(main);
   ws.showMain();
   PictureArea& area = main.add<PictureArea>(Rect{20, 40, 760, 520});
-  area.image().fill({0, 0, 760, 520}, rgb(30, 90, 60));
+  area.drawIn({0, 0, 760, 520}).fill({0, 0, 760, 520}, rgb(30, 90, 60));
   area.refresh();
   int n = 0;
   for (auto _ : state) {
-    area.image().fill({kTileWidth * (n % 19), kTileHeight * (n / 19 % 8), kTileWidth, kTileHeight},
-                      rgb(200, 190, n % 2 == 0 ? 170 : 160));
+    const Rect tile{kTileWidth * (n % 19), kTileHeight * (n / 19 % 8), kTileWidth, kTileHeight};
+    area.drawIn(tile).fill(tile, rgb(200, 190, n % 2 == 0 ? 170 : 160));
     area.refresh();
     ++n;
   }

@@ -129,14 +129,12 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The libraries come from the program itself (dpkg-shlibdeps), but for the picture decoder, the
-# sound mixer, the font renderer and the WebP decoder of the pictures drawn finer, which it opens
-# only when first needed (its mixer calls name the mixer's own functions of 2.6); the fonts are
-# read from the system.
+# The libraries come from the program itself (dpkg-shlibdeps), but for the sound mixer, the font
+# renderer and the WebP decoder of the pictures, which it opens only when first needed (its mixer
+# calls name the mixer's own functions of 2.6); the fonts are read from the system.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libsdl2-image-2.0-0 (>= 2.0.0), libsdl2-mixer-2.0-0 (>= 2.6.0), libsdl2-ttf-2.0-0 (>= 2.0.15), \
-libwebp7, fonts-liberation")
+    "libsdl2-mixer-2.0-0 (>= 2.6.0), libsdl2-ttf-2.0-0 (>= 2.0.15), libwebp7, fonts-liberation")
 # The help page opens in the desktop's browser through xdg-open.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

@@ -1,5 +1,5 @@
-// The choice dialogs, whose answer is a number in their Tag, and the pause.
-#include <charconv>
+// The choice dialogs, whose answer is the button clicked, and the pause.
+#include <stdexcept>
 
 #include "dialogs/DialogWindow.h"
 #include "dialogs/Dialogs.h"
@@ -7,47 +7,37 @@
 namespace kestrano::dialogs {
 namespace {
 
+// The answer each choice dialog gives when it hides without one of its buttons. frmChoix has no
+// cancelling button: "Nouvelle partie" is the way the game takes on its own when no saved party
+// exists; it only asks for a name next, and loses nothing.
 struct Choice {
-  ChoiceDialog which;
   DialogId dialog;
-  std::int32_t cancelling;
+  Answer cancelling;
 };
-
-// frmChoix has no cancelling button. "Nouvelle partie" is the way the game takes on its own when
-// no saved party exists; it only asks for a name next, and loses nothing.
 constexpr Choice kChoices[] = {
-    {ChoiceDialog::frmChoix, DialogId::frmChoix, answer::kNouvellePartie},
-    {ChoiceDialog::frmQuit, DialogId::frmQuit, answer::kNon},
-    {ChoiceDialog::frmAbandon, DialogId::frmAbandon, answer::kAnnuler},
-    {ChoiceDialog::frmPerdu, DialogId::frmPerdu, answer::kAnnuler},
-    {ChoiceDialog::frmSauvePartie, DialogId::frmSauvePartie, answer::kNon},
+    {DialogId::frmChoix, Answer::NouvellePartie}, {DialogId::frmQuit, Answer::Non},
+    {DialogId::frmAbandon, Answer::Annuler},      {DialogId::frmPerdu, Answer::Annuler},
+    {DialogId::frmSauvePartie, Answer::Non},
 };
-
-const Choice& choiceOf(ChoiceDialog which) {
-  for (const Choice& c : kChoices) {
-    if (c.which == which) {
-      return c;
-    }
-  }
-  return kChoices[0];  // every enumerator is in the table above
-}
 
 }  // namespace
 
-std::int32_t choiceAnswer(ChoiceDialog which, std::string_view tag) {
-  std::int32_t value = 0;
-  const char* const end = tag.data() + tag.size();
-  const auto [stop, error] = std::from_chars(tag.data(), end, value);
-  if (tag.empty() || error != std::errc() || stop != end) {
-    return choiceOf(which).cancelling;
+Answer choiceAnswer(DialogId which, std::optional<Answer> clicked) {
+  if (clicked) {
+    return *clicked;
   }
-  return value;
+  for (const Choice& c : kChoices) {
+    if (c.dialog == which) {
+      return c.cancelling;
+    }
+  }
+  throw std::logic_error("not a choice dialog");
 }
 
-std::int32_t showChoice(Game& game, ChoiceDialog which) {
-  DialogWindow dialog(game, choiceOf(which).dialog);
+Answer showChoice(Game& game, DialogId which) {
+  DialogWindow dialog(game, which);
   dialog.showModal();
-  return choiceAnswer(which, dialog.tag());
+  return choiceAnswer(which, dialog.answer());
 }
 
 void showPause(Game& game) {

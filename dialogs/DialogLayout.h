@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <initializer_list>
 #include <iterator>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 
@@ -48,14 +49,14 @@ class InlineList {
 // Light beige of text boxes, labels and the best-times list.
 inline constexpr unsigned char kBeige[3] = {233, 224, 193};
 
-// A painted, framed button with the invisible click area over it. `answer` is the text written
-// into Tag, made from the answers of Answers.h; nullptr when the area writes no fixed answer (a
-// typed or chosen name, or it only hides).
+// A painted, framed button with the invisible click area over it. `answer` is what a click on it
+// answers; none when the dialog's own code gives the area its handler (a typed or chosen name) or
+// the area only hides.
 struct Button {
   const char* name = nullptr;
   Box rect{};
   const char* label = nullptr;
-  const char* answer = nullptr;
+  std::optional<Answer> answer{};
   const char* labelContext = nullptr;  // where the label's word needs a translation of its own
 };
 
@@ -179,11 +180,11 @@ inline constexpr Box kBestSecondsUnits{194, 122, 16, 20};
 inline constexpr Button kOuiButton{.name = "imgOui",
                                    .rect = {60, 181, 81, 41},
                                    .label = platform::translatable("Oui"),
-                                   .answer = answer::tagText(answer::kOui)};
+                                   .answer = Answer::Oui};
 inline constexpr Button kNonButton{.name = "imgNon",
                                    .rect = {181, 178, 80, 43},
                                    .label = platform::translatable("Non"),
-                                   .answer = answer::tagText(answer::kNon)};
+                                   .answer = Answer::Non};
 
 // The text box of the two naming dialogs, at its height on each face.
 constexpr Control nameTextBox(int top) {
@@ -201,11 +202,11 @@ inline constexpr DialogLayout kDialogs[] = {
      .buttons = {{.name = "imgNew",
                   .rect = {80, 119, 160, 41},
                   .label = platform::translatable("Nouvelle partie"),
-                  .answer = answer::tagText(answer::kNouvellePartie)},
+                  .answer = Answer::NouvellePartie},
                  {.name = "imgLoad",
                   .rect = {81, 170, 159, 40},
                   .label = platform::translatable("Charger partie"),
-                  .answer = answer::tagText(answer::kChargerPartie)}}},
+                  .answer = Answer::ChargerPartie}}},
     {.id = DialogId::frmQuit,
      .name = "frmQuit",
      .emblem = true,
@@ -221,26 +222,26 @@ inline constexpr DialogLayout kDialogs[] = {
      .buttons = {{.name = "imgOui",
                   .rect = {80, 120, 160, 40},
                   .label = platform::translatable("Abandonner"),
-                  .answer = answer::tagText(answer::kAbandonner)},
+                  .answer = Answer::Abandonner},
                  {.name = "imgTrois",
                   .rect = {80, 170, 161, 40},
                   .label = platform::translatable("Rejouer"),
-                  .answer = answer::tagText(answer::kRejouer)},
+                  .answer = Answer::Rejouer},
                  {.name = "imgNon",
                   .rect = {80, 220, 160, 40},
                   .label = platform::translatable("Annuler"),
-                  .answer = answer::tagText(answer::kAnnuler)}}},
+                  .answer = Answer::Annuler}}},
     {.id = DialogId::frmPerdu,
      .name = "frmPerdu",
      .emblem = true,
      .buttons = {{.name = "imgTrois",
                   .rect = {80, 169, 161, 40},
                   .label = platform::translatable("Rejouer"),
-                  .answer = answer::tagText(answer::kRejouer)},
+                  .answer = Answer::Rejouer},
                  {.name = "imgNon",
                   .rect = {80, 218, 160, 40},
                   .label = platform::translatable("Annuler"),
-                  .answer = answer::tagText(answer::kAnnuler)}},
+                  .answer = Answer::Annuler}},
      .texts = {{.text = platform::translatable("Désolé, le temps imparti\nest dépassé."),
                 .centreX = 160,
                 .top = 115,
@@ -339,7 +340,7 @@ inline constexpr DialogLayout kDialogs[] = {
                  {.name = "imgNon",
                   .rect = {170, 210, 90, 40},
                   .label = platform::translatable("Annuler"),
-                  .answer = answer::kNoName}},
+                  .answer = Answer::Annuler}},
      .texts = {{.text = platform::translatable("Quel nom voulez-vous\ndonner à cette partie ?"),
                 .centreX = 160,
                 .top = 112,
@@ -359,7 +360,7 @@ inline constexpr DialogLayout kDialogs[] = {
                  {.name = "imgNon",
                   .rect = {170, 210, 90, 40},
                   .label = platform::translatable("Annuler"),
-                  .answer = answer::kNoName}},
+                  .answer = Answer::Annuler}},
      .controls = {{.name = "lstFichier",
                    .kind = ControlKind::ListBox,
                    .rect = {60, 70, 200, 134},

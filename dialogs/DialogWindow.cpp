@@ -19,8 +19,8 @@ platform::Rect toRect(const Box& b) {
 // The face picture beside the program, in the game's language where it has its own, or a plain
 // beige one of the same size when it is missing or damaged, so the dialog still works.
 platform::Image loadFace(const Game& game, const DialogLayout& layout) {
-  const std::string path =
-      game.languageFile(game.state.appFolder + assets::kPictureFolder + layout.name + ".png");
+  const std::string path = game.languageFile(game.state.appFolder + assets::kPictureFolder +
+                                             assets::dialogFace(layout.name));
   return loadPicture(path, layout.width, layout.height, game.ws.scale(), kTextBack);
 }
 
@@ -70,7 +70,7 @@ DialogWindow::DialogWindow(Game& game, DialogId dialog, OpeningSound sound)
       case ControlKind::Picture: {
         // A picture area starts with what the face shows under it.
         auto& area = window_.add<platform::PictureArea>(rect);
-        platform::copyRect(window_.surface, rect.x, rect.y, rect.w, rect.h, area.image(), 0, 0);
+        area.copyIn(window_.surface, rect.x, rect.y, rect.w, rect.h, 0, 0);
         built = &area;
         break;
       }
@@ -81,12 +81,12 @@ DialogWindow::DialogWindow(Game& game, DialogId dialog, OpeningSound sound)
 
   for (const Button& b : layout_.buttons) {
     auto& area = window_.add<platform::ClickArea>(toRect(b.rect));
-    // The one-line handler of a choice: the answer into Tag, then hide. An area without a fixed
+    // The one-line handler of a choice: keep the answer, then hide. An area without a fixed
     // answer only hides unless its dialog gives it a handler of its own.
-    const char* answer = b.answer;
+    const std::optional<Answer> answer = b.answer;
     area.onClick = [this, answer] {
-      if (answer != nullptr) {
-        window_.tag = answer;
+      if (answer) {
+        answer_ = answer;
       }
       hide();
     };

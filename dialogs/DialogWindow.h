@@ -1,10 +1,11 @@
 // One dialog as the game shows it: a window named after the dialog, its face picture at (0, 0) at
 // its natural size, transparent click areas over the painted buttons, and the text boxes, list,
 // picture areas and warning label of the dialog table. A fresh one is built for every showing
-// (so its Tag starts empty), shown modally centred over the main window, then destroyed by the
+// (so it starts with no answer), shown modally centred over the main window, then destroyed by the
 // code that showed it.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -47,7 +48,8 @@ class DialogWindow {
   Game& game() const { return game_; }
   const DialogLayout& layout() const { return layout_; }
   platform::Window& window() { return window_; }
-  const std::string& tag() const { return window_.tag; }
+  // The answer of the button clicked; none while no button with an answer was.
+  std::optional<Answer> answer() const { return answer_; }
 
   // The elements built from the table, by the handles of their entries there. A handle of
   // another dialog is a mistake in the code and throws.
@@ -77,6 +79,7 @@ class DialogWindow {
   platform::Window window_;
   std::vector<ControlElement> controls_;       // by place in the table
   std::vector<platform::ClickArea*> buttons_;  // by place in the table
+  std::optional<Answer> answer_;
 };
 
 }  // namespace dialogs

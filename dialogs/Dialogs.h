@@ -1,9 +1,10 @@
-// The twelve picture dialogs as the play loop calls them. Each call creates a fresh dialog (empty
-// Tag, opening sound), shows it modally centred over the main window, reads its answer and
+// The twelve picture dialogs as the play loop calls them. Each call creates a fresh dialog (no
+// answer yet, opening sound), shows it modally centred over the main window, reads its answer and
 // destroys it before returning. The callers stop the tableau clock first where it must not run.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,17 +16,17 @@ struct Game;
 
 namespace dialogs {
 
-// The dialogs whose answer is a number written into their Tag.
-enum class ChoiceDialog { frmChoix, frmQuit, frmAbandon, frmPerdu, frmSauvePartie };
+enum class DialogId;  // the dialog table's names of the dialogs (DialogLayout.h)
 
-// Shows one of the choice dialogs and returns its answer. Lets pending events run.
-std::int32_t showChoice(Game& game, ChoiceDialog which);
+// Shows one of the choice dialogs (frmChoix, frmQuit, frmAbandon, frmPerdu, frmSauvePartie) and
+// returns its answer. Lets pending events run.
+Answer showChoice(Game& game, DialogId which);
 
-// The answer a choice dialog's Tag stands for. A Tag that holds no answer (the dialog hid by some
-// other way than its click areas) gives the cancelling one, which leaves everything as it was:
-// "Non" for frmQuit and frmSauvePartie, "Annuler" for frmAbandon and frmPerdu, and for frmChoix
-// "Nouvelle partie", the way the game goes when there is no saved party to choose.
-std::int32_t choiceAnswer(ChoiceDialog which, std::string_view tag);
+// What a choice dialog answers when it hid with `clicked`. A dialog that hid by some other way
+// than its buttons gives the cancelling answer, which leaves everything as it was: "Non" for
+// frmQuit and frmSauvePartie, "Annuler" for frmAbandon and frmPerdu, and for frmChoix "Nouvelle
+// partie", the way the game goes when there is no saved party to choose.
+Answer choiceAnswer(DialogId which, std::optional<Answer> clicked);
 
 // frmPause: until its button or a character key. Lets pending events run.
 void showPause(Game& game);

@@ -48,8 +48,8 @@ void ListeBest::scroll(int lines) {
 }
 
 void ListeBest::printListe() {
-  platform::Image& image = pctListe_.image();
-  const platform::Rect whole{0, 0, image.width(), image.height()};
+  const platform::Rect whole{0, 0, pctListe_.rect().w, pctListe_.rect().h};
+  platform::Image& image = pctListe_.drawIn(whole);
   image.fill(whole, kTextBack);
   platform::TextRenderer& text = game_.ws.text();
   const platform::Font font = boldFont(kBestListFontPixels);
@@ -61,7 +61,6 @@ void ListeBest::printListe() {
     const platform::Image line = text.render(listLines_[i], font, kTextInk);
     platform::drawOver(line, image, 0, k * kListeLineHeight, whole);
   }
-  pctListe_.invalidate();
 }
 
 void showListeBest(Game& game) {

@@ -46,14 +46,15 @@ std::string showNom(Game& game) {
   // keeps it.
   txtNom.setText(game.state.playerName);
   txtNom.selectAll();
+  std::string name;
   platform::ClickArea& valider = dialog.clickArea({DialogId::frmNom, "imgLoad"});
   valider.onClick = [&] {
-    dialog.window().tag = playerNameFromTyped(txtNom.text());
+    name = playerNameFromTyped(txtNom.text());
     dialog.hide();
   };
   enterActs(dialog, valider);
   dialog.showModal();
-  return dialog.tag();
+  return name;
 }
 
 std::string showNomPartie(Game& game) {
@@ -64,6 +65,7 @@ std::string showNomPartie(Game& game) {
   FileList lstFNP(game.state.dataFolder, kPartyPattern);
   lstFNP.refresh();
 
+  std::string name;  // stays empty on "Annuler"
   platform::ClickArea& valider = dialog.clickArea({DialogId::frmNomPartie, "imgLoad"});
   valider.onClick = [&] {
     const PartyNameCheck check = checkPartyName(txtNom.text(), lstFNP.entries());
@@ -74,7 +76,7 @@ std::string showNomPartie(Game& game) {
     // over a file that is already there.
     if (check.verdict == PartyNameVerdict::Accepted &&
         createPartyFile(game.state.dataFolder, check.name)) {
-      dialog.window().tag = check.name;
+      name = check.name;
       dialog.hide();
       return;
     }
@@ -86,7 +88,7 @@ std::string showNomPartie(Game& game) {
   };
   enterActs(dialog, valider);
   dialog.showModal();
-  return dialog.tag();
+  return name;
 }
 
 std::string showFile(Game& game) {
@@ -100,6 +102,7 @@ std::string showFile(Game& game) {
     }
   }
 
+  std::string chosen;  // stays empty on "Annuler"
   auto charger = [&] {
     const int line = lstFichier.selected();
     if (line < 0) {
@@ -109,14 +112,14 @@ std::string showFile(Game& game) {
     if (name.find_first_not_of(' ') == std::string::npos) {
       return;
     }
-    dialog.window().tag = name;
+    chosen = name;
     dialog.hide();
   };
   dialog.clickArea({DialogId::frmFile, "imgOui"}).onClick = charger;
   // A double-click on a party loads it as "Charger" does.
   lstFichier.onDoubleClick = [&](int) { charger(); };
   dialog.showModal();
-  return dialog.tag();
+  return chosen;
 }
 
 }  // namespace kestrano::dialogs

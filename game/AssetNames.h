@@ -1,11 +1,9 @@
 // Names of the files that lie beside the program: pictures, sounds, help, catalogue, fonts.
 // The generators write them under these names and the game reads them under the same names. A
 // file with words in it may also have a version per language, in a folder named after the
-// language beside it ("pictures/en/frmQuit.png"): see platform::languageFile.
+// language beside it ("pictures/en/frmQuit.webp"): see platform::languageFile.
 #pragma once
 
-#include <array>
-#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -13,52 +11,36 @@
 
 namespace kestrano::assets {
 
-// Pictures, in the folder "pictures" beside the program (PNG).
+// Pictures, in the folder "pictures" beside the program, lossless WebP files (see
+// platform/PictureScale.h).
 inline constexpr const char* kPictureFolder = "pictures/";
-inline constexpr const char* kBackground = "background.png";      // 800 x 600 window background
-inline constexpr const char* kSheet = "sheet.png";                // pctPion, 800 x 600 tile sheet
-inline constexpr const char* kMnuJeuBase1 = "menu_jeu_idle.png";  // 192 x 500
-inline constexpr const char* kMnuJeuBase2 = "menu_jeu_play.png";  // 192 x 625
-inline constexpr const char* kMnuPropBase = "menu_propos.png";    // 224 x 200
-inline constexpr const char* kClockBar = "clock_bar.png";         // 16 x 10 gradient
-inline constexpr const char* kHintSymbols = "hints.png";          // 60 x 20
-inline constexpr const char* kBall = "ball.png";                  // 20 x 20
-inline constexpr const char* kMark = "mark.png";                  // 39 x 59 selection frame
-inline constexpr const char* kIcon = "icon.png";                  // 32 x 32
-inline constexpr const char* kHandPointer = "hand.png";           // 32 x 32
+inline constexpr const char* kBackground = "background.webp";      // 800 x 600 window background
+inline constexpr const char* kSheet = "sheet.webp";                // pctPion, 800 x 600 tile sheet
+inline constexpr const char* kMnuJeuBase1 = "menu_jeu_idle.webp";  // 192 x 500
+inline constexpr const char* kMnuJeuBase2 = "menu_jeu_play.webp";  // 192 x 625
+inline constexpr const char* kMnuPropBase = "menu_propos.webp";    // 224 x 200
+inline constexpr const char* kClockBar = "clock_bar.webp";         // 16 x 10 gradient
+inline constexpr const char* kHintSymbols = "hints.webp";          // 60 x 20
+inline constexpr const char* kBall = "ball.webp";                  // 20 x 20
+inline constexpr const char* kMark = "mark.webp";                  // 39 x 59 selection frame
+inline constexpr const char* kIcon = "icon.webp";                  // 32 x 32
+inline constexpr const char* kHandPointer = "hand.webp";           // 32 x 32
 // Every picture is drawn at 1, 2 and 3 times the game's size, for the window shown at that scale
 // (see platform/PictureScale.h): "pictures/2x/sheet.webp", "pictures/en/3x/frmQuit.webp".
 using platform::kLargestPictureScale;
-using platform::kScaledExtension;
+using platform::kPictureExtension;
 using platform::kScaleFolders;
-inline constexpr std::string_view kPngExtension = ".png";
-// The file of a picture ("sheet.png") drawn at `scale`, 1 to kLargestPictureScale, inside a
-// pictures folder: the PNG itself at 1, "2x/sheet.webp" at 2.
-inline std::string scaledPicture(std::string_view png, int scale) {
-  return platform::scaledPictureFile(png, scale);
+// The file of a picture ("sheet.webp") drawn at `scale`, 1 to kLargestPictureScale, inside a
+// pictures folder: the picture itself at 1, "2x/sheet.webp" at 2.
+inline std::string scaledPicture(std::string_view picture, int scale) {
+  return platform::scaledPictureFile(picture, scale);
 }
-// The pictures the game reads before its first frame are kept as QOI pictures too, beside their
-// PNG and under the same name: they decode in one pass with no library to load, so
-// the window opens without waiting for the PNG decoder, which is opened later, when a PNG is first
-// read.
-struct QuickPicture {
-  const char* png;
-  const char* qoi;
-};
-inline constexpr std::array<QuickPicture, 4> kReadAtStart = {{{kBackground, "background.qoi"},
-                                                              {kClockBar, "clock_bar.qoi"},
-                                                              {kHintSymbols, "hints.qoi"},
-                                                              {kBall, "ball.qoi"}}};
-// The QOI twin of a picture read at start ("background.png" -> "background.qoi").
-constexpr const char* quickName(std::string_view png) {
-  for (const QuickPicture& p : kReadAtStart) {
-    if (png == p.png) return p.qoi;
-  }
-  return nullptr;
+// A dialog's face is named after its dialog: "frmQuit.webp" and so on.
+inline std::string dialogFace(std::string_view dialog) {
+  return std::string(dialog) + std::string(kPictureExtension);
 }
 inline constexpr int kHandHotX = 10;  // the hand pointer's hot spot: the tip of the index finger
 inline constexpr int kHandHotY = 2;
-// Dialog faces are named after their dialog: "frmQuit.png" and so on.
 
 // Sounds, beside the program.
 inline constexpr const char* kMusicTableau1 = "ks32b03.dat";  // CurrentTableau mod 3 = 1

@@ -50,8 +50,8 @@ Pictures loadPictures(const std::string& folder, const std::string& language, in
   using namespace geometry;
   using platform::rgb;
   Pictures p;
-  p.background = LatePicture(folder + assets::quickName(assets::kBackground), kWindowWidth,
-                             kWindowHeight, rgb(40, 70, 60), language, scale);
+  p.background = LatePicture(folder + assets::kBackground, kWindowWidth, kWindowHeight,
+                             rgb(40, 70, 60), language, scale);
   p.sheet = LatePicture(folder + assets::kSheet, kSheetWidth, kSheetHeight, rgb(230, 225, 205),
                         language, scale);
   const auto menuColumn = [&](menus::Column column) {
@@ -62,12 +62,11 @@ Pictures loadPictures(const std::string& folder, const std::string& language, in
   p.mnuJeuBase1 = menuColumn(menus::Column::JeuIdle);
   p.mnuJeuBase2 = menuColumn(menus::Column::JeuPlay);
   p.mnuPropBase = menuColumn(menus::Column::Propos);
-  p.clockBar = load(folder + assets::quickName(assets::kClockBar), language, kClockGradientWidth,
-                    kClockGradientHeight, scale, rgb(240, 200, 40));
-  p.hints = load(folder + assets::quickName(assets::kHintSymbols), language, kHintSymbolsWidth,
-                 kHintSymbolsHeight, scale, rgb(240, 240, 240));
-  p.ball = load(folder + assets::quickName(assets::kBall), language, kBallSize, kBallSize, scale,
-                rgb(200, 30, 30));
+  p.clockBar = load(folder + assets::kClockBar, language, kClockGradientWidth, kClockGradientHeight,
+                    scale, rgb(240, 200, 40));
+  p.hints = load(folder + assets::kHintSymbols, language, kHintSymbolsWidth, kHintSymbolsHeight,
+                 scale, rgb(240, 240, 240));
+  p.ball = load(folder + assets::kBall, language, kBallSize, kBallSize, scale, rgb(200, 30, 30));
   return p;
 }
 

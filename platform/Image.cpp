@@ -2,12 +2,8 @@
 #include "platform/Image.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cstring>
-#include <new>
 #include <utility>
-
-#include <sys/mman.h>
 
 namespace kestrano::platform {
 
@@ -35,86 +31,6 @@ Rect unite(const Rect& a, const Rect& b) {
   const int y1 = std::max(a.y + a.h, b.y + b.h);
   return {x0, y0, x1 - x0, y1 - y0};
 }
-
-namespace {
-
-// From this size on, a picture's pages are mapped whole when it is made.
-constexpr std::size_t kMappedBytes = 256 * 1024;
-// From this size on (a frame, the background), a picture takes whole large pages.
-constexpr std::size_t kHugePage = 2 * 1024 * 1024;
-constexpr std::size_t kHugeBytes = kHugePage / 2;
-
-constexpr std::size_t kSmallPage = 4096;
-
-std::size_t roundUp(std::size_t n, std::size_t unit) {
-  return (n + unit - 1) / unit * unit;
-}
-
-// How much a picture of `bytes` maps: whole large pages, and its last part in small pages unless
-// it would fill a large page nearly whole. A frame of the game's own size (1.9 MB) takes one large
-// page; at 2x, the window's picture and the tile sheet (7.7 MB each) take three and 1.7 MB of
-// small pages, the playing area (6.3 MB) three and 0.3 MB, rather than a quarter megabyte to half
-// a megabyte each left unused.
-std::size_t hugeMapping(std::size_t bytes) {
-  const std::size_t tail = bytes % kHugePage;
-  return tail >= kHugePage / 8 * 7 ? roundUp(bytes, kHugePage) : roundUp(bytes, kSmallPage);
-}
-
-void* mapHuge(std::size_t bytes) {
-  const std::size_t size = hugeMapping(bytes);
-  void* raw =
-      mmap(nullptr, size + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (raw == MAP_FAILED) {
-    throw std::bad_alloc();
-  }
-  auto* base = static_cast<char*>(raw);
-  auto* start = reinterpret_cast<char*>(roundUp(reinterpret_cast<std::uintptr_t>(base), kHugePage));
-  if (start > base) {
-    munmap(base, static_cast<std::size_t>(start - base));
-  }
-  if (char* end = start + size; end < base + size + kHugePage) {
-    munmap(end, static_cast<std::size_t>(base + size + kHugePage - end));
-  }
-  // Large pages, where the system gives them, put a whole frame in one page: mapping 500 small
-  // ones one by one costs more than everything else the first frame needs. The pages are mapped
-  // now either way, as for the smaller pictures.
-  madvise(start, size, MADV_HUGEPAGE);
-#ifdef MADV_POPULATE_WRITE
-  madvise(start, size, MADV_POPULATE_WRITE);
-#endif
-  return start;
-}
-
-}  // namespace
-
-template <typename T>
-T* PixelStorage<T>::allocate(std::size_t n) {
-  const std::size_t bytes = n * sizeof(T);
-  if (bytes < kMappedBytes) {
-    return static_cast<T*>(::operator new(bytes));
-  }
-  if (bytes >= kHugeBytes) {
-    return static_cast<T*>(mapHuge(bytes));
-  }
-  void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE,
-                 -1, 0);
-  if (p == MAP_FAILED) {
-    throw std::bad_alloc();
-  }
-  return static_cast<T*>(p);
-}
-
-template <typename T>
-void PixelStorage<T>::deallocate(T* p, std::size_t n) {
-  const std::size_t bytes = n * sizeof(T);
-  if (bytes < kMappedBytes) {
-    ::operator delete(p);
-  } else {
-    munmap(p, bytes >= kHugeBytes ? hugeMapping(bytes) : bytes);
-  }
-}
-
-template struct PixelStorage<Pixel>;
 
 Image::Image(int width, int height, Pixel fill)
     : width_(std::max(width, 0)),

@@ -33,21 +33,6 @@ struct Rect {
 Rect intersect(const Rect& a, const Rect& b);
 Rect unite(const Rect& a, const Rect& b);
 
-// Where pictures keep their pixels. A large picture (the frame, the background) has its pages
-// mapped in one call when it is made, rather than one page fault at a time as it is first
-// written: on a virtual machine, where each fault is dear, that halves the cost of a new
-// frame-sized picture, which is paid while the window opens. Small pictures use the heap.
-template <typename T>
-struct PixelStorage {
-  using value_type = T;
-  PixelStorage() = default;
-  template <typename U>
-  PixelStorage(const PixelStorage<U>&) {}
-  T* allocate(std::size_t n);
-  void deallocate(T* p, std::size_t n);
-  friend bool operator==(const PixelStorage&, const PixelStorage&) = default;
-};
-
 class Image {
  public:
   Image() = default;
@@ -81,7 +66,7 @@ class Image {
   Pixel* row(int y) { return data_ + index(0, y); }
   // Every pixel, row after row, of a picture that keeps its own (none for one drawn on pixels
   // kept elsewhere).
-  const std::vector<Pixel, PixelStorage<Pixel>>& pixels() const { return pixels_; }
+  const std::vector<Pixel>& pixels() const { return pixels_; }
 
   // Fills a rectangle of game pixels.
   void fill(const Rect& r, Pixel p);
@@ -96,7 +81,7 @@ class Image {
   int width_ = 0;
   int height_ = 0;
   int scale_ = 1;
-  std::vector<Pixel, PixelStorage<Pixel>> pixels_;
+  std::vector<Pixel> pixels_;
   // The first pixel, in pixels_ or elsewhere, and the distance from one row to the next.
   Pixel* data_ = nullptr;
   std::size_t pitch_ = 0;

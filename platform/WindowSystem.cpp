@@ -83,11 +83,20 @@ Rect placeTooltip(int w, int h, int pointerX, int pointerY, const Rect& control,
   return {x, std::max(above, 0), w, h};
 }
 
-char keyCharacter(Key key) {
-  switch (key) {
+// The character a key gives besides its text: Enter, Escape and Backspace give theirs, and Ctrl
+// with a letter its control character (Ctrl+A 1 ... Ctrl+Z 26), as desktop keyboards have always
+// done; arrows, function keys and the rest give none.
+char keyCharacter(const RawEvent& event) {
+  switch (event.key) {
     case Key::Enter: return '\r';
     case Key::Escape: return '\x1B';
     case Key::Backspace: return '\b';
+    case Key::Letter:
+      if (event.modifiers.ctrl && !event.modifiers.alt && event.letter >= 'a' &&
+          event.letter <= 'z') {
+        return static_cast<char>(event.letter - 'a' + 1);
+      }
+      return 0;
     default: return 0;
   }
 }
@@ -313,7 +322,11 @@ void WindowSystem::fireDueTimers() {
         t->due_ = now + t->intervalMs_;
       }
       if (t->onTick_) {
-        t->onTick_();
+        {
+          const ScopedCount running(handlers_, handlers_ + 1);
+          t->onTick_();
+        }
+        runWaitingKeys();
       }
     }
   }
@@ -428,6 +441,8 @@ void WindowSystem::showModal(Window& dialog) {
   // own input even when a press handler shows it.
   heldRelease_.reset();
   const ScopedCount pressHandlersBelow(pressHandlers_, 0);
+  // The handler that shows the dialog is below it: the dialog's own keys are handled at once.
+  const ScopedCount handlersBelow(handlers_, 0);
   Element* const focusBelow = focused_;
   const Window* const focusWindow = focusBelow != nullptr ? focusBelow->window() : nullptr;
   const std::uint64_t focusSerial = focusWindow != nullptr ? focusWindow->serial_ : 0;
@@ -441,6 +456,8 @@ void WindowSystem::showModal(Window& dialog) {
   }
   std::erase(modal_, &dialog);
   std::erase(activated_, &dialog);
+  // Keys that waited for a handler of the dialog reach nothing now that it is gone.
+  std::erase_if(waitingKeys_, [this](const WaitingKey& k) { return k.level > modal_.size(); });
   setFocus(alive(focusWindow, focusSerial) ? focusBelow : nullptr);
   hovered_ = nullptr;
   hideTooltip();
@@ -470,7 +487,52 @@ void WindowSystem::endProgram(int exitCode) {
   throw ProgramEnd{exitCode};
 }
 
+bool WindowSystem::isKeyboard(const RawEvent& event) {
+  return event.type == RawEvent::Type::KeyDown || event.type == RawEvent::Type::Text;
+}
+
 void WindowSystem::dispatch(const RawEvent& event) {
+  // One road for every command: a key that stands for one (a menu row, the hint) never starts it
+  // inside another handler's pass of the pump, where that handler's own command is half done. It
+  // waits until the handler returns, then is handled as if it had just come, with the checks of
+  // that moment (a row greyed since, the window disabled or minimised, a dialog up).
+  // A key the window would not take now (disabled for a deal, minimised) is dropped, not kept.
+  if (isKeyboard(event) && handlers_ > 0) {
+    if (takesKeys(activeWindow())) {
+      waitingKeys_.push_back({modal_.size(), event});
+    }
+    return;
+  }
+  {
+    const ScopedCount running(handlers_, handlers_ + 1);
+    handle(event);
+  }
+  runWaitingKeys();
+}
+
+void WindowSystem::runWaitingKeys() {
+  if (handlers_ > 0 || runningWaitingKeys_) {
+    return;
+  }
+  runningWaitingKeys_ = true;
+  // Only the keys that came in this showing: those of a dialog below wait for its own handler.
+  for (auto it = waitingKeys_.begin(); handlers_ == 0 && it != waitingKeys_.end();) {
+    if (it->level != modal_.size()) {
+      ++it;
+      continue;
+    }
+    const RawEvent event = it->event;
+    waitingKeys_.erase(it);
+    {
+      const ScopedCount running(handlers_, 1);
+      handle(event);
+    }
+    it = waitingKeys_.begin();
+  }
+  runningWaitingKeys_ = false;
+}
+
+void WindowSystem::handle(const RawEvent& event) {
   switch (event.type) {
     case RawEvent::Type::MouseDown:
     case RawEvent::Type::MouseUp:
@@ -639,9 +701,14 @@ Element* WindowSystem::focusedElement(Window& window) {
   return nullptr;
 }
 
+bool WindowSystem::takesKeys(const Window* w) {
+  // A desktop may send keys to a minimised window: the game, out of sight, takes none.
+  return w != nullptr && w->enabled_ && w->visible_ && !backend_.windowMinimised();
+}
+
 void WindowSystem::keyEvent(const RawEvent& event) {
   Window* w = activeWindow();
-  if (w == nullptr || !w->enabled_ || !w->visible_) {
+  if (!takesKeys(w)) {
     return;
   }
   const KeyEvent key{event.key, event.letter, event.modifiers, event.repeat};
@@ -651,7 +718,7 @@ void WindowSystem::keyEvent(const RawEvent& event) {
   if (w->onKeyDown && w->onKeyDown(key)) {
     return;
   }
-  const char c = keyCharacter(event.key);
+  const char c = keyCharacter(event);
   if (c != 0 && w->onKeyPress) {
     w->onKeyPress(c);
   }
@@ -662,7 +729,7 @@ void WindowSystem::keyEvent(const RawEvent& event) {
 
 void WindowSystem::textEvent(const RawEvent& event) {
   Window* w = activeWindow();
-  if (w == nullptr || !w->enabled_ || !w->visible_) {
+  if (!takesKeys(w)) {
     return;
   }
   if (Element* f = focusedElement(*w); f != nullptr && f->takeTypedText(event.text)) {

@@ -127,13 +127,18 @@ class Element {
 
 // A picture area with a persistent image of its own (the playing area, the drop-down menus). Its
 // image is made, black, when first asked for: an area the window at rest does not show takes no
-// memory before it is drawn on.
+// memory before it is drawn on. Every drawing on it names the rectangle it changes, and only those
+// rectangles are composed again and shown: dealing a tile changes one cell of the playing area.
 class PictureArea : public Element {
  public:
   explicit PictureArea(Rect rect) : Element(rect) {}
-  Image& image();
   const Image& image() const;
-  // Shows the image now, as it stands: the part that changed since the last refresh.
+  // The image to draw on, for a drawing that changes `changed` of it (in its game pixels) and
+  // nothing else: that rectangle is shown at the next refresh, or at the next pump.
+  Image& drawIn(const Rect& changed);
+  // Copies the w x h rectangle at (sx, sy) of src to (dx, dy) of the image, which is what changes.
+  void copyIn(const Image& src, int sx, int sy, int w, int h, int dx, int dy);
+  // Shows now what the drawings since the last showing changed.
   void refresh();
   bool catchesMouse() const override { return true; }
 
@@ -142,13 +147,6 @@ class PictureArea : public Element {
 
  private:
   mutable Image image_;
-  // The image as the last refresh found it, to tell what a drawing changed: a word for each game
-  // pixel (see refresh), at the image's scale when it was made.
-  Image shown_;
-  int shownScale_ = 0;
-  std::vector<std::uint64_t> rowSigns_;  // drawn finer: a word for each game row as well
-  std::vector<std::uint64_t> mixed_;     // scratch rows of the signatures, kept between refreshes
-  std::vector<Pixel> signs_;
 };
 
 // An image element: a picture stretched to the element's size, or shown at its natural size and
@@ -376,8 +374,6 @@ class Window {
   // Shows the window's current look now.
   void refresh();
 
-  std::string tag;  // a dialog's answer
-
   std::function<void(char)> onKeyPress;  // character keys: text, Enter 13, Escape 27, Backspace 8
   // A key pressed while the window takes input, before the text it types, after the element that
   // has the keyboard; true when the window takes it, and then the key types nothing (a letter
@@ -487,7 +483,13 @@ class WindowSystem {
  private:
   friend class Window;
   friend class Timer;
+  // Handles one event, or sets a key aside while another handler runs (see waitingKeys_).
   void dispatch(const RawEvent& event);
+  void handle(const RawEvent& event);
+  static bool isKeyboard(const RawEvent& event);
+  bool takesKeys(const Window* window);
+  // The keys set aside in this showing, handled once no handler of it runs any more.
+  void runWaitingKeys();
   // The next input event, waiting at most timeoutMs (as Backend::waitEvent); false when none,
   // and always false while a release is held back for a running press handler.
   bool nextEvent(RawEvent& event, int timeoutMs);
@@ -539,6 +541,16 @@ class WindowSystem {
   // that handler returns, so a release is never handled inside the handler of its own press.
   int pressHandlers_ = 0;
   std::optional<RawEvent> heldRelease_;
+  // Handlers of events and ticks running now (in the innermost modal showing), and the keys that
+  // came while one ran, each with the number of dialogs up when it came: a key waits until the
+  // handlers of its showing have returned, so it never starts a command inside another one.
+  int handlers_ = 0;
+  struct WaitingKey {
+    std::size_t level;
+    RawEvent event;
+  };
+  std::vector<WaitingKey> waitingKeys_;
+  bool runningWaitingKeys_ = false;
   Element* hovered_ = nullptr;
   int pointerX_ = -1, pointerY_ = -1;
   std::int64_t hoverSinceMs_ = 0;

@@ -8,7 +8,7 @@ build=build/package
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
+  libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libcairo2-dev libvorbis-dev libwebp-dev fonts-liberation fonts-dejavu-core fonts-dejavu-extra
   gettext dpkg-dev file lintian
 )

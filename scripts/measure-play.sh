@@ -4,7 +4,8 @@
 #    last tile turned face up): once with only the screen watcher beside the game, once more (the
 #    same tableau replayed) while two other busy processes keep the machine's processors loaded;
 #    each deal should take 14.4 s within 2 %;
-#  - the processor time used with the tableau clock running and no input (under 1 % of a core);
+#  - the processor time used with the tableau clock running and no input (under 1 % of a core),
+#    and the memory the game holds then;
 #  - the tableau clock against the wall over more than a minute of play with pairs removed by
 #    clicks: the clock bar's changes, one a tick, timed from outside, should count the seconds of
 #    the wall clock within one tick.
@@ -75,6 +76,7 @@ e2e_cleanup_extra=
 # The tableau is in play and its clock runs: nothing else happens for 10 s.
 sleep 2
 e2e_cpu_use "processor time during play, clock running, no input,"
+grep VmRSS "/proc/$pid/status"
 
 # Pairs removed one after another for more than a minute while a watcher times every change of
 # the clock bar (one a tick; the removals happen above it), then "Pause" stops the clock and

@@ -34,19 +34,19 @@ void clearRing(Board& board) {
 }  // namespace
 
 void drawCell(Game& game, std::int32_t code, Cell cell) {
-  platform::copyRect(game.pictures.sheet, sheetX(code), sheetY(code), kCellWidth, kCellHeight,
-                     game.fdJong.pctEcran.image(), cellAreaX(cell.col), cellAreaY(cell.row));
+  game.fdJong.pctEcran.copyIn(game.pictures.sheet, sheetX(code), sheetY(code), kCellWidth,
+                              kCellHeight, cellAreaX(cell.col), cellAreaY(cell.row));
 }
 
 void eraseCell(Game& game, Cell cell) {
-  platform::copyRect(game.fdJong.window.surface, cellWindowX(cell.col), cellWindowY(cell.row),
-                     kCellWidth, kCellHeight, game.fdJong.pctEcran.image(), cellAreaX(cell.col),
-                     cellAreaY(cell.row));
+  game.fdJong.pctEcran.copyIn(game.fdJong.window.surface, cellWindowX(cell.col),
+                              cellWindowY(cell.row), kCellWidth, kCellHeight, cellAreaX(cell.col),
+                              cellAreaY(cell.row));
 }
 
 void clearPlayArea(Game& game) {
-  platform::copyRect(game.fdJong.window.surface, kPctEcran.x, kPctEcran.y, kPctEcran.w, kPctEcran.h,
-                     game.fdJong.pctEcran.image(), 0, 0);
+  game.fdJong.pctEcran.copyIn(game.fdJong.window.surface, kPctEcran.x, kPctEcran.y, kPctEcran.w,
+                              kPctEcran.h, 0, 0);
 }
 
 void dealTableau(Game& game) {

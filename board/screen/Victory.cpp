@@ -29,8 +29,8 @@ int upsideDownSheetY() {
 }
 
 void drawLetter(Game& game, int k, int sheetY) {
-  platform::copyRect(game.pictures.sheet, letterSheetX(k), sheetY, kCellWidth, kCellHeight,
-                     game.fdJong.pctEcran.image(), letterLeft(k), kVictoryLetterTop);
+  game.fdJong.pctEcran.copyIn(game.pictures.sheet, letterSheetX(k), sheetY, kCellWidth, kCellHeight,
+                              letterLeft(k), kVictoryLetterTop);
 }
 
 }  // namespace
@@ -42,8 +42,8 @@ void showVictory(Game& game) {
   playMusic(game);
 
   for (int k = 0; k < kVictoryLetterCount; ++k) {
-    platform::copyRect(game.pictures.sheet, sheetX(kBlankTile), sheetY(kBlankTile), kCellWidth,
-                       kCellHeight, area.image(), letterLeft(k), kVictoryLetterTop);
+    area.copyIn(game.pictures.sheet, sheetX(kBlankTile), sheetY(kBlankTile), kCellWidth,
+                kCellHeight, letterLeft(k), kVictoryLetterTop);
   }
   area.refresh();
   // The flips and the settling letters keep their pace from here, whatever the drawing and the

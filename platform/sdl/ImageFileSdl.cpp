@@ -1,6 +1,4 @@
-// Picture files decoded with SDL2_image (no video device needed).
-#include <SDL.h>
-#include <SDL_image.h>
+// Picture files, decoded without a video device.
 #include <webp/decode.h>
 
 #include <bit>
@@ -9,35 +7,14 @@
 #include "platform/FileIo.h"
 #include "platform/ImageFile.h"
 #include "platform/PictureScale.h"
-#include "platform/QoiFile.h"
 #include "platform/sdl/LateLibrary.h"
-#include "platform/sdl/SurfaceImage.h"
 
 namespace kestrano::platform {
 namespace {
 
-// The picture decoder's library, by the name the system's loader knows it. It brings the readers
-// of a handful of formats the game never uses, so it is opened when the first PNG is read (see
-// LateLibrary): after the first frame, whose pictures are read from their QOI twins.
-constexpr const char* kImageLibrary = "libSDL2_image-2.0.so.0";
-
-using LoadFunction = decltype(&IMG_Load);
-
-// The decoder's reading function, or null when the library is missing. Opened once, by whichever
-// thread reads the first picture; the others wait for it.
-LoadFunction imageLoad() {
-  static const LoadFunction load = [] {
-    LoadFunction function = nullptr;
-    LateLibrary(kImageLibrary).bind(function, "IMG_Load");
-    return function;
-  }();
-  return load;
-}
-
-// The pictures drawn finer are lossless WebP files, the first frame's among them. They are decoded
-// by the WebP library alone, straight into the picture's memory: it is small and quick to open,
-// where the picture decoder brings the libraries of a dozen formats with it (and is still there
-// for a WebP file this cannot read).
+// Every picture is a lossless WebP file, decoded by the WebP library alone, straight into the
+// picture's memory. The library is small and quick to open: it is opened when the first picture
+// is read (see LateLibrary).
 constexpr const char* kWebpLibrary = "libwebp.so.7";
 
 struct WebpFunctions {
@@ -92,26 +69,7 @@ std::optional<Image> readWebpFile(const std::string& path) {
 }  // namespace
 
 std::optional<Image> loadImageFile(const std::string& path) {
-  // QOI pictures are decoded here, without the decoder's library.
-  if (path.ends_with(".qoi")) {
-    return readQoiFile(path);
-  }
-  if (path.ends_with(".webp")) {
-    if (auto picture = readWebpFile(path)) {
-      return picture;
-    }
-  }
-  const LoadFunction load = imageLoad();
-  SDL_Surface* loaded = load != nullptr ? load(path.c_str()) : nullptr;
-  if (loaded == nullptr) {
-    return std::nullopt;
-  }
-  Image out = imageFromSurface(loaded);
-  SDL_FreeSurface(loaded);
-  if (out.empty()) {
-    return std::nullopt;
-  }
-  return out;
+  return readWebpFile(path);
 }
 
 std::optional<Image> loadPicture(const std::string& path, int scale) {

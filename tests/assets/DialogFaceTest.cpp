@@ -47,7 +47,7 @@ std::vector<Rect> framedRects(const dialogs::DialogLayout& d) {
 
 TEST(DialogFace, PaintedFramesLieExactlyUnderTheClickAreas) {
   for (const dialogs::DialogLayout& d : dialogs::kDialogs) {
-    Image face = loadPicture(std::string(d.name) + ".png");
+    Image face = loadPicture(assets::dialogFace(d.name));
     ASSERT_TRUE(face.loaded()) << d.name;
     std::vector<Rect> rects = framedRects(d);
     for (Rect r : rects) {
@@ -78,7 +78,7 @@ TEST(DialogFace, TheEmblemIsOnTheFacesThatCarryIt) {
   Rect e = dialogs::kEmblem;
   for (const dialogs::DialogLayout& d : dialogs::kDialogs) {
     if (d.width != 320) continue;
-    Image face = loadPicture(std::string(d.name) + ".png");
+    Image face = loadPicture(assets::dialogFace(d.name));
     ASSERT_TRUE(face.loaded()) << d.name;
     // The emblem's gold disc: strongly yellow pixels on a ring inside it.
     int gold = 0, samples = 0;

@@ -2,6 +2,7 @@
 // (accents and punctuation included), and each button's click area and answer.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,11 +44,13 @@ const dialogs::Button* findButton(const dialogs::DialogLayout& dialog, std::stri
   return nullptr;
 }
 
+using A = dialogs::Answer;
+
 struct ExpectedButton {
   const char* area;
   geometry::Box rect;
   const char* label;
-  const char* answer;  // nullptr: no fixed answer
+  std::optional<dialogs::Answer> answer;  // none: no fixed answer
 };
 
 struct ExpectedDialog {
@@ -62,24 +65,25 @@ const std::vector<ExpectedDialog>& expectedDialogs() {
       {DialogId::frmChoix,
        "frmChoix",
        {},
-       {{"imgNew", {80, 119, 160, 41}, "Nouvelle partie", "0"},
-        {"imgLoad", {81, 170, 159, 40}, "Charger partie", "1"}}},
+       {{"imgNew", {80, 119, 160, 41}, "Nouvelle partie", A::NouvellePartie},
+        {"imgLoad", {81, 170, 159, 40}, "Charger partie", A::ChargerPartie}}},
       {DialogId::frmQuit,
        "frmQuit",
        {{"Voulez-vous vraiment", "quitter le jeu ?"}},
-       {{"imgOui", {60, 181, 81, 41}, "Oui", "0"}, {"imgNon", {181, 178, 80, 43}, "Non", "1"}}},
+       {{"imgOui", {60, 181, 81, 41}, "Oui", A::Oui},
+        {"imgNon", {181, 178, 80, 43}, "Non", A::Non}}},
       {DialogId::frmAbandon,
        "frmAbandon",
        {},
-       {{"imgOui", {80, 120, 160, 40}, "Abandonner", "0"},
-        {"imgTrois", {80, 170, 161, 40}, "Rejouer", "2"},
-        {"imgNon", {80, 220, 160, 40}, "Annuler", "1"}}},
+       {{"imgOui", {80, 120, 160, 40}, "Abandonner", A::Abandonner},
+        {"imgTrois", {80, 170, 161, 40}, "Rejouer", A::Rejouer},
+        {"imgNon", {80, 220, 160, 40}, "Annuler", A::Annuler}}},
       {DialogId::frmPerdu,
        "frmPerdu",
        {{"Désolé, le temps imparti", "est dépassé."}},
-       {{"imgTrois", {80, 169, 161, 40}, "Rejouer", "2"},
-        {"imgNon", {80, 218, 160, 40}, "Annuler", "1"}}},
-      {DialogId::frmPause, "frmPause", {}, {{"imgOui", {81, 140, 159, 40}, "Pause", nullptr}}},
+       {{"imgTrois", {80, 169, 161, 40}, "Rejouer", A::Rejouer},
+        {"imgNon", {80, 218, 160, 40}, "Annuler", A::Annuler}}},
+      {DialogId::frmPause, "frmPause", {}, {{"imgOui", {81, 140, 159, 40}, "Pause", std::nullopt}}},
       {DialogId::frmFini,
        "frmFini",
        {{"Partie terminée,", "tous les tableaux", "ont été résolus."},
@@ -92,25 +96,26 @@ const std::vector<ExpectedDialog>& expectedDialogs() {
       {DialogId::frmListeBest,
        "frmListeBest",
        {{"Meilleurs temps"}},
-       {{"Image1", {396, 0, 22, 23}, "x", nullptr}}},
+       {{"Image1", {396, 0, 22, 23}, "x", std::nullopt}}},
       {DialogId::frmSauvePartie,
        "frmSauvePartie",
        {{"Voulez-vous sauver", "les données", "de votre partie ?"}},
-       {{"imgOui", {60, 181, 81, 41}, "Oui", "0"}, {"imgNon", {181, 178, 80, 43}, "Non", "1"}}},
+       {{"imgOui", {60, 181, 81, 41}, "Oui", A::Oui},
+        {"imgNon", {181, 178, 80, 43}, "Non", A::Non}}},
       {DialogId::frmNom,
        "frmNom",
        {{"Entrez votre nom"}},
-       {{"imgLoad", {80, 220, 159, 40}, "Valider", nullptr}}},
+       {{"imgLoad", {80, 220, 159, 40}, "Valider", std::nullopt}}},
       {DialogId::frmNomPartie,
        "frmNomPartie",
        {{"Quel nom voulez-vous", "donner à cette partie ?"}},
-       {{"imgLoad", {60, 210, 90, 40}, "Valider", nullptr},
-        {"imgNon", {170, 210, 90, 40}, "Annuler", ""}}},
+       {{"imgLoad", {60, 210, 90, 40}, "Valider", std::nullopt},
+        {"imgNon", {170, 210, 90, 40}, "Annuler", A::Annuler}}},
       {DialogId::frmFile,
        "frmFile",
        {},
-       {{"imgOui", {60, 211, 90, 40}, "Charger", nullptr},
-        {"imgNon", {170, 210, 90, 40}, "Annuler", ""}}},
+       {{"imgOui", {60, 211, 90, 40}, "Charger", std::nullopt},
+        {"imgNon", {170, 210, 90, 40}, "Annuler", A::Annuler}}},
   };
   return all;
 }
@@ -132,12 +137,7 @@ TEST(DialogText, EveryDialogPaintsItsTextsAndButtonsAsWritten) {
       EXPECT_EQ(button->rect.y, b.rect.y) << b.area;
       EXPECT_EQ(button->rect.w, b.rect.w) << b.area;
       EXPECT_EQ(button->rect.h, b.rect.h) << b.area;
-      if (b.answer == nullptr) {
-        EXPECT_EQ(button->answer, nullptr) << b.area;
-      } else {
-        ASSERT_NE(button->answer, nullptr) << b.area;
-        EXPECT_STREQ(button->answer, b.answer) << b.area;
-      }
+      EXPECT_EQ(button->answer, b.answer) << b.area;
     }
   }
 }

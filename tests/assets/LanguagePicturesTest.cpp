@@ -52,11 +52,11 @@ std::vector<Image> bareImages(const std::vector<NamedPicture>& named) {
   pictures::Words none = pictures::Words::none();
   std::vector<NamedPicture> bare = pictures::drawAllPictures(fonts(), none);
   const fs::path file =
-      fs::temp_directory_path() / ("kestrano-bare-" + std::to_string(::getpid()) + ".png");
+      fs::temp_directory_path() / ("kestrano-bare-" + std::to_string(::getpid()) + ".webp");
   std::vector<Image> images;
   for (size_t i = 0; i < named.size(); ++i) {
     EXPECT_EQ(bare[i].fileName, named[i].fileName);
-    EXPECT_TRUE(bare[i].picture->writePng(file.string()));
+    EXPECT_TRUE(bare[i].picture->writeWebp(file.string()));
     images.push_back(loadImage(file.string()));
   }
   fs::remove(file);
@@ -85,20 +85,15 @@ TEST_P(TranslatedPictures, EveryPictureWithWordsIsDrawnAndOnlyThose) {
   }
   // The menus, the window's title strip, the dialog faces and the victory word at least.
   for (const char* name : {assets::kBackground, assets::kSheet, assets::kMnuJeuBase1,
-                           assets::kMnuJeuBase2, assets::kMnuPropBase, "frmQuit.png"}) {
+                           assets::kMnuJeuBase2, assets::kMnuPropBase, "frmQuit.webp"}) {
     EXPECT_TRUE(withWords.count(name)) << name;
-  }
-  // With the QOI twin of each that the game reads before its first frame.
-  std::set<std::string> expected = withWords;
-  for (const assets::QuickPicture& q : assets::kReadAtStart) {
-    if (withWords.count(q.png)) expected.insert(q.qoi);
   }
   std::set<std::string> files;
   for (const fs::directory_entry& e : fs::directory_iterator(builtPath(language, ""))) {
     // The folders of the pictures at the larger scales are checked with those pictures.
     if (e.is_regular_file()) files.insert(e.path().filename().string());
   }
-  EXPECT_EQ(files, expected) << "pictures/" << language << "/ holds another set of pictures";
+  EXPECT_EQ(files, withWords) << "pictures/" << language << "/ holds another set of pictures";
 }
 
 TEST_P(TranslatedPictures, OutsideTheTextsEachPictureIsTheFrenchOne) {

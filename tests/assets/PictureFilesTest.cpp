@@ -40,7 +40,7 @@ std::vector<PictureSize> everyPicture() {
       {assets::kHandPointer, 32, 32},
   };
   for (const dialogs::DialogLayout& d : dialogs::kDialogs) {
-    all.push_back({std::string(d.name) + ".png", d.width, d.height});
+    all.push_back({assets::dialogFace(d.name), d.width, d.height});
   }
   return all;
 }
@@ -98,6 +98,20 @@ TEST(PictureFiles, TheFontsLieBesideTheProgram) {
   }
 }
 
+// Every picture, at every scale, is a lossless WebP file (its image a VP8L chunk): the game shows
+// the very pixels the generator drew.
+TEST(PictureFiles, EveryPictureIsALosslessWebpFileAtEveryScale) {
+  for (const PictureSize& p : everyPicture()) {
+    for (int scale = 1; scale <= assets::kLargestPictureScale; ++scale) {
+      const std::string file = assets::scaledPicture(p.fileName, scale);
+      const std::string bytes = readBytes(picturePath(file));
+      EXPECT_TRUE(bytes.size() > 16 && bytes.compare(0, 4, "RIFF") == 0 &&
+                  bytes.compare(8, 8, "WEBPVP8L") == 0)
+          << file;
+    }
+  }
+}
+
 TEST(PictureFiles, TheGeneratorWritesTheSameBytesAgain) {
   std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("kestrano-pictures-" + std::to_string(::getpid()));
@@ -111,25 +125,7 @@ TEST(PictureFiles, TheGeneratorWritesTheSameBytesAgain) {
     EXPECT_FALSE(again.empty());
     EXPECT_TRUE(again == readBytes(picturePath(p.fileName)));
   }
-  for (const assets::QuickPicture& p : assets::kReadAtStart) {
-    EXPECT_TRUE(readBytes(folder / p.qoi) == readBytes(picturePath(p.qoi))) << p.qoi;
-  }
   std::filesystem::remove_all(folder);
-}
-
-// The pictures read before the first frame are read from their QOI twins: the game sees the very
-// pixels its PNG decoder would give, alpha included.
-TEST(PictureFiles, EachPictureReadAtStartIsItsPngPixelForPixel) {
-  for (const assets::QuickPicture& p : assets::kReadAtStart) {
-    SCOPED_TRACE(p.qoi);
-    const auto png = platform::loadImageFile(picturePath(p.png));
-    const auto qoi = platform::loadImageFile(picturePath(p.qoi));
-    ASSERT_TRUE(png.has_value());
-    ASSERT_TRUE(qoi.has_value());
-    EXPECT_EQ(qoi->width(), png->width());
-    EXPECT_EQ(qoi->height(), png->height());
-    EXPECT_TRUE(qoi->pixels() == png->pixels());
-  }
 }
 
 }  // namespace

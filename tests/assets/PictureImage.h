@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/AssetNames.h"
+#include "tools/pictures/WebpFile.h"
 
 namespace kestrano::testing {
 
@@ -28,8 +29,8 @@ struct Image {
 
 inline Image loadImage(const std::string& path) {
   Image image;
-  cairo_surface_t* s = cairo_image_surface_create_from_png(path.c_str());
-  if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS) {
+  cairo_surface_t* s = pictures::readWebpSurface(path);
+  if (s != nullptr) {
     cairo_surface_t* argb = cairo_image_surface_create(
         CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(s), cairo_image_surface_get_height(s));
     cairo_t* cr = cairo_create(argb);
@@ -49,8 +50,8 @@ inline Image loadImage(const std::string& path) {
         image.pixels[static_cast<size_t>(y) * image.width + x] = row[x];
     }
     cairo_surface_destroy(argb);
+    cairo_surface_destroy(s);
   }
-  cairo_surface_destroy(s);
   return image;
 }
 

@@ -57,50 +57,50 @@ PaintedText lines(const char* picture, Area area, const char* french) {
 
 // Every painted text of the dialog faces: the faces' words and buttons, at their places.
 const std::vector<PaintedText> kDialogTexts = {
-    button("frmChoix.png", {80, 119, 160, 41}, "Nouvelle partie"),
-    button("frmChoix.png", {81, 170, 159, 40}, "Charger partie"),
-    lines("frmQuit.png", {40, 118, 240, 50}, "Voulez-vous vraiment\nquitter le jeu ?"),
-    button("frmQuit.png", {60, 181, 81, 41}, "Oui"),
-    button("frmQuit.png", {181, 178, 80, 43}, "Non"),
-    button("frmAbandon.png", {80, 120, 160, 40}, "Abandonner"),
-    button("frmAbandon.png", {80, 170, 161, 40}, "Rejouer"),
-    button("frmAbandon.png", {80, 220, 160, 40}, "Annuler"),
-    lines("frmPerdu.png", {40, 113, 240, 50}, "Désolé, le temps imparti\nest dépassé."),
-    button("frmPerdu.png", {80, 169, 161, 40}, "Rejouer"),
-    button("frmPerdu.png", {80, 218, 160, 40}, "Annuler"),
-    button("frmPause.png", {81, 140, 159, 40}, "Pause", "button that ends the pause"),
-    lines("frmFini.png", {52, 88, 216, 70},
+    button("frmChoix.webp", {80, 119, 160, 41}, "Nouvelle partie"),
+    button("frmChoix.webp", {81, 170, 159, 40}, "Charger partie"),
+    lines("frmQuit.webp", {40, 118, 240, 50}, "Voulez-vous vraiment\nquitter le jeu ?"),
+    button("frmQuit.webp", {60, 181, 81, 41}, "Oui"),
+    button("frmQuit.webp", {181, 178, 80, 43}, "Non"),
+    button("frmAbandon.webp", {80, 120, 160, 40}, "Abandonner"),
+    button("frmAbandon.webp", {80, 170, 161, 40}, "Rejouer"),
+    button("frmAbandon.webp", {80, 220, 160, 40}, "Annuler"),
+    lines("frmPerdu.webp", {40, 113, 240, 50}, "Désolé, le temps imparti\nest dépassé."),
+    button("frmPerdu.webp", {80, 169, 161, 40}, "Rejouer"),
+    button("frmPerdu.webp", {80, 218, 160, 40}, "Annuler"),
+    button("frmPause.webp", {81, 140, 159, 40}, "Pause", "button that ends the pause"),
+    lines("frmFini.webp", {52, 88, 216, 70},
           "Partie terminée,\ntous les tableaux\nont été résolus."),
-    line("frmFini.png", {36, 176, 248, 24}, "Choisissez une autre partie"),
+    line("frmFini.webp", {36, 176, 248, 24}, "Choisissez une autre partie"),
     // "min" and "s" between the digit places (x 110..126, 178..210).
-    line("frmBest.png", {130, 122, 46, 22}, "min"),
-    line("frmBest.png", {213, 122, 20, 22}, "s"),
-    lines("frmBest.png", {62, 178, 196, 70},
+    line("frmBest.webp", {130, 122, 46, 22}, "min"),
+    line("frmBest.webp", {213, 122, 20, 22}, "s"),
+    lines("frmBest.webp", {62, 178, 196, 70},
           "Vous venez d'établir\nle meilleur temps\npour ce tableau"),
     // The list's title strip, and the "x" of its close box at the strip's right end.
-    line("frmListeBest.png", {0, 0, 396, 24}, "Meilleurs temps"),
-    {"frmListeBest.png", insideFrame({396, 0, 22, 23}), TextLayout::Line, "x", nullptr, false},
+    line("frmListeBest.webp", {0, 0, 396, 24}, "Meilleurs temps"),
+    {"frmListeBest.webp", insideFrame({396, 0, 22, 23}), TextLayout::Line, "x", nullptr, false},
     // The questions lie between the emblem (down to y 105) and the buttons or the text box.
-    lines("frmSauvePartie.png", {44, 106, 232, 72},
+    lines("frmSauvePartie.webp", {44, 106, 232, 72},
           "Voulez-vous sauver\nles données\nde votre partie ?"),
-    button("frmSauvePartie.png", {60, 181, 81, 41}, "Oui"),
-    button("frmSauvePartie.png", {181, 178, 80, 43}, "Non"),
-    line("frmNom.png", {50, 106, 220, 42}, "Entrez votre nom"),
-    button("frmNom.png", {80, 220, 159, 40}, "Valider"),
+    button("frmSauvePartie.webp", {60, 181, 81, 41}, "Oui"),
+    button("frmSauvePartie.webp", {181, 178, 80, 43}, "Non"),
+    line("frmNom.webp", {50, 106, 220, 42}, "Entrez votre nom"),
+    button("frmNom.webp", {80, 220, 159, 40}, "Valider"),
     // The question lies under the place of the warning that covers it when a name is refused.
-    lines("frmNomPartie.png", {44, 109, 232, 55}, "Quel nom voulez-vous\ndonner à cette partie ?"),
-    button("frmNomPartie.png", {60, 210, 90, 40}, "Valider"),
-    button("frmNomPartie.png", {170, 210, 90, 40}, "Annuler"),
-    button("frmFile.png", {60, 211, 90, 40}, "Charger"),
-    button("frmFile.png", {170, 210, 90, 40}, "Annuler"),
+    lines("frmNomPartie.webp", {44, 109, 232, 55}, "Quel nom voulez-vous\ndonner à cette partie ?"),
+    button("frmNomPartie.webp", {60, 210, 90, 40}, "Valider"),
+    button("frmNomPartie.webp", {170, 210, 90, 40}, "Annuler"),
+    button("frmFile.webp", {60, 211, 90, 40}, "Charger"),
+    button("frmFile.webp", {170, 210, 90, 40}, "Annuler"),
 };
 
 // The title strip: the two menu buttons' words and, in the middle of the drag area (x 209..753),
 // the game's name between its two small yin-yang ornaments.
 const std::vector<PaintedText> kTitleStripTexts = {
-    line("background.png", {0, 0, 100, 24}, "Jeu"),
-    line("background.png", {100, 0, 100, 24}, "A propos"),
-    {"background.png", {431, 1, 101, 22}, TextLayout::Line, "Kestrano", nullptr, false},
+    line("background.webp", {0, 0, 100, 24}, "Jeu"),
+    line("background.webp", {100, 0, 100, 24}, "A propos"),
+    {"background.webp", {431, 1, 101, 22}, TextLayout::Line, "Kestrano", nullptr, false},
 };
 
 // Every row of every state of the menus' columns: each state is a whole menu, its rows greyed or
@@ -114,7 +114,7 @@ std::vector<PaintedText> menuTexts() {
   };
   constexpr Row kJeuRows[] = {
       {0, "Jouer"}, {24, "Pause"}, {48, "Abandon"}, {74, "Meilleurs temps"}, {100, "Quitter"}};
-  for (auto [file, states] : {std::pair{"menu_jeu_idle.png", 4}, {"menu_jeu_play.png", 5}}) {
+  for (auto [file, states] : {std::pair{"menu_jeu_idle.webp", 4}, {"menu_jeu_play.webp", 5}}) {
     for (int state = 0; state < states; ++state) {
       for (const Row& row : kJeuRows) {
         texts.push_back(
@@ -126,9 +126,9 @@ std::vector<PaintedText> menuTexts() {
   // left, its title in the upper half and the invitation in the lower, inside its gold line.
   for (int state = 0; state < 2; ++state) {
     const int top = 100 * state;
-    texts.push_back({"menu_propos.png", {5, top + 3, 214, 18}, TextLayout::Line, "Aide"});
-    texts.push_back({"menu_propos.png", {52, top + 33, 164, 31}, TextLayout::Line, "Catalogue"});
-    texts.push_back({"menu_propos.png",
+    texts.push_back({"menu_propos.webp", {5, top + 3, 214, 18}, TextLayout::Line, "Aide"});
+    texts.push_back({"menu_propos.webp", {52, top + 33, 164, 31}, TextLayout::Line, "Catalogue"});
+    texts.push_back({"menu_propos.webp",
                      {52, top + 64, 164, 29},
                      TextLayout::Line,
                      "tous nos jeux de patience"});
@@ -145,7 +145,7 @@ constexpr int kTileStep = 40;
 std::vector<PaintedText> victoryTexts() {
   std::vector<PaintedText> texts;
   for (bool upsideDown : {false, true}) {
-    texts.push_back({"sheet.png",
+    texts.push_back({"sheet.webp",
                      {6 * kTileStep + 4, (upsideDown ? 540 : 480) + 4, 29, 48},
                      TextLayout::Line,
                      "VICTOIRE",
@@ -177,8 +177,8 @@ TextArea cut(const Image& picture, const PaintedText& t) {
 // and the tableau number's panel of the background (x 28..75, y 578..597), showing 000 until the
 // game draws the number over it.
 const std::vector<PaintedText> kDigits = {
-    {"sheet.png", {0, 490, 160, 20}, TextLayout::Line, "0123456789", nullptr, false},
-    {"background.png", {28, 578, 48, 20}, TextLayout::Line, "000", nullptr, false},
+    {"sheet.webp", {0, 490, 160, 20}, TextLayout::Line, "0123456789", nullptr, false},
+    {"background.webp", {28, 578, 48, 20}, TextLayout::Line, "000", nullptr, false},
 };
 
 std::vector<PaintedText> everyPaintedText() {

@@ -35,7 +35,7 @@ like() {
 
 # The title strip's buttons, "Game" and "About", as the background draws them.
 shot "$work/strip.png" 0 0 209 24
-like "$work/strip.png" background.png 0 0 209 24
+like "$work/strip.png" background.webp 0 0 209 24
 # Each menu, open with no row under the pointer: the first state of its column.
 menushown() {  # menushown BUTTON_X X W H PICTURE
   click "$1" 12
@@ -44,8 +44,8 @@ menushown() {  # menushown BUTTON_X X W H PICTURE
   like "$work/menu.png" "$5" 0 0 "$3" "$4"
   xdotool key Escape
 }
-menushown 50 0 192 125 menu_jeu_idle.png
-menushown 150 100 224 100 menu_propos.png
+menushown 50 0 192 125 menu_jeu_idle.webp
+menushown 150 100 224 100 menu_propos.webp
 # dialogshown KEYS FILE H: the dialog the keys open, in the middle of the window, is the top H rows
 # of its English face.
 dialogshown() {
@@ -59,7 +59,7 @@ dialogshown() {
   like "$work/dialog.png" "$2" 0 0 320 "$3"
 }
 # "Quitter" asks its question; then "Non" lets the game go on.
-dialogshown ctrl+q frmQuit.png 320
+dialogshown ctrl+q frmQuit.webp 320
 click 461 339
 sleep 0.5
 # The list of best times, from its menu row: its title strip (the list below it is the records');
@@ -71,11 +71,11 @@ for _ in $(seq 25); do
   differing "$work/list.png" "$work/before.png"
   [ "$differ" = 0 ] || break
 done
-like "$work/list.png" frmListeBest.png 0 0 420 24
+like "$work/list.png" frmListeBest.webp 0 0 420 24
 click 597 80
 sleep 0.5
 # "Jouer" asks for a name: its face down to the name box, which the caret changes.
-dialogshown ctrl+n frmNom.png 140
+dialogshown ctrl+n frmNom.webp 140
 # Enter plays with no name; once the tableau is dealt, P pauses and the pause shows its face.
 shot "$work/before.png" 240 140 320 320
 xdotool key Return
@@ -85,9 +85,9 @@ for _ in $(seq 40); do
   xdotool key p
   sleep 0.3
   shot "$work/dialog.png" 240 140 320 320
-  cmp -s <(convert "$work/dialog.png" rgb:-) <(convert "$pictures/en/frmPause.png" rgb:-) &&
+  cmp -s <(convert "$work/dialog.png" rgb:-) <(convert "$pictures/en/frmPause.webp" rgb:-) &&
     { paused=yes; break; }
 done
 [ -n "$paused" ] || fail "P did not show the English pause"
-like "$work/dialog.png" frmPause.png 0 0 320 320
+like "$work/dialog.png" frmPause.webp 0 0 320 320
 echo "English pictures test passed"

@@ -89,7 +89,7 @@ differs() { [ "$(hash "${@:2}")" != "$1" ]; }
 # The clock bar's width: how far from its left end (x 100) the groove it lies in, 600 by 10 at
 # (100, 583), differs from the window's background picture (black where they agree, bordered
 # with black so that the bounding box of the rest is what differs).
-convert "$pictures/background.png" -crop 600x10+100+583 +repage "$work/groove.png"
+convert "$pictures/background.webp" -crop 600x10+100+583 +repage "$work/groove.png"
 barwidth() {
   local box
   import -window "$win" -crop 600x10+100+583 +repage "$work/bar.png"

@@ -24,8 +24,9 @@ class PressRelease : public ::testing::Test {
 };
 
 // A tap queues the press and the release in the same instant. A press handler that lets events
-// run must finish before the release is handled; what was queued before the release still runs
-// inside the handler, and what follows the release keeps its order.
+// run must finish before the release is handled, and the click the press began ends before a key
+// typed meanwhile is handled: a key never runs inside another handler. What follows the release
+// keeps its order.
 TEST(PressReleaseOrder, TheReleaseIsHandledOnlyAfterThePressHandlerHasReturned) {
   enum class LetEventsRun { DoEvents, DoEventsTwice, TimedWait };
   for (const LetEventsRun how :
@@ -59,14 +60,13 @@ TEST(PressReleaseOrder, TheReleaseIsHandledOnlyAfterThePressHandlerHasReturned) 
     main.onKeyPress = [&](char k) { order.push_back(std::string("key ") + k); };
 
     backend.pressAt(10, 10);
-    backend.type("a");  // before the release: runs inside the press handler
+    backend.type("a");  // before the release: waits until the press and its release are over
     backend.releaseAt(10, 10);
     backend.clickAt(210, 10);
     backend.type("b");
     ws.doEvents();
-    EXPECT_EQ(order,
-              (std::vector<std::string>{"press in", "key a", "press out", "release, pair picked",
-                                        "click", "other press", "key b"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"press in", "press out", "release, pair picked",
+                                               "click", "key a", "other press", "key b"}));
   }
 }
 

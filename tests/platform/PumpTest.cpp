@@ -121,8 +121,9 @@ TEST_F(PumpTest, AModalDialogTakesAllInputWhileTheMainWindowsTimersTick) {
 
   Window dialog(ws, "frmQuit", 320, 320);  // centred: (240, 140) in the main window
   auto& oui = dialog.add<ClickArea>(Rect{60, 181, 81, 41});
+  bool answered = false;
   oui.onClick = [&] {
-    dialog.tag = std::string(1, '0');  // GCC 12 at -O3 warns wrongly (-Wrestrict) on "0"
+    answered = true;
     dialog.hide();
   };
   backend.whenShown("frmQuit", [&] {
@@ -131,7 +132,7 @@ TEST_F(PumpTest, AModalDialogTakesAllInputWhileTheMainWindowsTimersTick) {
     backend.clickAt(240 + 70, 140 + 190, kLeftButton, backend.nowMs() + 2500);
   });
   ws.showModal(dialog);
-  EXPECT_EQ(dialog.tag, "0");
+  EXPECT_TRUE(answered);
   EXPECT_EQ(mainPresses, 0);
   EXPECT_EQ(ticks, 2);
   EXPECT_EQ(ws.activeWindow(), &main);
@@ -443,7 +444,7 @@ TEST_F(PumpTest, ATooltipOfTheWindowBelowNeverShowsOverADialog) {
 TEST_F(PumpTest, OnlyWhatChangedIsComposedAgainAndShown) {
   main.surface.fill({0, 0, 800, 600}, rgb(10, 20, 30));
   PictureArea& area = main.add<PictureArea>(Rect{20, 40, 760, 520});
-  area.image().fill({0, 0, 760, 520}, rgb(200, 0, 0));
+  area.drawIn({0, 0, 760, 520}).fill({0, 0, 760, 520}, rgb(200, 0, 0));
   LineElement& line = main.add<LineElement>(700, 583, 700, 592, rgb(255, 0, 0));
   area.refresh();
   // Everything as a whole frame would show it.
@@ -456,7 +457,7 @@ TEST_F(PumpTest, OnlyWhatChangedIsComposedAgainAndShown) {
   EXPECT_TRUE(matchesWholeFrame());
 
   // One cell drawn in the area: that cell alone goes to the screen.
-  area.image().fill({100, 120, 40, 60}, rgb(0, 200, 0));
+  area.drawIn({100, 120, 40, 60}).fill({100, 120, 40, 60}, rgb(0, 200, 0));
   area.refresh();
   EXPECT_EQ(backend.lastChanged, (Rect{120, 160, 40, 60}));
   EXPECT_EQ(backend.lastFrame().at(125, 165), rgb(0, 200, 0));
@@ -494,7 +495,7 @@ TEST(ScaledPump, TheGamePixelsThatChangedAreShownEvenForOneFinerPixel) {
     PictureArea& area = main.add<PictureArea>(Rect{20, 40, 760, 520});
     ASSERT_EQ(area.image().scale(), k);
     area.refresh();
-    area.image().fill({0, 0, 760, 520}, rgb(200, 0, 0));
+    area.drawIn({0, 0, 760, 520}).fill({0, 0, 760, 520}, rgb(200, 0, 0));
     area.refresh();
     EXPECT_EQ(backend.lastChanged, (Rect{20, 40, 760, 520}));
 
@@ -506,16 +507,17 @@ TEST(ScaledPump, TheGamePixelsThatChangedAreShownEvenForOneFinerPixel) {
                   {0, 0, {20, 40, 1, 1}},
                   {760 * k - 1, 520 * k - 1, {20 + 759, 40 + 519, 1, 1}}};
     for (const auto& p : pixels) {
-      area.image().set(p.x, p.y, rgb(200, 0, 1));
+      area.drawIn({p.x / k, p.y / k, 1, 1}).set(p.x, p.y, rgb(200, 0, 1));
       area.refresh();
       EXPECT_EQ(backend.lastChanged, p.shown);
       EXPECT_EQ(backend.lastFrame().at(p.shown.x * k + k - 1 - (p.x == 0 ? k - 1 : 0),
                                        p.shown.y * k + k - 1 - (p.y == 0 ? k - 1 : 0)),
                 rgb(200, 0, 1));
     }
-    area.image().fill({100, 120, 40, 60}, rgb(0, 200, 0));
+    area.drawIn({100, 120, 40, 60}).fill({100, 120, 40, 60}, rgb(0, 200, 0));
     area.refresh();
     EXPECT_EQ(backend.lastChanged, (Rect{120, 160, 40, 60}));
+    EXPECT_EQ(backend.lastFrame().at(120 * k, 160 * k), rgb(0, 200, 0));
     backend.lastChanged = {};
     area.refresh();
     EXPECT_TRUE(backend.lastChanged.empty()) << "nothing changed, nothing composed";

@@ -1,6 +1,6 @@
-// The pictures drawn finer are WebP files, read by the WebP library straight into the picture:
-// the same pixels as the picture decoder gives for them, and nothing (never a crash) for a file
-// cut short or one that is no picture at all.
+// The pictures are WebP files, read by the WebP library straight into the picture: in the colours
+// of the picture they hold, and nothing (never a crash) for a file cut short or one that is no
+// picture at all.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,7 +14,7 @@ namespace kestrano::platform {
 namespace {
 
 const std::string kHintsAt2x = std::string(KESTRANO_GAME_DIR) + "/pictures/2x/hints.webp";
-const std::string kHintsAt1x = std::string(KESTRANO_GAME_DIR) + "/pictures/hints.png";
+const std::string kHintsAt1x = std::string(KESTRANO_GAME_DIR) + "/pictures/hints.webp";
 
 // The hint symbols at 2x: each 2 x 2 square, averaged, is the 1x picture's pixel within the
 // pictures' tolerance, channel by channel; colours read in the wrong order would not be.

@@ -26,16 +26,16 @@ cmake --install "$build" --prefix "$prefix" --strip >"$work/install.log" ||
 data=$prefix/share/games/kestrano
 expected=(
   games/kestrano
-  share/games/kestrano/pictures/background.png
-  share/games/kestrano/pictures/sheet.png
-  share/games/kestrano/pictures/icon.png
-  share/games/kestrano/pictures/hand.png
-  share/games/kestrano/pictures/frmQuit.png
+  share/games/kestrano/pictures/background.webp
+  share/games/kestrano/pictures/sheet.webp
+  share/games/kestrano/pictures/icon.webp
+  share/games/kestrano/pictures/hand.webp
+  share/games/kestrano/pictures/frmQuit.webp
   share/games/kestrano/aidekestrano/aide.htm
   share/games/kestrano/aidekestrano/images/tuiles.png
   share/games/kestrano/catalogue.htm
-  share/games/kestrano/pictures/en/frmQuit.png
-  share/games/kestrano/pictures/en/menu_jeu_idle.png
+  share/games/kestrano/pictures/en/frmQuit.webp
+  share/games/kestrano/pictures/en/menu_jeu_idle.webp
   share/games/kestrano/pictures/2x/sheet.webp
   share/games/kestrano/pictures/3x/hand.webp
   share/games/kestrano/pictures/en/2x/frmQuit.webp

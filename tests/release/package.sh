@@ -26,9 +26,11 @@ depends=$(field Depends)
 for needed in libc6 libsdl2-2.0-0 libsdl2-mixer-2.0-0 libsdl2-ttf-2.0-0 libwebp7 fonts-liberation; do
   [[ ",$depends," =~ [,\ ]$needed[\ ,] ]] || fail "Depends lacks $needed: $depends"
 done
+# Every picture is read by the WebP library: the picture decoder of a dozen formats is not needed.
+[[ $depends != *libsdl2-image* ]] || fail "Depends names the picture decoder: $depends"
 
 listing=$(dpkg-deb -c "$deb")
-for path in ./usr/games/kestrano ./usr/share/games/kestrano/pictures/sheet.png \
+for path in ./usr/games/kestrano ./usr/share/games/kestrano/pictures/sheet.webp \
   ./usr/share/games/kestrano/ks32b04.dat ./usr/share/applications/kestrano.desktop \
   ./usr/share/icons/hicolor/48x48/apps/kestrano.png ./usr/share/man/man6/kestrano.6.gz \
   ./usr/share/man/fr/man6/kestrano.6.gz ./usr/share/games/kestrano/locale/en.mo \

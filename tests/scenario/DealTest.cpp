@@ -148,8 +148,9 @@ TEST_F(DealTest, StoredBestTimeIsCappedToTheAllowance) {
 }
 
 TEST_F(DealTest, ClearPlayAreaCopiesTheBackgroundWithoutShowingIt) {
-  auto& image = h.game.fdJong.pctEcran.image();
-  image.fill({0, 0, image.width(), image.height()}, platform::rgb(1, 2, 3));
+  const platform::Rect whole{0, 0, geometry::kPctEcran.w, geometry::kPctEcran.h};
+  platform::Image& image = h.game.fdJong.pctEcran.drawIn(whole);
+  image.fill(whole, platform::rgb(1, 2, 3));
   const int presents = h.backend.presents;
   clearPlayArea(h.game);
   const auto& area = geometry::kPctEcran;

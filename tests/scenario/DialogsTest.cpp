@@ -113,21 +113,10 @@ struct DialogGame {
 
 Image facePicture(DialogId dialog) {
   const char* name = dialogLayout(dialog).name;
-  auto face =
-      platform::loadImageFile(std::string(KESTRANO_GAME_DIR) + "/pictures/" + name + ".png");
+  auto face = platform::loadImageFile(std::string(KESTRANO_GAME_DIR) + "/pictures/" +
+                                      assets::dialogFace(name));
   EXPECT_TRUE(face.has_value()) << name;
   return face ? *face : Image();
-}
-
-DialogId idOf(ChoiceDialog which) {
-  switch (which) {
-    case ChoiceDialog::frmChoix: return DialogId::frmChoix;
-    case ChoiceDialog::frmQuit: return DialogId::frmQuit;
-    case ChoiceDialog::frmAbandon: return DialogId::frmAbandon;
-    case ChoiceDialog::frmPerdu: return DialogId::frmPerdu;
-    case ChoiceDialog::frmSauvePartie: return DialogId::frmSauvePartie;
-  }
-  return DialogId::frmChoix;
 }
 
 // The elements of the dialog on the screen, for looking inside it while it is up.
@@ -141,26 +130,26 @@ T* elementOf(platform::WindowSystem& ws) {
 
 TEST(Dialogs, EveryClickAreaAnswersFromEdgeToEdgeAndTheFaceBesideItDoesNothing) {
   struct Case {
-    ChoiceDialog which;
+    DialogId which;
     geometry::Box area;  // as the game's inventory gives it
-    std::int32_t answer;
+    Answer answer;
   };
   const Case cases[] = {
-      {ChoiceDialog::frmChoix, {80, 119, 160, 41}, 0},
-      {ChoiceDialog::frmChoix, {81, 170, 159, 40}, 1},
-      {ChoiceDialog::frmQuit, {60, 181, 81, 41}, 0},
-      {ChoiceDialog::frmQuit, {181, 178, 80, 43}, 1},
-      {ChoiceDialog::frmAbandon, {80, 120, 160, 40}, 0},
-      {ChoiceDialog::frmAbandon, {80, 170, 161, 40}, 2},
-      {ChoiceDialog::frmAbandon, {80, 220, 160, 40}, 1},
-      {ChoiceDialog::frmPerdu, {80, 169, 161, 40}, 2},
-      {ChoiceDialog::frmPerdu, {80, 218, 160, 40}, 1},
-      {ChoiceDialog::frmSauvePartie, {60, 181, 81, 41}, 0},
-      {ChoiceDialog::frmSauvePartie, {181, 178, 80, 43}, 1},
+      {DialogId::frmChoix, {80, 119, 160, 41}, Answer::NouvellePartie},
+      {DialogId::frmChoix, {81, 170, 159, 40}, Answer::ChargerPartie},
+      {DialogId::frmQuit, {60, 181, 81, 41}, Answer::Oui},
+      {DialogId::frmQuit, {181, 178, 80, 43}, Answer::Non},
+      {DialogId::frmAbandon, {80, 120, 160, 40}, Answer::Abandonner},
+      {DialogId::frmAbandon, {80, 170, 161, 40}, Answer::Rejouer},
+      {DialogId::frmAbandon, {80, 220, 160, 40}, Answer::Annuler},
+      {DialogId::frmPerdu, {80, 169, 161, 40}, Answer::Rejouer},
+      {DialogId::frmPerdu, {80, 218, 160, 40}, Answer::Annuler},
+      {DialogId::frmSauvePartie, {60, 181, 81, 41}, Answer::Oui},
+      {DialogId::frmSauvePartie, {181, 178, 80, 43}, Answer::Non},
   };
   DialogGame g;
   for (const Case& c : cases) {
-    const DialogId dialog = idOf(c.which);
+    const DialogId dialog = c.which;
     const geometry::Box r = c.area;
     // The top-left and the bottom-right pixel of the area, each after a click just left of it.
     for (const auto& [x, y] : {std::pair{r.x, r.y}, std::pair{r.x + r.w - 1, r.y + r.h - 1}}) {
@@ -186,39 +175,41 @@ TEST(Dialogs, AClickInTheGapBetweenOuiAndNonDoesNothing) {
     g.clickOn(DialogId::frmQuit, 160, 181, 200);
     g.clickOn(DialogId::frmQuit, 100, 200, 1000);
   };
-  EXPECT_EQ(showChoice(g.game, ChoiceDialog::frmQuit), answer::kOui);
+  EXPECT_EQ(showChoice(g.game, DialogId::frmQuit), Answer::Oui);
   EXPECT_EQ(g.ws.nowMs(), 1000);
 }
 
-TEST(Dialogs, EachShowingIsAFreshDialogWithAnEmptyTagAndItsOwnSound) {
+// The second showing hides without a button: a dialog that kept the first answer would give
+// "Rejouer" again.
+TEST(Dialogs, EachShowingIsAFreshDialogWithNoAnswerAndItsOwnSound) {
   DialogGame g;
-  std::vector<std::string> tagsAtShow;
-  std::vector<ButtonHandle> answers = {{DialogId::frmAbandon, "imgTrois"},
-                                       {DialogId::frmAbandon, "imgNon"}};
+  int shown = 0;
   g.script[DialogId::frmAbandon] = [&] {
-    tagsAtShow.push_back(g.ws.activeWindow()->tag);
-    g.clickOn(answers[tagsAtShow.size() - 1]);
+    if (++shown == 1) {
+      g.clickOn({DialogId::frmAbandon, "imgTrois"});
+    } else {
+      g.ws.activeWindow()->hide();
+    }
   };
-  EXPECT_EQ(showChoice(g.game, ChoiceDialog::frmAbandon), answer::kRejouer);
+  EXPECT_EQ(showChoice(g.game, DialogId::frmAbandon), Answer::Rejouer);
   EXPECT_EQ(g.ws.activeWindow(), &g.game.fdJong.window);
-  EXPECT_EQ(showChoice(g.game, ChoiceDialog::frmAbandon), answer::kAnnuler);
-  EXPECT_EQ(tagsAtShow, (std::vector<std::string>{"", ""}));
+  EXPECT_EQ(showChoice(g.game, DialogId::frmAbandon), Answer::Annuler);
   EXPECT_EQ(g.dialogSounds(), 2);
   EXPECT_EQ(g.backend.shownDialogs, (std::vector<std::string>{"frmAbandon", "frmAbandon"}));
 }
 
 TEST(Dialogs, ADialogHiddenWithoutAnAnswerGivesTheCancellingOne) {
-  const std::pair<ChoiceDialog, std::int32_t> cases[] = {
-      {ChoiceDialog::frmChoix, answer::kNouvellePartie}, {ChoiceDialog::frmQuit, answer::kNon},
-      {ChoiceDialog::frmAbandon, answer::kAnnuler},      {ChoiceDialog::frmPerdu, answer::kAnnuler},
-      {ChoiceDialog::frmSauvePartie, answer::kNon},
+  const std::pair<DialogId, Answer> cases[] = {
+      {DialogId::frmChoix, Answer::NouvellePartie}, {DialogId::frmQuit, Answer::Non},
+      {DialogId::frmAbandon, Answer::Annuler},      {DialogId::frmPerdu, Answer::Annuler},
+      {DialogId::frmSauvePartie, Answer::Non},
   };
   DialogGame g;
   for (const DialogLayout& d : kDialogs) {
     g.script[d.id] = [&] { g.ws.activeWindow()->hide(); };
   }
   for (const auto& [which, cancelling] : cases) {
-    EXPECT_EQ(showChoice(g.game, which), cancelling) << dialogLayout(idOf(which)).name;
+    EXPECT_EQ(showChoice(g.game, which), cancelling) << dialogLayout(which).name;
   }
   g.game.state.playerName = "ANNE";
   EXPECT_EQ(showNom(g.game), "");
@@ -261,14 +252,14 @@ TEST(Dialogs, KeysAndFaceClicksAsTheInventorySays) {
       {DialogId::frmFini, showFini, [](DialogGame&) {}, 7000, keysAndClick},
       {DialogId::frmBest, showBest, [](DialogGame&) {}, 7000, keysAndClick},
       {DialogId::frmPerdu,
-       [](Game& game) { showChoice(game, ChoiceDialog::frmPerdu); },
+       [](Game& game) { showChoice(game, DialogId::frmPerdu); },
        [](DialogGame& g) {
          g.clickOn({DialogId::frmPerdu, "imgNon"}, 2000);
        },
        2000,
        {}},
       {DialogId::frmQuit,
-       [](Game& game) { showChoice(game, ChoiceDialog::frmQuit); },
+       [](Game& game) { showChoice(game, DialogId::frmQuit); },
        [](DialogGame& g) {
          g.clickOn({DialogId::frmQuit, "imgNon"}, 2000);
        },
@@ -358,7 +349,7 @@ TEST(Dialogs, ADialogComesUpCentredOverTheMovedMainWindowWithItsFaceAtItsCorner)
   std::optional<Image> shown;
   g.backend.onPresent = [&](const Image& frame) { shown = frame; };
   g.script[DialogId::frmQuit] = [&] { g.clickOn({DialogId::frmQuit, "imgOui"}, 100); };
-  EXPECT_EQ(showChoice(g.game, ChoiceDialog::frmQuit), answer::kOui);
+  EXPECT_EQ(showChoice(g.game, DialogId::frmQuit), Answer::Oui);
   ASSERT_TRUE(shown.has_value());
   const Image face = facePicture(DialogId::frmQuit);
   EXPECT_EQ(testing::dialogLeft(DialogId::frmQuit), 240);
@@ -469,7 +460,7 @@ TEST_F(ListeBestTest, TheFirstPageShowsTableauxZeroToTwentyTwoWithTheirHolders) 
 
 TEST_F(ListeBestTest, AReleaseOnThePlainStripRedrawsTheSameView) {
   ListeBest liste(g.game);
-  liste.pctListe().image().fill({0, 0, 395, 437}, platform::rgb(0, 0, 0));
+  liste.pctListe().drawIn({0, 0, 395, 437}).fill({0, 0, 395, 437}, platform::rgb(0, 0, 0));
   onStrip({kMiddle});
   liste.showModal();
   EXPECT_EQ(liste.topLine(), 0);
@@ -1037,7 +1028,12 @@ TEST(Dialogs, EveryDialogThroughItsEntryPointOverAMovedWindow) {
   auto click = [&](ButtonHandle button) {
     g.script[button.dialog()] = [&g, button] { g.clickOn(button, 250); };
   };
-  auto number = [](std::int32_t n) { return std::to_string(n); };
+  // The answer as the word of its button, beside the names the other dialogs answer with.
+  auto number = [](Answer a) {
+    constexpr const char* kWords[] = {"Nouvelle partie", "Charger partie", "Oui",    "Non",
+                                      "Abandonner",      "Annuler",        "Rejouer"};
+    return std::string(kWords[static_cast<int>(a)]);
+  };
   click({DialogId::frmChoix, "imgLoad"});
   click({DialogId::frmQuit, "imgNon"});
   click({DialogId::frmAbandon, "imgTrois"});
@@ -1080,14 +1076,14 @@ TEST(Dialogs, EveryDialogThroughItsEntryPointOverAMovedWindow) {
     std::int64_t lastsMs;
   };
   const Step steps[] = {
-      {DialogId::frmChoix, [&] { return number(showChoice(g.game, ChoiceDialog::frmChoix)); }, "1",
+      {DialogId::frmChoix, [&] { return number(showChoice(g.game, DialogId::frmChoix)); },
+       "Charger partie", 250},
+      {DialogId::frmQuit, [&] { return number(showChoice(g.game, DialogId::frmQuit)); }, "Non",
        250},
-      {DialogId::frmQuit, [&] { return number(showChoice(g.game, ChoiceDialog::frmQuit)); }, "1",
-       250},
-      {DialogId::frmAbandon, [&] { return number(showChoice(g.game, ChoiceDialog::frmAbandon)); },
-       "2", 250},
-      {DialogId::frmPerdu, [&] { return number(showChoice(g.game, ChoiceDialog::frmPerdu)); }, "2",
-       250},
+      {DialogId::frmAbandon, [&] { return number(showChoice(g.game, DialogId::frmAbandon)); },
+       "Rejouer", 250},
+      {DialogId::frmPerdu, [&] { return number(showChoice(g.game, DialogId::frmPerdu)); },
+       "Rejouer", 250},
       {DialogId::frmPause,
        [&] {
          showPause(g.game);
@@ -1113,7 +1109,7 @@ TEST(Dialogs, EveryDialogThroughItsEntryPointOverAMovedWindow) {
        },
        "", 250},
       {DialogId::frmSauvePartie,
-       [&] { return number(showChoice(g.game, ChoiceDialog::frmSauvePartie)); }, "0", 250},
+       [&] { return number(showChoice(g.game, DialogId::frmSauvePartie)); }, "Oui", 250},
       {DialogId::frmNom, [&] { return showNom(g.game); },
        "L\xC9"
        "A",

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/AssetNames.h"
+#include "scenario/KeyPresses.h"
 #include "scenario/PlayScreen.h"
 
 namespace kestrano {
@@ -21,60 +22,13 @@ using platform::Key;
 using platform::Modifiers;
 using testing::handleQueued;
 using testing::HeadlessGame;
+using namespace testing;  // the keys of KeyPresses.h
 
 constexpr int kJouer = 0, kPause = 1, kAbandon = 2, kQuitter = 4, kAide = 5;
-
-using testing::kTwoBlockedPairsAndAFreeOne;
-
-// A key as the desktop gives it.
-struct Press {
-  const char* name;
-  Key key;
-  char letter;
-  Modifiers held;
-};
-const Press kF1{"F1", Key::F1, 0, {}};
-const Press kP{"P", Key::Letter, 'p', {}};
-const Press kPauseKey{"Pause", Key::Pause, 0, {}};
-const Press kH{"H", Key::Letter, 'h', {}};
-const Press kCtrlN{"Ctrl+N", Key::Letter, 'n', {.ctrl = true}};
-const Press kCtrlQ{"Ctrl+Q", Key::Letter, 'q', {.ctrl = true}};
-const Press kCtrlW{"Ctrl+W", Key::Letter, 'w', {.ctrl = true}};
-const Press kEscape{"Escape", Key::Escape, 0, {}};
-const Press kM{"M", Key::Letter, 'm', {}};
-const Press kS{"S", Key::Letter, 's', {}};
-
-// The same key with Shift held too.
-Press withShift(Press p) {
-  p.held.shift = true;
-  return p;
-}
-
-void queue(HeadlessGame& h, const Press& p, std::int64_t atMs = -1) {
-  if (p.key == Key::Letter) {
-    h.backend.letterKey(p.letter, p.held, atMs);
-  } else {
-    h.backend.key(p.key, atMs);
-  }
-}
 
 void press(HeadlessGame& h, const Press& p) {
   queue(h, p);
   handleQueued(h);
-}
-
-// A started game whose dialogs are answered as a player would, with the tableau in play or not.
-void prepare(HeadlessGame& h, bool inPlay) {
-  h.startPlaying();
-  testing::answerWith(h, {DialogId::frmPause, "imgOui"});
-  testing::answerWith(h, {DialogId::frmQuit, "imgNon"});
-  h.backend.whenShown("frmNom", [&h] {
-    h.backend.type("anne");
-    testing::clickDialogButton(h, {DialogId::frmNom, "imgLoad"});
-  });
-  if (inPlay) testing::playLayouts(h, {kTwoBlockedPairsAndAFreeOne});
-  h.sound.clearCalls();
-  h.backend.headlessAudio().log.clear();
 }
 
 // What a path did, as the player sees and hears it.
@@ -345,8 +299,8 @@ TEST(Keys, WhileADialogIsUpTheKeysAreItsOwnAndLettersAreText) {
   });
   h.backend.whenShown("frmPause", [&] {
     pauseShownAt = h.backend.nowMs();
-    queue(h, kCtrlQ, pauseShownAt + 500);  // a key that types nothing: no character, no answer
-    queue(h, kP, pauseShownAt + 2000);     // a letter is a character: the pause ends
+    h.backend.key(Key::Up, pauseShownAt + 500);  // an arrow gives no character: no answer
+    queue(h, kCtrlQ, pauseShownAt + 2000);       // Ctrl with a letter gives a control character
   });
   press(h, kCtrlN);
   EXPECT_EQ(h.game.state.playerName, "HPM");

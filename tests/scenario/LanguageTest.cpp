@@ -15,7 +15,6 @@
 #include "dialogs/ListeBest.h"
 #include "game/AssetNames.h"
 #include "platform/ImageFile.h"
-#include "platform/QoiFile.h"
 #include "scenario/PlayScreen.h"
 #include "support/ScratchFolder.h"
 
@@ -118,11 +117,8 @@ class LanguageFolder {
       }
     }
     // English faces that are other pictures of the same size, so that they show which was read.
-    fs::copy_file(root / "pictures" / "frmAbandon.png", root / "pictures/en/frmQuit.png");
-    // The background is read from its QOI twin.
-    std::ofstream(root / "pictures/en" / assets::quickName(assets::kBackground), std::ios::binary)
-        << platform::encodeQoi(
-               *platform::loadImageFile((root / "pictures" / assets::kSheet).string()));
+    fs::copy_file(root / "pictures" / "frmAbandon.webp", root / "pictures/en/frmQuit.webp");
+    fs::copy_file(root / "pictures" / assets::kSheet, root / "pictures/en" / assets::kBackground);
     std::ofstream(root / "aidekestrano/en/aide.htm") << "<p>Help</p>";
     fs::create_directories(root / "en");
     std::ofstream(root / "en" / assets::kCatalogue) << "<p>Catalogue</p>";
@@ -149,12 +145,12 @@ TEST(Language, PicturesAndPagesAreTheLanguagesOwnWhereItHasThem) {
     h.startPlaying();
     // The window's background, read at start, and a dialog's face.
     EXPECT_EQ(h.game.pictures.background.get().pixels(),
-              picture(app + "pictures/" + own + assets::quickName(assets::kBackground)).pixels());
+              picture(app + "pictures/" + own + assets::kBackground).pixels());
     EXPECT_EQ(dialogs::DialogWindow(h.game, DialogId::frmQuit).window().surface.pixels(),
-              picture(app + "pictures/" + own + "frmQuit.png").pixels());
+              picture(app + "pictures/" + own + "frmQuit.webp").pixels());
     // A picture without words has no English file: the French one is read.
     EXPECT_EQ(dialogs::DialogWindow(h.game, DialogId::frmPause).window().surface.pixels(),
-              picture(app + "pictures/frmPause.png").pixels());
+              picture(app + "pictures/frmPause.webp").pixels());
 
     h.sound.clearCalls();
     testing::chooseMenuRow(h, menus::rowOf(command::kAide));

@@ -9,12 +9,14 @@
 #include <utility>
 
 #include "PlayScreen.h"
+#include "dialogs/DialogLayout.h"
 #include "dialogs/Dialogs.h"
 
 namespace kestrano {
 namespace {
 
-using dialogs::ChoiceDialog;
+using dialogs::Answer;
+using dialogs::DialogId;
 using testing::HeadlessGame;
 
 // A click of the left button at screen pixel (x, y) of the window, `atMs` from now.
@@ -31,20 +33,15 @@ class ScaledClicks : public ::testing::TestWithParam<int> {};
 TEST_P(ScaledClicks, ADialogButtonAnswersFromItsFirstScreenPixelToItsLast) {
   const int k = GetParam();
   struct Case {
-    ChoiceDialog which;
-    dialogs::DialogId id;
+    DialogId which;
     const char* dialog;
     geometry::Box area;  // in the dialog's game pixels, as the rules give it
-    std::int32_t answer;
+    Answer answer;
   };
   const Case cases[] = {
-      {ChoiceDialog::frmQuit, dialogs::DialogId::frmQuit, "frmQuit", {60, 181, 81, 41}, 0},
-      {ChoiceDialog::frmQuit, dialogs::DialogId::frmQuit, "frmQuit", {181, 178, 80, 43}, 1},
-      {ChoiceDialog::frmAbandon,
-       dialogs::DialogId::frmAbandon,
-       "frmAbandon",
-       {80, 170, 161, 40},
-       2},
+      {DialogId::frmQuit, "frmQuit", {60, 181, 81, 41}, Answer::Oui},
+      {DialogId::frmQuit, "frmQuit", {181, 178, 80, 43}, Answer::Non},
+      {DialogId::frmAbandon, "frmAbandon", {80, 170, 161, 40}, Answer::Rejouer},
   };
   struct Probe {
     int outsideX, outsideY, insideX, insideY;
@@ -59,7 +56,7 @@ TEST_P(ScaledClicks, ADialogButtonAnswersFromItsFirstScreenPixelToItsLast) {
     });
   }
   for (const Case& c : cases) {
-    const geometry::Box area = testing::dialogBoxInWindow(c.id, c.area);
+    const geometry::Box area = testing::dialogBoxInWindow(c.which, c.area);
     const int x0 = k * area.x;
     const int y0 = k * area.y;
     const int x1 = k * (area.x + area.w) - 1;

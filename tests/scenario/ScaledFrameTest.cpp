@@ -11,6 +11,7 @@
 #include <string>
 
 #include "PlayScreen.h"
+#include "board/screen/PathAnimation.h"
 #include "dialogs/DialogLayout.h"
 #include "dialogs/Dialogs.h"
 #include "game/MenuLayout.h"
@@ -95,6 +96,50 @@ platform::Image openMenu(HeadlessGame& h) {
   return h.backend.lastFrame();
 }
 
+// The Jeu menu opened before any tableau, no row under the pointer.
+platform::Image idleMenu(HeadlessGame& h) {
+  const geometry::Box button = menus::menuButton(menus::Menu::Jeu);
+  h.backend.clickAt(button.x + button.w / 2, button.y + button.h / 2);
+  testing::handleQueued(h);
+  return h.backend.lastFrame();
+}
+
+// A pair joined down a column: the first ball of its path, on the cell below the first tile.
+constexpr Cell kPathStart{1, 1};
+constexpr Cell kFirstBall{1, 2};
+// The middle of that ball, which it covers whole: no pixel of the window shows through there.
+const platform::Rect kBallMiddle{geometry::kPctEcran.x + ballLeft(kFirstBall.col) + 5,
+                                 geometry::kPctEcran.y + ballTop(kFirstBall.row) + 5,
+                                 geometry::kBallSize - 10, geometry::kBallSize - 10};
+
+platform::Image firstBall(HeadlessGame& h) {
+  // clang-format off
+  testing::playLayouts(h, {{
+      "....................",
+      ".a..................",
+      "....................",
+      "....................",
+      ".a..................",
+      "...bb...............",
+      "....................",
+      "....................",
+      "....................",
+      "....................",
+  }});
+  // clang-format on
+  platform::Image shown;
+  h.backend.onPresent = [&] {
+    if (shown.empty() && h.game.fdJong.imgBille[0]->visible()) shown = h.backend.lastFrame();
+  };
+  testing::clickCell(h, kPathStart);
+  testing::runFor(h, 300);
+  testing::clickCell(h, {kPathStart.col, kPathStart.row + 3});
+  testing::runFor(h, 1000);
+  h.backend.onPresent = nullptr;
+  EXPECT_FALSE(shown.empty()) << "no ball came up";
+  return shown;
+}
+
 // The name dialog with a name typed in it, its caret after the name.
 platform::Image namingDialog(HeadlessGame& h) {
   platform::Image shown;
@@ -132,19 +177,19 @@ struct DialogCase {
 
 const DialogCase kDialogCases[] = {
     {DialogId::frmChoix,
-     [](Game& g) { dialogs::showChoice(g, dialogs::ChoiceDialog::frmChoix); },
+     [](Game& g) { dialogs::showChoice(g, dialogs::DialogId::frmChoix); },
      dialogs::ButtonHandle{DialogId::frmChoix, "imgNew"},
      {}},
     {DialogId::frmQuit,
-     [](Game& g) { dialogs::showChoice(g, dialogs::ChoiceDialog::frmQuit); },
+     [](Game& g) { dialogs::showChoice(g, dialogs::DialogId::frmQuit); },
      dialogs::ButtonHandle{DialogId::frmQuit, "imgNon"},
      {}},
     {DialogId::frmAbandon,
-     [](Game& g) { dialogs::showChoice(g, dialogs::ChoiceDialog::frmAbandon); },
+     [](Game& g) { dialogs::showChoice(g, dialogs::DialogId::frmAbandon); },
      dialogs::ButtonHandle{DialogId::frmAbandon, "imgNon"},
      {}},
     {DialogId::frmPerdu,
-     [](Game& g) { dialogs::showChoice(g, dialogs::ChoiceDialog::frmPerdu); },
+     [](Game& g) { dialogs::showChoice(g, dialogs::DialogId::frmPerdu); },
      dialogs::ButtonHandle{DialogId::frmPerdu, "imgNon"},
      {}},
     {DialogId::frmPause,
@@ -161,7 +206,7 @@ const DialogCase kDialogCases[] = {
      {dialogs::kListeList.x + 3, dialogs::kListeList.y + 3, dialogs::kListeList.w - 6,
       dialogs::kListeList.h - 6}},
     {DialogId::frmSauvePartie,
-     [](Game& g) { dialogs::showChoice(g, dialogs::ChoiceDialog::frmSauvePartie); },
+     [](Game& g) { dialogs::showChoice(g, dialogs::DialogId::frmSauvePartie); },
      dialogs::ButtonHandle{DialogId::frmSauvePartie, "imgNon"},
      {}},
     // The last name offered in the text box.
@@ -244,6 +289,19 @@ TEST_P(ScaledFrame, TheBoardAndTheMenusAreTheFrameAt1xDrawnFiner) {
        namingDialog,
        {276 + 3, 290 + 3, 252 - 6, 29 - 6},
        inWindow(DialogId::frmNom, {})},
+  };
+  for (const Scenario& s : scenarios) expectDrawnFiner(s, GetParam());
+}
+
+// The small pictures drawn over the window, where they hide it whole: the clock bar and a hint
+// symbol during play, a ball of the path, and the menu as it opens before any tableau.
+TEST_P(ScaledFrame, TheStripTheBallAndTheIdleMenuAreDrawnFiner) {
+  using namespace geometry;
+  const Scenario scenarios[] = {
+      {"the clock bar", pickedTile, {}, {kClockBarLeft, kClockBarTop, 16, kClockBarHeight}},
+      {"a hint symbol", pickedTile, {}, {kImgAide.x, kImgAide.y, kHintSymbolWidth, kImgAide.h}},
+      {"a ball of the path", firstBall, {}, kBallMiddle},
+      {"the menu before a tableau", idleMenu, {}, toRect(kPctMnuJeu)},
   };
   for (const Scenario& s : scenarios) expectDrawnFiner(s, GetParam());
 }

@@ -2,9 +2,11 @@
 // list, which party files the load dialog offers, and what a choice dialog's Tag stands for.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "dialogs/BestTimeTexts.h"
+#include "dialogs/DialogLayout.h"
 #include "dialogs/Dialogs.h"
 #include "dialogs/Naming.h"
 #include "game/GameState.h"
@@ -85,27 +87,24 @@ TEST(PartyFileChoice, OnlyFilesThatLoadAndSaveUnderTheSameNameAreOffered) {
   }
 }
 
-TEST(ChoiceAnswer, ATagWithoutAnAnswerGivesTheCancellingOne) {
+TEST(ChoiceAnswer, ADialogHiddenWithoutAButtonGivesTheCancellingAnswer) {
   struct Case {
-    ChoiceDialog which;
-    const char* tag;
-    std::int32_t answer;
+    DialogId which;
+    std::optional<Answer> clicked;
+    Answer answer;
   };
   const Case cases[] = {
-      {ChoiceDialog::frmAbandon, "2", answer::kRejouer},
-      {ChoiceDialog::frmQuit, "0", answer::kOui},
-      {ChoiceDialog::frmChoix, "1", answer::kChargerPartie},
-      {ChoiceDialog::frmChoix, "", answer::kNouvellePartie},
-      {ChoiceDialog::frmQuit, "", answer::kNon},
-      {ChoiceDialog::frmAbandon, "", answer::kAnnuler},
-      {ChoiceDialog::frmPerdu, "", answer::kAnnuler},
-      {ChoiceDialog::frmSauvePartie, "", answer::kNon},
-      {ChoiceDialog::frmQuit, "0x", answer::kNon},
-      {ChoiceDialog::frmSauvePartie, " 0", answer::kNon},
+      {DialogId::frmAbandon, Answer::Rejouer, Answer::Rejouer},
+      {DialogId::frmQuit, Answer::Oui, Answer::Oui},
+      {DialogId::frmChoix, Answer::ChargerPartie, Answer::ChargerPartie},
+      {DialogId::frmChoix, std::nullopt, Answer::NouvellePartie},
+      {DialogId::frmQuit, std::nullopt, Answer::Non},
+      {DialogId::frmAbandon, std::nullopt, Answer::Annuler},
+      {DialogId::frmPerdu, std::nullopt, Answer::Annuler},
+      {DialogId::frmSauvePartie, std::nullopt, Answer::Non},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(choiceAnswer(c.which, c.tag), c.answer)
-        << static_cast<int>(c.which) << " '" << c.tag << "'";
+    EXPECT_EQ(choiceAnswer(c.which, c.clicked), c.answer) << dialogLayout(c.which).name;
   }
 }
 

@@ -11,12 +11,12 @@
 namespace kestrano {
 namespace {
 
-const std::string kHints = std::string(KESTRANO_GAME_DIR) + "/pictures/hints.png";  // 60 x 20
+const std::string kHints = std::string(KESTRANO_GAME_DIR) + "/pictures/hints.webp";  // 60 x 20
 constexpr platform::Pixel kStandIn = platform::rgb(230, 225, 205);
 
 TEST(LatePicture, IsReadFromItsFileAtItsFirstUseAndKeptFromThen) {
   testing::ScratchFolder dir;
-  const std::string path = dir.folder() + "hints.png";
+  const std::string path = dir.folder() + "hints.webp";
   const LatePicture late(path, 60, 20, kStandIn);
   // The file comes only after the picture was made: it is read when the picture is first used.
   std::filesystem::copy_file(kHints, path);
@@ -32,7 +32,7 @@ TEST(LatePicture, IsReadFromItsFileAtItsFirstUseAndKeptFromThen) {
 // itself is then still read only at its first use.
 TEST(LatePicture, ACopyIsReadFromTheFileWithoutReadingThePictureItself) {
   testing::ScratchFolder dir;
-  const std::string path = dir.folder() + "hints.png";
+  const std::string path = dir.folder() + "hints.webp";
   std::filesystem::copy_file(kHints, path);
   const LatePicture late(path, 60, 20, kStandIn);
   const auto expected = platform::loadImageFile(kHints);
@@ -53,7 +53,7 @@ TEST(LatePicture, MissingOrOtherSizedFilesGiveThePlainStandIn) {
     std::string path;
     int width, height;
   };
-  const Case cases[] = {{"missing", dir.folder() + "missing.png", 60, 20},
+  const Case cases[] = {{"missing", dir.folder() + "missing.webp", 60, 20},
                         {"too narrow for its place", kHints, 61, 20},
                         {"too short for its place", kHints, 60, 19}};
   for (const Case& c : cases) {

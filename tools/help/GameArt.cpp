@@ -10,6 +10,7 @@
 #include <string>
 
 #include "game/AssetNames.h"
+#include "tools/pictures/WebpFile.h"
 
 namespace kestrano::help {
 
@@ -29,15 +30,6 @@ constexpr int kStripHeight = 25;
 constexpr int kWindowWidth = 800;
 constexpr int kFeltSourceX = 60;  // a pixel of plain felt, left of the window's central ornament
 constexpr int kFeltSourceY = 300;
-
-cairo_surface_t* loadPng(const std::string& path) {
-  cairo_surface_t* s = cairo_image_surface_create_from_png(path.c_str());
-  if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
-    cairo_surface_destroy(s);
-    return nullptr;
-  }
-  return s;
-}
 
 void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
   cairo_new_sub_path(cr);
@@ -95,8 +87,8 @@ GameArt::GameArt(const std::string& pictureFolder) : GameArt(pictureFolder, pict
 
 GameArt::GameArt(const std::string& languageFolder, const std::string& pictureFolder) {
   auto load = [&](const char* name) {
-    cairo_surface_t* s = loadPng(languageFolder + name);
-    return s != nullptr ? s : loadPng(pictureFolder + name);
+    cairo_surface_t* s = pictures::readWebpSurface(languageFolder + name);
+    return s != nullptr ? s : pictures::readWebpSurface(pictureFolder + name);
   };
   sheet_ = load(assets::kSheet);
   background_ = load(assets::kBackground);

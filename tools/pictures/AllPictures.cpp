@@ -15,7 +15,7 @@ std::vector<NamedPicture> drawAllPictures(const Fonts& fonts, Words& words, int 
     add(c.file, drawMenu(fonts, words, c.column, scale));
   }
   for (const dialogs::DialogLayout& d : dialogs::kDialogs) {
-    add(std::string(d.name) + ".png", drawDialogFace(fonts, words, d, scale));
+    add(assets::dialogFace(d.name), drawDialogFace(fonts, words, d, scale));
   }
   all.push_back({assets::kClockBar, drawClockBar(scale)});
   all.push_back({assets::kHintSymbols, drawHintSymbols(scale)});

@@ -9,7 +9,6 @@
 #include <fstream>
 #include <vector>
 
-#include "platform/QoiFile.h"
 #include "tools/pictures/WebpFile.h"
 
 namespace kestrano::pictures {
@@ -99,10 +98,6 @@ bool writeBytes(const std::string& bytes, const std::string& path) {
 }
 
 }  // namespace
-
-bool Picture::writeQoi(const std::string& path) const {
-  return writeBytes(kestrano::platform::encodeQoi(unpremultiplied(surface_)), path);
-}
 
 bool Picture::writeWebp(const std::string& path) const {
   return writeBytes(losslessWebp(unpremultiplied(surface_)), path);

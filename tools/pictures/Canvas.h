@@ -63,9 +63,8 @@ class Picture {
   int height() const { return height_; }
   int scale() const { return scale_; }
   bool writePng(const std::string& path) const;
-  // The same pixels as the PNG holds (alpha not premultiplied), as a QOI picture, and as a
-  // lossless WebP picture (see WebpFile.h).
-  bool writeQoi(const std::string& path) const;
+  // The same pixels as the PNG holds (alpha not premultiplied), as a lossless WebP picture (see
+  // WebpFile.h): the game's own pictures.
   bool writeWebp(const std::string& path) const;
 
  private:

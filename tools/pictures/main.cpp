@@ -117,14 +117,8 @@ int main(int argc, char** argv) {
     const std::string path = folder + kestrano::assets::scaledPicture(p.fileName, scale);
     std::error_code made;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), made);
-    if (!(scale == 1 ? p.picture->writePng(path) : p.picture->writeWebp(path))) {
+    if (!p.picture->writeWebp(path)) {
       std::fprintf(stderr, "kestrano_pictures: cannot write %s\n", path.c_str());
-      return 1;
-    }
-    // What the game reads before its first frame, again as QOI.
-    if (const char* quick = kestrano::assets::quickName(p.fileName);
-        scale == 1 && quick != nullptr && !p.picture->writeQoi(folder + quick)) {
-      std::fprintf(stderr, "kestrano_pictures: cannot write %s%s\n", folder.c_str(), quick);
       return 1;
     }
   }
