@@ -34,7 +34,7 @@ std::uint64_t randomSeed() {
       return value;
     }
   }
-  return kestrano::platform::Random::clockSeed();
+  return kestrano::Random::clockSeed();
 }
 
 }  // namespace
@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
       startLanguage(commandLine.language, environmentVariable, appFolder + assets::kLocaleFolder);
   std::fputs(language.warning.c_str(), stderr);
   // The window system starts and the window opens first, then the game's world is built (its
-  // windows and the pictures of the first frame, which decode in one pass). All on this one
+  // windows and the pictures of the first frame). All on this one
   // thread: with a second thread beside it, the window system's start costs more than the
   // overlap gains (every read of the desktop's keyboard tables takes a lock, and the search for a
   // message bus forks a process whose every page then has to be copied on write).
@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
   }
   platform::WindowSystem ws(backend, appFolder + assets::kFontFolder);
   platform::SoundControl sound(backend);
-  platform::Random random(randomSeed());
+  Random random(randomSeed());
   Game game(ws, sound, random, appFolder, std::move(language.language));
   const Translations& tr = game.language.texts;
   // TRANSLATORS: the window's caption in the task bar: the game's name.
@@ -102,7 +102,7 @@ int main(int argc, char** argv) {
   } catch (const platform::ProgramEnd& end) {
     return end.exitCode;
   }
-  // The icon is a PNG: its decoder is opened now, once the first frame is on the screen.
+  // The icon is read once the first frame is on the screen: the frame does not need it.
   if (const auto icon = platform::loadImageFile(pictures + assets::kIcon)) {
     backend.setIcon(*icon);
   }

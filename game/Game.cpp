@@ -8,7 +8,7 @@
 
 namespace kestrano {
 
-Game::Game(platform::WindowSystem& ws, platform::SoundControl& sound, platform::Random& random,
+Game::Game(platform::WindowSystem& ws, platform::SoundControl& sound, Random& random,
            const std::string& appFolder, Language spoken)
     : ws(ws),
       sound(sound),

@@ -18,7 +18,7 @@ namespace kestrano {
 struct Game {
   // appFolder: the program's folder, with or without its trailing separator. `spoken`: the
   // language of every text the player reads, and of the pictures and pages with words in them.
-  Game(platform::WindowSystem& ws, platform::SoundControl& sound, platform::Random& random,
+  Game(platform::WindowSystem& ws, platform::SoundControl& sound, Random& random,
        const std::string& appFolder, Language spoken = {});
 
   // The file `path` names (a picture, the help page, the catalogue page) in the game's language,
@@ -29,7 +29,7 @@ struct Game {
 
   platform::WindowSystem& ws;
   platform::SoundControl& sound;
-  platform::Random& random;
+  Random& random;
   GameState state;
   const Language language;
   Pictures pictures;

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <random>
 
-namespace kestrano::platform {
+namespace kestrano {
 
 class Random {
  public:
@@ -20,4 +20,4 @@ class Random {
   std::mt19937_64 engine_;
 };
 
-}  // namespace kestrano::platform
+}  // namespace kestrano

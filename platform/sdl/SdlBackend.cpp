@@ -72,7 +72,7 @@ bool SdlBackend::open(const Options& options) {
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   // The frame is composed in memory: the plain window surface is all it needs, no GL context.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  // Video brings the events with it. The game's timers are its own (see WindowSystem): SDL's
+  // Video brings the events with it. The game's timers are its own (see Timer.h): SDL's
   // timer thread is not started.
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     return false;

@@ -5,8 +5,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +14,7 @@
 #include "game/AssetNames.h"
 #include "game/MenuLayout.h"
 #include "rules/Translations.h"
+#include "support/ScratchFolder.h"
 #include "tools/pictures/MenuTexts.h"
 
 namespace kestrano::pagecheck {
@@ -24,11 +23,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kGameDir = KESTRANO_GAME_DIR;
-
-std::string readFile(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-}
 
 // Every page in its language: French at the top of the game's folder, English in a folder "en"
 // beside each French file.
@@ -84,7 +78,7 @@ TEST(PageCheck, TellsUtf8FromOtherEncodings) {
 
 TEST(HelpPage, EveryPageIsWellFormedUtf8InItsLanguage) {
   for (const auto& [path, lang] : kPages) {
-    const std::string text = readFile(path);
+    const std::string text = testing::readBytes(path);
     ASSERT_FALSE(text.empty()) << path;
     EXPECT_TRUE(isUtf8(text)) << path;
     const Page page = checkPage(text);
@@ -96,7 +90,7 @@ TEST(HelpPage, EveryPageIsWellFormedUtf8InItsLanguage) {
 
 // The width and height stored in a PNG file's header.
 std::pair<int, int> pngSize(const fs::path& path) {
-  const std::string bytes = readFile(path);
+  const std::string bytes = testing::readBytes(path);
   if (bytes.size() < 24 || bytes.compare(1, 3, "PNG") != 0) return {0, 0};
   auto word = [&](std::size_t at) {
     int v = 0;
@@ -108,7 +102,7 @@ std::pair<int, int> pngSize(const fs::path& path) {
 
 TEST(HelpPage, EveryLinkAndPictureIsLocalAndPresent) {
   for (const auto& [path, lang] : kPages) {
-    const Page page = checkPage(readFile(path));
+    const Page page = checkPage(testing::readBytes(path));
     const fs::path folder = path.parent_path();
     EXPECT_FALSE(page.links.empty()) << path;
     for (const std::string& link : page.links) {
@@ -118,7 +112,7 @@ TEST(HelpPage, EveryLinkAndPictureIsLocalAndPresent) {
       const fs::path target = file.empty() ? path : (folder / file).lexically_normal();
       ASSERT_TRUE(fs::is_regular_file(target)) << path << ": " << link;
       if (hash != std::string::npos) {
-        EXPECT_EQ(checkPage(readFile(target)).ids.count(link.substr(hash + 1)), 1u)
+        EXPECT_EQ(checkPage(testing::readBytes(target)).ids.count(link.substr(hash + 1)), 1u)
             << path << ": " << link;
       }
     }
@@ -135,7 +129,7 @@ TEST(HelpPage, EveryLinkAndPictureIsLocalAndPresent) {
 }
 
 TEST(HelpPage, ExplainsTheRulesAndNamesEveryMenuItemAndKey) {
-  const std::string help = readFile(kGameDir / assets::kHelpPage);
+  const std::string help = testing::readBytes(kGameDir / assets::kHelpPage);
   const char* const texts[] = {
       // The menus, as the game writes them.
       "« Jeu »", "« Jouer »", "« Pause »", "« Abandon »", "« Meilleurs temps »", "« Quitter »",
@@ -154,14 +148,14 @@ TEST(HelpPage, ExplainsTheRulesAndNamesEveryMenuItemAndKey) {
       "<kbd>Échap</kbd>", "<kbd>M</kbd>", "<kbd>S</kbd>", "kestrano/settings", "--mute"};
   for (const char* text : texts) EXPECT_NE(help.find(text), std::string::npos) << text;
 
-  const std::string catalogue = readFile(kGameDir / assets::kCatalogue);
+  const std::string catalogue = testing::readBytes(kGameDir / assets::kCatalogue);
   EXPECT_NE(catalogue.find("Kestrano"), std::string::npos);
   EXPECT_NE(catalogue.find("aidekestrano/aide.htm"), std::string::npos);
 }
 
 // The English page shows the pictures drawn with English words, and the shared ones for the rest.
 TEST(HelpPage, TheEnglishPageShowsTheEnglishPictures) {
-  const Page page = checkPage(readFile(kEnglishHelp));
+  const Page page = checkPage(testing::readBytes(kEnglishHelp));
   const fs::path englishImages = kGameDir / "aidekestrano/images/en";
   int english = 0;
   for (const Page::Image& image : page.images) {
@@ -180,7 +174,7 @@ TEST(HelpPage, TheEnglishPageNamesEveryMenuItemKeyAndDialogAsThePicturesDo) {
   const std::optional<Translations> english =
       Translations::readMo((kGameDir / "locale/en.mo").string());
   ASSERT_TRUE(english.has_value());
-  const std::string help = readFile(kEnglishHelp);
+  const std::string help = testing::readBytes(kEnglishHelp);
   auto quoted = [&](std::string_view french) {
     std::string text((*english)(french));
     std::replace(text.begin(), text.end(), '\n', ' ');
@@ -231,7 +225,7 @@ TEST(HelpPage, TheEnglishPageNamesEveryMenuItemKeyAndDialogAsThePicturesDo) {
   }
   for (const std::string& text : texts) EXPECT_NE(help.find(text), std::string::npos) << text;
 
-  const std::string catalogue = readFile(kPages[3].path);
+  const std::string catalogue = testing::readBytes(kPages[3].path);
   EXPECT_NE(catalogue.find("Kestrano"), std::string::npos);
   EXPECT_NE(catalogue.find("../aidekestrano/en/aide.htm"), std::string::npos);
 }

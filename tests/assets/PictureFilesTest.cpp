@@ -6,14 +6,13 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "assets/PictureImage.h"
 #include "dialogs/DialogLayout.h"
 #include "game/AssetNames.h"
 #include "game/Geometry.h"
 #include "platform/ImageFile.h"
+#include "support/ScratchFolder.h"
 
 namespace kestrano::testing {
 namespace {
@@ -97,11 +96,6 @@ TEST(PictureFiles, TheFontsLieBesideTheProgram) {
     EXPECT_TRUE(std::filesystem::is_regular_file(path)) << path;
     EXPECT_GT(std::filesystem::file_size(path), 10000u) << path;
   }
-}
-
-std::string readBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // Every picture, at every scale, is a lossless WebP file (its image a VP8L chunk): the game shows

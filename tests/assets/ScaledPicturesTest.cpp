@@ -93,8 +93,8 @@ class ScaledPictures : public ::testing::TestWithParam<LanguageScale> {};
 TEST_P(ScaledPictures, TheScaleFolderHoldsATwinOfEachPictureAndNothingElse) {
   const auto [language, scale] = GetParam();
   std::set<std::string> expected;
-  for (const std::string& png : picturesAt1x(language)) {
-    expected.insert(assets::scaledPicture(png, scale));
+  for (const std::string& picture : picturesAt1x(language)) {
+    expected.insert(assets::scaledPicture(picture, scale));
   }
   ASSERT_FALSE(expected.empty());
   const std::string folder = assets::kScaleFolders[static_cast<size_t>(scale - 1)];
@@ -107,11 +107,11 @@ TEST_P(ScaledPictures, TheScaleFolderHoldsATwinOfEachPictureAndNothingElse) {
 
 TEST_P(ScaledPictures, EachIsItsPictureDrawnKTimesAsLarge) {
   const auto [language, scale] = GetParam();
-  for (const std::string& png : picturesAt1x(language)) {
-    SCOPED_TRACE(language + " " + assets::scaledPicture(png, scale));
-    const auto at1x = platform::loadImageFile((languageFolder(language) / png).string());
+  for (const std::string& picture : picturesAt1x(language)) {
+    SCOPED_TRACE(language + " " + assets::scaledPicture(picture, scale));
+    const auto at1x = platform::loadImageFile((languageFolder(language) / picture).string());
     const auto scaled = platform::loadImageFile(
-        (languageFolder(language) / assets::scaledPicture(png, scale)).string());
+        (languageFolder(language) / assets::scaledPicture(picture, scale)).string());
     ASSERT_TRUE(at1x.has_value());
     ASSERT_TRUE(scaled.has_value());
     EXPECT_EQ(scaled->width(), at1x->width() * scale);
@@ -169,11 +169,11 @@ INSTANTIATE_TEST_SUITE_P(EachLanguageAndScale, ScaledPictures,
 // the picture at 1x widened (which shrinks back to itself exactly, but has no detail finer than a
 // game pixel). The shift is hardest to see at 3x and on the soft background.
 TEST(ScaledPictureComparison, RefusesAShiftedAnUnscaledAndAWidenedTwin) {
-  for (const auto& [png, scale] :
+  for (const auto& [picture, scale] :
        {std::pair{assets::kSheet, 2}, std::pair{assets::kBackground, 3}}) {
-    SCOPED_TRACE(std::string(png) + " at " + std::to_string(scale) + "x");
-    const auto at1x = platform::loadImageFile(picturePath(png));
-    const auto scaled = platform::loadImageFile(picturePath(assets::scaledPicture(png, scale)));
+    SCOPED_TRACE(std::string(picture) + " at " + std::to_string(scale) + "x");
+    const auto at1x = platform::loadImageFile(picturePath(picture));
+    const auto scaled = platform::loadImageFile(picturePath(assets::scaledPicture(picture, scale)));
     ASSERT_TRUE(at1x.has_value());
     ASSERT_TRUE(scaled.has_value());
     ASSERT_LE(worstDifference(*at1x, *scaled, scale), kTolerance);

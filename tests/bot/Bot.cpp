@@ -6,9 +6,7 @@
 #include <algorithm>
 #include <climits>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -86,11 +84,6 @@ int tileCount(const Board& b) {
     for (int col = 1; col <= kFieldColumns; ++col) n += isTile(b(col, row)) ? 1 : 0;
   }
   return n;
-}
-
-std::string readAll(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 // ---- the player's model of the party and of the files ----
@@ -1240,7 +1233,7 @@ class Bot {
       auto& known = stamps_[name];
       if (!full && known.first == size && known.second == time) continue;
       known = {size, time};
-      const std::string bytes = readAll(entry.path());
+      const std::string bytes = testing::readBytes(entry.path());
       if (bytes != it->second) fail("the file " + name + " is not what was written last");
       GameState parsed;
       if (name == kBestTimesFile) {

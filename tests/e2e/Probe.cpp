@@ -56,7 +56,7 @@ struct Party {
 
 // The party order: while more than fifty tableaux are unsolved the next is Int(r x count), r
 // uniform in [0, 1) from the game's generator, drawn again while it lands on a solved one.
-int drawnTableau(platform::Random& random, int count, int solved) {
+int drawnTableau(Random& random, int count, int solved) {
   for (;;) {
     const int t = static_cast<int>(random.next() * count);
     if (t != solved) {
@@ -71,7 +71,7 @@ bool partyFor(int count, std::uint64_t seed, Party& p) {
   if (count - 1 <= kRandomWhileMoreThan) {
     return false;
   }
-  platform::Random random(seed);
+  Random random(seed);
   p.first = drawnTableau(random, count, -1);
   p.second = drawnTableau(random, count, p.first);
   return true;

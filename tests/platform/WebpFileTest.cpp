@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "platform/ImageFile.h"
@@ -17,15 +15,6 @@ namespace {
 
 const std::string kHintsAt2x = std::string(KESTRANO_GAME_DIR) + "/pictures/2x/hints.webp";
 const std::string kHintsAt1x = std::string(KESTRANO_GAME_DIR) + "/pictures/hints.webp";
-
-std::string bytesOf(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void write(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
 
 // The hint symbols at 2x: each 2 x 2 square, averaged, is the 1x picture's pixel within the
 // pictures' tolerance, channel by channel; colours read in the wrong order would not be.
@@ -40,7 +29,7 @@ TEST(WebpFile, IsReadInTheColoursOfThePictureItDraws) {
 
 TEST(WebpFile, AFileCutShortOrNoPictureGivesNothing) {
   testing::ScratchFolder dir;
-  const std::string whole = bytesOf(kHintsAt2x);
+  const std::string whole = testing::readBytes(kHintsAt2x);
   ASSERT_GT(whole.size(), 64u);
   const struct {
     const char* what;
@@ -54,7 +43,7 @@ TEST(WebpFile, AFileCutShortOrNoPictureGivesNothing) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const std::string path = dir.folder() + "damaged.webp";
-    write(path, c.bytes);
+    testing::writeBytes(path, c.bytes);
     EXPECT_FALSE(loadImageFile(path).has_value());
   }
   EXPECT_FALSE(loadImageFile(dir.folder() + "missing.webp").has_value());

@@ -106,7 +106,7 @@ struct DialogGame {
   WatchedBackend backend;
   platform::WindowSystem ws;
   platform::SoundControl sound;
-  platform::Random random;
+  Random random;
   Game game;
   std::map<DialogId, std::function<void()>> script;
 };

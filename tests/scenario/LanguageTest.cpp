@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 
 #include "app/Language.h"
@@ -35,13 +34,6 @@ Language spoken(const std::string& code, const std::string& locale) {
   const StartLanguage start = startLanguage(code, nullptr, locale);
   EXPECT_EQ(start.warning, "") << code;
   return start.language;
-}
-
-std::string readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
 }
 
 // Tableau 7's record, held by LÉA (its name stored in the code page of the files).
@@ -211,7 +203,7 @@ std::map<std::string, std::string> filesUnder(const fs::path& root) {
   std::map<std::string, std::string> files;
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
     if (entry.is_regular_file()) {
-      files[fs::relative(entry.path(), root).string()] = readFile(entry.path());
+      files[fs::relative(entry.path(), root).string()] = testing::readBytes(entry.path());
     }
   }
   return files;

@@ -6,7 +6,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 
 #include "scenario/PlayScreen.h"
 
@@ -18,13 +17,6 @@ using namespace geometry;
 using testing::clickDialogButton;
 using testing::handleQueued;
 using testing::runFor;
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
 
 std::string bestTimesLine(int seconds, const std::string& holder) {
   char time[8];
@@ -102,8 +94,8 @@ TEST(Party, FromJouerToQuitterWithBothFilesWrittenByteForByte) {
       best += bestTimesLine(kNoRecordTime, kNoHolder);
     }
   }
-  EXPECT_EQ(readFile(s.dataFolder + "Ma partie.sks"), party);
-  EXPECT_EQ(readFile(s.dataFolder + "ksbestTime.dat"), best);
+  EXPECT_EQ(testing::readBytes(s.dataFolder + "Ma partie.sks"), party);
+  EXPECT_EQ(testing::readBytes(s.dataFolder + "ksbestTime.dat"), best);
 }
 
 }  // namespace

@@ -5,9 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,6 +18,7 @@
 #include "rules/Certificates.h"
 #include "rules/Progression.h"
 #include "support/Boards.h"
+#include "support/ClearingSequences.h"
 #include "support/DialogPlace.h"
 
 namespace kestrano::testing {
@@ -74,21 +73,6 @@ inline void playLayouts(HeadlessGame& h, const std::vector<BoardText>& layouts,
   clearSolvedSinceSave(s);
   for (int t : solved) s.partySolved[t] = true;
   dealAndResume(h.game, kFirstTableau);
-}
-
-// The catalogue's clearing sequences, one per tableau: pairs that can be removed in that order.
-inline const std::vector<ClearingSequence>& clearingSequences() {
-  static const std::vector<ClearingSequence> sequences = [] {
-    std::ifstream in(std::string(KESTRANO_SOURCE_DIR) + "/assets/catalogue/certificates.txt",
-                     std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    std::string error;
-    auto parsed = parseCertificates(text.str(), &error);
-    EXPECT_TRUE(parsed.has_value()) << error;
-    return parsed.value_or(std::vector<ClearingSequence>{});
-  }();
-  return sequences;
 }
 
 // The player clicks the pairs of `moves` one after the other, each removal (and whatever follows

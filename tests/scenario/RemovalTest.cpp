@@ -2,15 +2,13 @@
 // balls and pauses, what runs meanwhile, and a whole tableau cleared pair by pair.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "board/Removal.h"
 #include "game/AssetNames.h"
 #include "rules/Certificates.h"
 #include "rules/PathSearch.h"
 #include "scenario/BoardScreen.h"
 #include "support/Boards.h"
+#include "support/ClearingSequences.h"
 
 namespace kestrano {
 namespace {
@@ -339,13 +337,6 @@ TEST_F(RemovalTest, PressesDuringTheAnimationMeetTheLockAndChangeNothing) {
   EXPECT_TRUE(pressesSeen[1].locked);
 }
 
-std::string readText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 int pathLength(Cell from, const PathResult& path, Cell to) {
   int length = 0;
   Cell at = from;
@@ -358,11 +349,8 @@ int pathLength(Cell from, const PathResult& path, Cell to) {
 }
 
 TEST_F(RemovalTest, FirstTableauIsClearedPairByPairInACertifiedOrder) {
-  std::string error;
-  const auto certificates = parseCertificates(
-      readText(std::string(KESTRANO_SOURCE_DIR) + "/assets/catalogue/certificates.txt"), &error);
-  ASSERT_TRUE(certificates.has_value()) << error;
-  const ClearingSequence& order = (*certificates)[0];
+  ASSERT_FALSE(testing::clearingSequences().empty());
+  const ClearingSequence& order = testing::clearingSequences()[0];
   ASSERT_EQ(order.size(), 8u);
 
   s().currentTableau = 0;

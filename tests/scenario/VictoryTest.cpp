@@ -98,7 +98,7 @@ class VictoryTest : public ::testing::Test {
   ObservedBackend backend;
   platform::WindowSystem ws;
   platform::SoundControl sound;
-  platform::Random random;
+  Random random;
   Game game;
 };
 
@@ -110,7 +110,7 @@ TEST_F(VictoryTest, LettersFlipAtRandomThenSettleUprightWithTheirSoundsAndPauses
   for (int k = 0; k < kVictoryLetterCount; ++k) asymmetric += symmetric(k) ? 0 : 1;
   ASSERT_GT(asymmetric, 4);
 
-  platform::Random predicted(kSeed);
+  Random predicted(kSeed);
   const std::string folder = game.state.appFolder;
   const std::string effect = "effect " + folder + assets::kEffectVictory;
   auto at = [](int ms, const std::string& what) { return std::to_string(ms) + " " + what; };

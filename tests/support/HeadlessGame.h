@@ -60,7 +60,7 @@ struct HeadlessGame {
   platform::HeadlessBackend backend;
   platform::WindowSystem ws;
   platform::SoundControl sound;
-  platform::Random random;
+  Random random;
   Game game;
 };
 

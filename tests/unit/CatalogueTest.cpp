@@ -5,35 +5,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 #include "rules/CatalogueCheck.h"
 #include "rules/Certificates.h"
 #include "rules/PlayerData.h"
 #include "rules/Rules.h"
+#include "support/ClearingSequences.h"
 
 namespace kestrano {
 namespace {
 
 constexpr int kCatalogueBytes = kTableauCount * kRecordSize;
 
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 std::vector<std::uint8_t> committedCatalogue() {
-  const std::string text = readFile(KESTRANO_SOURCE_DIR "/assets/catalogue/catalogue.bin");
+  const std::string text =
+      testing::readBytes(KESTRANO_SOURCE_DIR "/assets/catalogue/catalogue.bin");
   return {text.begin(), text.end()};
-}
-
-std::vector<ClearingSequence> committedCertificates() {
-  std::string error;
-  auto certificates =
-      parseCertificates(readFile(KESTRANO_SOURCE_DIR "/assets/catalogue/certificates.txt"), &error);
-  EXPECT_TRUE(certificates.has_value()) << error;
-  return certificates.value_or(std::vector<ClearingSequence>{});
 }
 
 bool anyFaultContains(const std::vector<std::string>& faults, const std::string& text) {
@@ -90,7 +77,7 @@ TEST(CommittedCatalogue, RecordsZeroAndTwoHundredFortyAreAsPrinted) {
 
 TEST(CommittedCatalogue, PassesEveryCheck) {
   const std::vector<std::string> faults =
-      verifyCatalogue(committedCatalogue(), committedCertificates());
+      verifyCatalogue(committedCatalogue(), testing::clearingSequences());
   EXPECT_TRUE(faults.empty()) << faults.size() << " faults, first: " << faults.front();
 }
 
@@ -108,7 +95,7 @@ TEST(CommittedCatalogue, SearchClearsSampleLayoutsLikeTheCertificates) {
 // Each damage is applied to a good copy; the check must name it.
 TEST(CatalogueCheck, FindsEveryKindOfDamage) {
   const std::vector<std::uint8_t> good = committedCatalogue();
-  const std::vector<ClearingSequence> goodCertificates = committedCertificates();
+  const std::vector<ClearingSequence> goodCertificates = testing::clearingSequences();
   ASSERT_EQ(good.size(), static_cast<std::size_t>(kCatalogueBytes));
   struct Damage {
     const char* fault;
