@@ -421,10 +421,9 @@ void WindowSystem::dispatch(const RawEvent& event) {
 }
 
 void WindowSystem::runWaitingKeys() {
-  if (handlers_ > 0 || runningWaitingKeys_) {
+  if (handlers_ > 0) {
     return;
   }
-  runningWaitingKeys_ = true;
   // Only the keys that came in this showing: those of a dialog below wait for its own handler.
   for (auto it = waitingKeys_.begin(); handlers_ == 0 && it != waitingKeys_.end();) {
     if (it->level != modal_.size()) {
@@ -439,7 +438,6 @@ void WindowSystem::runWaitingKeys() {
     }
     it = waitingKeys_.begin();
   }
-  runningWaitingKeys_ = false;
 }
 
 void WindowSystem::handle(const RawEvent& event) {

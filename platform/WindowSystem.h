@@ -156,7 +156,6 @@ class WindowSystem {
     RawEvent event;
   };
   std::vector<WaitingKey> waitingKeys_;
-  bool runningWaitingKeys_ = false;
   Element* hovered_ = nullptr;
   int pointerX_ = -1, pointerY_ = -1;
   std::int64_t hoverSinceMs_ = 0;
