@@ -28,8 +28,9 @@ if [ "$mode" = test ]; then
   packages+=(desktop-file-utils appstream man-db dpkg-dev file lintian)
   # The window's scale is checked on screenshots of the real program.
   packages+=(imagemagick)
-  # The words on the pictures and the tooltips are read back from their pixels.
-  packages+=(tesseract-ocr tesseract-ocr-fra tesseract-ocr-eng)
+  # The words on the pictures and the tooltips are read back from their pixels: a model of each
+  # of the game's languages.
+  packages+=(tesseract-ocr tesseract-ocr-fra tesseract-ocr-eng tesseract-ocr-deu)
 fi
 
 scripts/install-packages.sh "${packages[@]}"

@@ -2,8 +2,8 @@
 #   <prefix>/games/kestrano                     the program
 #   <prefix>/share/games/kestrano/              pictures, sounds, help and catalogue pages, and
 #                                               links to the system's fonts (fonts-liberation)
-#   <prefix>/share/applications, icons/hicolor, metainfo, man/man6 (and man/fr/man6 in
-#                                               French), doc/kestrano
+#   <prefix>/share/applications, icons/hicolor, metainfo, man/man6 (and man/<language>/man6
+#                                               for each translated page), doc/kestrano
 # The program finds its data there from its own folder (platform/ProgramFolder.h); at run time
 # it writes only into the player's data folder, never under the prefix.
 
@@ -85,10 +85,20 @@ configure_file(${CMAKE_SOURCE_DIR}/dist/changelog.in ${KESTRANO_DESKTOP_DIR}/cha
 
 # Compressed as Debian wants them: at the highest level and without a time stamp, so that every
 # build gives the same bytes.
+# The manual page in English, and one in each language that has its own, dist/kestrano.<language>.6,
+# found here by itself as the catalogues are.
+file(GLOB KESTRANO_TRANSLATED_MANUAL_PAGES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/dist/kestrano.*.6)
+set(KESTRANO_MANUAL_LANGUAGES)
+set(KESTRANO_COMPRESSED_INPUTS "${CMAKE_SOURCE_DIR}/dist/kestrano.6|kestrano.6.gz"
+                               "${KESTRANO_DESKTOP_DIR}/changelog|changelog.gz")
+foreach(page ${KESTRANO_TRANSLATED_MANUAL_PAGES})
+  get_filename_component(name ${page} NAME)
+  string(REGEX REPLACE "^kestrano\\.(.+)\\.6$" "\\1" language ${name})
+  list(APPEND KESTRANO_MANUAL_LANGUAGES ${language})
+  list(APPEND KESTRANO_COMPRESSED_INPUTS "${page}|${name}.gz")
+endforeach()
 set(KESTRANO_COMPRESSED)
-foreach(pair "${CMAKE_SOURCE_DIR}/dist/kestrano.6|kestrano.6.gz"
-             "${CMAKE_SOURCE_DIR}/dist/kestrano.fr.6|kestrano.fr.6.gz"
-             "${KESTRANO_DESKTOP_DIR}/changelog|changelog.gz")
+foreach(pair ${KESTRANO_COMPRESSED_INPUTS})
   string(REPLACE "|" ";" pair "${pair}")
   list(GET pair 0 input)
   list(GET pair 1 output)
@@ -105,9 +115,11 @@ install(FILES ${CMAKE_SOURCE_DIR}/dist/kestrano.desktop DESTINATION share/applic
 install(DIRECTORY ${KESTRANO_ICON_DIR} DESTINATION share/icons)
 install(FILES ${KESTRANO_METAINFO} DESTINATION share/metainfo)
 install(FILES ${KESTRANO_DESKTOP_DIR}/kestrano.6.gz DESTINATION share/man/man6)
-# The manual page in French, where man finds it for a French reader.
-install(FILES ${KESTRANO_DESKTOP_DIR}/kestrano.fr.6.gz DESTINATION share/man/fr/man6
-        RENAME kestrano.6.gz)
+# Each translated manual page where man finds it for a reader of that language.
+foreach(language ${KESTRANO_MANUAL_LANGUAGES})
+  install(FILES ${KESTRANO_DESKTOP_DIR}/kestrano.${language}.6.gz
+          DESTINATION share/man/${language}/man6 RENAME kestrano.6.gz)
+endforeach()
 install(FILES ${CMAKE_SOURCE_DIR}/dist/copyright ${KESTRANO_DESKTOP_DIR}/changelog.gz
         DESTINATION share/doc/kestrano)
 

@@ -1,6 +1,6 @@
-// Checks of the help page and the catalogue page written beside the game, in French and in
-// English: well-formed HTML in its language, every link and picture present, the pictures as
-// large as the page says, and the texts a player looks for.
+// Checks of the help page and the catalogue page written beside the game, in French and in every
+// language with a catalogue: well-formed HTML in its language, every link and picture present,
+// the pictures as large as the page says, and the texts a player looks for.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "assets/HelpPageCheck.h"
+#include "assets/Languages.h"
 #include "dialogs/DialogLayout.h"
 #include "game/AssetNames.h"
 #include "game/MenuLayout.h"
@@ -24,19 +25,27 @@ namespace fs = std::filesystem;
 
 const fs::path kGameDir = KESTRANO_GAME_DIR;
 
-// Every page in its language: French at the top of the game's folder, English in a folder "en"
-// beside each French file.
+// Every page in its language: French at the top of the game's folder, each other language's in a
+// folder named after it beside each French file. Every language with a catalogue has its pages.
 struct LanguagePage {
   fs::path path;
-  const char* lang;
+  std::string lang;
 };
-const LanguagePage kPages[] = {
-    {kGameDir / assets::kHelpPage, "fr"},
-    {kGameDir / assets::kCatalogue, "fr"},
-    {kGameDir / "aidekestrano/en/aide.htm", "en"},
-    {kGameDir / "en" / assets::kCatalogue, "en"},
-};
-const fs::path kEnglishHelp = kPages[2].path;
+fs::path helpPage(const std::string& language) {
+  return kGameDir / "aidekestrano" / language / "aide.htm";
+}
+fs::path cataloguePage(const std::string& language) {
+  return kGameDir / language / assets::kCatalogue;
+}
+std::vector<LanguagePage> everyPage() {
+  std::vector<LanguagePage> pages = {{kGameDir / assets::kHelpPage, "fr"},
+                                     {kGameDir / assets::kCatalogue, "fr"}};
+  for (const std::string& language : testing::split(KESTRANO_LANGUAGES)) {
+    pages.push_back({helpPage(language), language});
+    pages.push_back({cataloguePage(language), language});
+  }
+  return pages;
+}
 
 TEST(PageCheck, FindsTheFaultsOfBrokenPages) {
   const std::string head = "<!DOCTYPE html><html lang=\"fr\"><head><title>T</title></head><body>";
@@ -77,7 +86,7 @@ TEST(PageCheck, TellsUtf8FromOtherEncodings) {
 }
 
 TEST(HelpPage, EveryPageIsWellFormedUtf8InItsLanguage) {
-  for (const auto& [path, lang] : kPages) {
+  for (const auto& [path, lang] : everyPage()) {
     const std::string text = testing::readBytes(path);
     ASSERT_FALSE(text.empty()) << path;
     EXPECT_TRUE(isUtf8(text)) << path;
@@ -101,7 +110,7 @@ std::pair<int, int> pngSize(const fs::path& path) {
 }
 
 TEST(HelpPage, EveryLinkAndPictureIsLocalAndPresent) {
-  for (const auto& [path, lang] : kPages) {
+  for (const auto& [path, lang] : everyPage()) {
     const Page page = checkPage(testing::readBytes(path));
     const fs::path folder = path.parent_path();
     EXPECT_FALSE(page.links.empty()) << path;
@@ -153,43 +162,85 @@ TEST(HelpPage, ExplainsTheRulesAndNamesEveryMenuItemAndKey) {
   EXPECT_NE(catalogue.find("aidekestrano/aide.htm"), std::string::npos);
 }
 
-// The English page shows the pictures drawn with English words, and the shared ones for the rest.
-TEST(HelpPage, TheEnglishPageShowsTheEnglishPictures) {
-  const Page page = checkPage(testing::readBytes(kEnglishHelp));
-  const fs::path englishImages = kGameDir / "aidekestrano/images/en";
-  int english = 0;
-  for (const Page::Image& image : page.images) {
-    const fs::path picture = (kEnglishHelp.parent_path() / image.src).lexically_normal();
-    if (fs::exists(englishImages / picture.filename())) {
-      EXPECT_EQ(picture.parent_path(), englishImages.lexically_normal()) << image.src;
-      ++english;
-    }
+// What each translated help page must say in its own words, beside the texts of the game it
+// quotes: the marks it quotes them in, the keys as its keyboards name them, and the rules.
+struct PageWords {
+  const char* language;
+  const char* open;  // the quotation marks round a text of the game
+  const char* close;
+  const char* ctrl;  // the Control and Escape keys' names
+  const char* escape;
+  std::vector<const char*> rules;  // the path, the clock, the hints, the records, the saving
+};
+const PageWords kPageWords[] = {
+    {"en",
+     "“",
+     "”",
+     "Ctrl",
+     "Esc",
+     {"three straight lines", "two turns", "empty cells", "the empty ring", "4 seconds per tile",
+      "red line", "3 hints", "best time", "save"}},
+    {"de",
+     "„",
+     "“",
+     "Strg",
+     "Esc",
+     {"drei geraden Strecken", "zwei Knicken", "leere Felder", "den leeren Ring",
+      "4 Sekunden pro Stein", "rote Linie", "3 Tipps", "Bestzeit", "speichern"}},
+};
+
+const PageWords* pageWords(const std::string& language) {
+  for (const PageWords& words : kPageWords) {
+    if (language == words.language) return &words;
   }
-  EXPECT_EQ(english, 2);  // the two menus
+  return nullptr;
 }
 
-// The English page quotes the menus and the dialogs with the words the English pictures show,
-// taken from the English catalogue, and gives the rules, the keys and the settings.
-TEST(HelpPage, TheEnglishPageNamesEveryMenuItemKeyAndDialogAsThePicturesDo) {
-  const std::optional<Translations> english =
-      Translations::readMo((kGameDir / "locale/en.mo").string());
-  ASSERT_TRUE(english.has_value());
-  const std::string help = testing::readBytes(kEnglishHelp);
-  auto quoted = [&](std::string_view french) {
-    std::string text((*english)(french));
+class TranslatedHelpPage : public ::testing::TestWithParam<std::string> {};
+
+// A translated page shows the pictures drawn with its language's words, and the shared ones for
+// the rest.
+TEST_P(TranslatedHelpPage, ShowsThePicturesWithItsOwnWords) {
+  const std::string& language = GetParam();
+  const Page page = checkPage(testing::readBytes(helpPage(language)));
+  const fs::path ownImages = kGameDir / "aidekestrano/images" / language;
+  int own = 0;
+  for (const Page::Image& image : page.images) {
+    const fs::path picture = (helpPage(language).parent_path() / image.src).lexically_normal();
+    if (fs::exists(ownImages / picture.filename())) {
+      EXPECT_EQ(picture.parent_path(), ownImages.lexically_normal()) << image.src;
+      ++own;
+    }
+  }
+  EXPECT_EQ(own, 2);  // the two menus
+}
+
+// A translated page quotes the menus and the dialogs with the words its language's pictures show,
+// taken from its catalogue, and gives the rules, the keys and the settings.
+TEST_P(TranslatedHelpPage, NamesEveryMenuItemKeyAndDialogAsThePicturesDo) {
+  const std::string& language = GetParam();
+  const PageWords* words = pageWords(language);
+  ASSERT_NE(words, nullptr) << "the words the " << language
+                            << " help page must hold are not in kPageWords";
+  const std::optional<Translations> texts =
+      Translations::readMo((kGameDir / "locale" / (language + ".mo")).string());
+  ASSERT_TRUE(texts.has_value());
+  const std::string help = testing::readBytes(helpPage(language));
+  auto marked = [&](std::string text) {
     std::replace(text.begin(), text.end(), '\n', ' ');
-    return "“" + text + "”";
+    return words->open + text + words->close;
   };
-  std::vector<std::string> texts = {
+  auto quoted = [&](std::string_view french) { return marked(std::string((*texts)(french))); };
+  std::vector<std::string> expected = {
       quoted(pictures::kJeuButton), quoted(pictures::kProposButton), quoted("Pause"),
-      "“" + std::string((*english)("button that ends the pause", "Pause")) + "”"};
+      marked(std::string((*texts)("button that ends the pause", "Pause")))};
   for (const menus::MenuRow& row : menus::kMenuRows) {
-    if (row.face == menus::Face::Item) texts.push_back(quoted(row.text));
+    if (row.face == menus::Face::Item) expected.push_back(quoted(row.text));
   }
   for (const dialogs::DialogLayout& d : dialogs::kDialogs) {
     for (const dialogs::Button& b : d.buttons) {
       if (b.labelContext == nullptr && d.id != dialogs::DialogId::frmListeBest) {
-        texts.push_back(quoted(b.label));
+        expected.push_back(quoted(b.label));
       }
     }
   }
@@ -198,37 +249,27 @@ TEST(HelpPage, TheEnglishPageNamesEveryMenuItemKeyAndDialogAsThePicturesDo) {
                              "Voulez-vous sauver\nles données\nde votre partie ?",
                              "Quel nom voulez-vous\ndonner à cette partie ?",
                              "Partie terminée,\ntous les tableaux\nont été résolus."}) {
-    texts.push_back(quoted(french));
+    expected.push_back(quoted(french));
   }
-  for (const char* text : {"three straight lines",
-                           "two turns",
-                           "empty cells",
-                           "the empty ring",
-                           "4 seconds per tile",
-                           "red line",
-                           "3 hints",
-                           "best time",
-                           "save",
-                           "<kbd>Ctrl</kbd>+<kbd>N</kbd>",
-                           "<kbd>H</kbd>",
-                           "<kbd>P</kbd>",
-                           "<kbd>Pause</kbd>",
-                           "<kbd>F1</kbd>",
-                           "<kbd>Ctrl</kbd>+<kbd>Q</kbd>",
-                           "<kbd>Ctrl</kbd>+<kbd>W</kbd>",
-                           "<kbd>Esc</kbd>",
-                           "<kbd>M</kbd>",
-                           "<kbd>S</kbd>",
-                           "kestrano/settings",
-                           "--mute"}) {
-    texts.push_back(text);
-  }
-  for (const std::string& text : texts) EXPECT_NE(help.find(text), std::string::npos) << text;
+  expected.insert(expected.end(), words->rules.begin(), words->rules.end());
+  const std::string ctrl = std::string("<kbd>") + words->ctrl + "</kbd>+";
+  const std::string escape = std::string("<kbd>") + words->escape + "</kbd>";
+  expected.insert(expected.end(), {ctrl + "<kbd>N</kbd>", "<kbd>H</kbd>", "<kbd>P</kbd>",
+                                   "<kbd>Pause</kbd>", "<kbd>F1</kbd>", ctrl + "<kbd>Q</kbd>",
+                                   ctrl + "<kbd>W</kbd>", escape, "<kbd>M</kbd>", "<kbd>S</kbd>"});
+  expected.insert(expected.end(), {"kestrano/settings", "--mute"});
+  for (const std::string& text : expected) EXPECT_NE(help.find(text), std::string::npos) << text;
 
-  const std::string catalogue = testing::readBytes(kPages[3].path);
+  const std::string catalogue = testing::readBytes(cataloguePage(language));
   EXPECT_NE(catalogue.find("Kestrano"), std::string::npos);
-  EXPECT_NE(catalogue.find("../aidekestrano/en/aide.htm"), std::string::npos);
+  EXPECT_NE(catalogue.find("../aidekestrano/" + language + "/aide.htm"), std::string::npos);
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, TranslatedHelpPage,
+                         ::testing::ValuesIn(testing::split(KESTRANO_LANGUAGES)),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                           return info.param;
+                         });
 
 }  // namespace
 }  // namespace kestrano::pagecheck

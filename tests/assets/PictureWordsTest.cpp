@@ -1,18 +1,18 @@
 // The words on the built pictures, read back from their pixels: every text of the title strip,
-// the menus, the dialog faces and the victory tiles is found at its place, in French and in
-// English. The places and the French words are written here as the game's rules give them, and
-// the English words are read from the English catalogue's source, so the check owes nothing to
-// the tables the pictures are painted from.
+// the menus, the dialog faces and the victory tiles is found at its place, in French and in every
+// language with a catalogue. The places and the French words are written here as the game's rules
+// give them, and another language's words are read from its catalogue's source, so the check owes
+// nothing to the tables the pictures are painted from.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <fstream>
 #include <map>
-#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "assets/Languages.h"
 #include "assets/PictureImage.h"
 #include "support/ContinuousIntegration.h"
 #include "support/TextReading.h"
@@ -192,7 +192,7 @@ std::vector<PaintedText> everyPaintedText() {
   return all;
 }
 
-// The English catalogue's source, read here on its own: msgid (with its context) to msgstr.
+// A catalogue's source, read here on its own: msgid (with its context) to msgstr.
 std::string unquoted(const std::string& line) {
   const size_t open = line.find('"'), close = line.rfind('"');
   std::string out;
@@ -235,28 +235,26 @@ std::map<std::string, std::string> readPo(const std::string& path) {
   return entries;
 }
 
-struct Language {
-  const char* name;
-  const char* folder;  // of its pictures, in the pictures' folder
-};
-
-constexpr Language kLanguages[] = {{"French", ""}, {"English", "en/"}};
-
-void PrintTo(const Language& language, std::ostream* out) {
-  *out << language.name;
+// A language's pictures lie in its folder of the pictures' folder, French's at the top.
+std::string folderOf(const std::string& language) {
+  return french(language) ? std::string() : language + "/";
 }
 
-std::string wordsIn(const Language& language, const PaintedText& t) {
-  if (language.folder[0] == '\0' || !t.translated) return t.french;
-  static const std::map<std::string, std::string> english =
-      readPo(std::string(KESTRANO_SOURCE_DIR) + "/po/en.po");
-  const auto found = english.find(std::string(t.context ? t.context : "") + '\x04' + t.french);
-  EXPECT_TRUE(found != english.end() && !found->second.empty())
-      << "no English for \"" << t.french << "\"";
-  return found == english.end() ? std::string() : found->second;
+std::string wordsIn(const std::string& language, const PaintedText& t) {
+  if (french(language) || !t.translated) return t.french;
+  static std::map<std::string, std::map<std::string, std::string>> catalogues;
+  auto [catalogue, fresh] = catalogues.try_emplace(language);
+  if (fresh) {
+    catalogue->second = readPo(std::string(KESTRANO_SOURCE_DIR) + "/po/" + language + ".po");
+  }
+  const auto found =
+      catalogue->second.find(std::string(t.context ? t.context : "") + '\x04' + t.french);
+  EXPECT_TRUE(found != catalogue->second.end() && !found->second.empty())
+      << "no " << language << " for \"" << t.french << "\"";
+  return found == catalogue->second.end() ? std::string() : found->second;
 }
 
-class PictureWordsTest : public ::testing::TestWithParam<Language> {
+class PictureWordsTest : public ::testing::TestWithParam<std::string> {
  protected:
   void SetUp() override {
     if (const std::string& missing = textReaderMissing(); !missing.empty()) {
@@ -268,13 +266,14 @@ class PictureWordsTest : public ::testing::TestWithParam<Language> {
 
 // All the language's pictures at once: the engine starts once for each layout of text.
 TEST_P(PictureWordsTest, EveryTextReadsAsItsWordsAtItsPlace) {
-  const Language& language = GetParam();
+  const std::string& language = GetParam();
+  const std::string folder = folderOf(language);
   const std::vector<PaintedText> all = everyPaintedText();
   std::map<std::string, Image> pictures;
   for (const PaintedText& t : all) {
     auto [picture, fresh] = pictures.try_emplace(t.picture);
-    if (fresh) picture->second = loadPicture(language.folder + picture->first);
-    ASSERT_TRUE(picture->second.loaded()) << language.folder << t.picture;
+    if (fresh) picture->second = loadPicture(folder + picture->first);
+    ASSERT_TRUE(picture->second.loaded()) << folder << t.picture;
   }
   for (TextLayout layout : {TextLayout::Block, TextLayout::Line}) {
     std::vector<const PaintedText*> texts;
@@ -284,19 +283,20 @@ TEST_P(PictureWordsTest, EveryTextReadsAsItsWordsAtItsPlace) {
       texts.push_back(&t);
       areas.push_back(cut(pictures.at(t.picture), t));
     }
-    const std::vector<std::string> read = readText(areas, layout);
+    const std::vector<std::string> read = readText(areas, layout, language);
     for (size_t i = 0; i < texts.size(); ++i) {
       const Area& a = texts[i]->area;
       EXPECT_TRUE(readsAs(read[i], wordsIn(language, *texts[i])))
-          << language.folder << texts[i]->picture << " at (" << a.x << ", " << a.y << ", " << a.w
-          << ", " << a.h << ")";
+          << folder << texts[i]->picture << " at (" << a.x << ", " << a.y << ", " << a.w << ", "
+          << a.h << ")";
     }
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryPicture, PictureWordsTest, ::testing::ValuesIn(kLanguages),
-                         [](const ::testing::TestParamInfo<Language>& info) {
-                           return std::string(info.param.name);
+// French, and every language the build has a catalogue of.
+INSTANTIATE_TEST_SUITE_P(EveryPicture, PictureWordsTest, ::testing::ValuesIn(everyLanguage()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                           return info.param;
                          });
 
 }  // namespace

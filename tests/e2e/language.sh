@@ -50,9 +50,13 @@ run language env LANGUAGE=en LANG=C.UTF-8 "$game"
 silent language
 run locale env -u LANGUAGE LANG=en_NZ.ISO-8859-15@euro "$game"
 silent locale
+run german env -u LANGUAGE LANG=de_DE.UTF-8 "$game"
+silent german
+run german_option env LANG=fr_FR.UTF-8 "$game" --lang de
+silent german_option
 run unknown "$game" --lang xx
-one_line unknown '"xx"' en fr French
-for name in option option_equals language locale unknown; do
+one_line unknown '"xx"' de en fr French
+for name in option option_equals language locale german german_option unknown; do
   same_scores "$name"
 done
 

@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # The install as a player gets it: `cmake --install` into a scratch prefix lays out every file the
-# game and the desktop need, the metadata agrees with the tree, the game stays under 10 MB (its
-# pictures at 2x and 3x, in each language, are most of it), and the installed program starts on a
-# virtual display, reads its data from the installed folder, writes its best-times file into the
-# player's data folder, changes nothing under the prefix, and ends when the desktop closes it.
+# game and the desktop need, the metadata agrees with the tree, the game stays under 6 MB in
+# French and 3.5 MB more for each other language (its pictures with words at 1x, 2x and 3x), and
+# the installed program starts on a virtual display, reads its data from the installed folder,
+# writes its best-times file into the player's data folder, changes nothing under the prefix, and
+# ends when the desktop closes it.
 #   install.sh <build folder> <software-centre id> <ON when the build has the sanitizers>
 set -euo pipefail
 build=$1
 appstream_id=$2
 sanitized=$3
-max_bytes=10000000
 
 source "$(dirname "$0")/../e2e/lib.sh"
 # Plain messages, with no picture of the screen: most checks here are of files.
@@ -34,24 +34,38 @@ expected=(
   share/games/kestrano/aidekestrano/aide.htm
   share/games/kestrano/aidekestrano/images/tuiles.png
   share/games/kestrano/catalogue.htm
-  share/games/kestrano/pictures/en/frmQuit.webp
-  share/games/kestrano/pictures/en/menu_jeu_idle.webp
   share/games/kestrano/pictures/2x/sheet.webp
   share/games/kestrano/pictures/3x/hand.webp
-  share/games/kestrano/pictures/en/2x/frmQuit.webp
-  share/games/kestrano/pictures/en/3x/background.webp
-  share/games/kestrano/aidekestrano/en/aide.htm
-  share/games/kestrano/aidekestrano/images/en/menu-jeu.png
-  share/games/kestrano/en/catalogue.htm
   share/applications/kestrano.desktop
   share/icons/hicolor/scalable/apps/kestrano.svg
   "share/metainfo/$appstream_id.metainfo.xml"
   share/man/man6/kestrano.6.gz
-  share/man/fr/man6/kestrano.6.gz
-  share/games/kestrano/locale/en.mo
   share/doc/kestrano/copyright
   share/doc/kestrano/changelog.gz
 )
+# Each language of the sources (po/<language>.po) with its catalogue, its pictures with words at
+# every scale and its pages; each translated manual page (dist/kestrano.<language>.6) where man
+# looks for that language.
+sources=$(dirname "$0")/../..
+for po in "$sources"/po/*.po; do
+  language=$(basename "$po" .po)
+  expected+=(
+    "share/games/kestrano/locale/$language.mo"
+    "share/games/kestrano/pictures/$language/frmQuit.webp"
+    "share/games/kestrano/pictures/$language/menu_jeu_idle.webp"
+    "share/games/kestrano/pictures/$language/2x/frmQuit.webp"
+    "share/games/kestrano/pictures/$language/3x/background.webp"
+    "share/games/kestrano/aidekestrano/$language/aide.htm"
+    "share/games/kestrano/aidekestrano/images/$language/menu-jeu.png"
+    "share/games/kestrano/$language/catalogue.htm"
+  )
+done
+languages=$(find "$sources/po" -maxdepth 1 -name '*.po' | wc -l)
+max_bytes=$((6000000 + 3500000 * languages))
+for page in "$sources"/dist/kestrano.*.6; do
+  language=${page##*/kestrano.}
+  expected+=("share/man/${language%.6}/man6/kestrano.6.gz")
+done
 for n in 03 04 05 06 07 08 09 10 11; do
   expected+=("share/games/kestrano/ks32b$n.dat")
 done

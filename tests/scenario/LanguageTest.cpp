@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/Language.h"
+#include "assets/Languages.h"
 #include "dialogs/DialogLayout.h"
 #include "dialogs/DialogWindow.h"
 #include "dialogs/ListeBest.h"
@@ -61,6 +62,8 @@ TEST(Language, EveryTextReadAtRunTimeIsInTheGamesLanguage) {
        "Ce nom ne convient pas ou est déjà utilisé.", " 007 :  2min 05s  " + kShownName},
       {"en", ours, "Minimise", "Close", "Hints left", "Browse the catalogue",
        "That name can't be used, or it is already taken.", " 007:  2min 05s  " + kShownName},
+      {"de", ours, "Minimieren", "Schließen", "Verbleibende Tipps", "Katalog ansehen",
+       "Dieser Name ist ungültig oder schon vergeben.", " 007:  2min 05s  " + kShownName},
       // The tests' own catalogue: the line's slots in another order and words outside the code
       // page of the files; what it lacks stays French.
       {"el", KESTRANO_TEST_LOCALE_DIR, "Réduire", "Fermer", "Βοήθειες", "voir le catalogue",
@@ -109,7 +112,7 @@ TEST(Language, TheWordsOfAFailedWriteFitTheirLabels) {
   const WriteFailure reasons[] = {WriteFailure::ReadOnly,   WriteFailure::NoRights,
                                   WriteFailure::DiskFull,   WriteFailure::FolderMissing,
                                   WriteFailure::Unreadable, WriteFailure::Other};
-  for (const char* code : {"fr", "en"}) {
+  for (const std::string& code : testing::everyLanguage()) {
     SCOPED_TRACE(code);
     testing::HeadlessGame h(1, spoken(code, kGameDir + "/locale/"));
     const Translations& tr = h.game.language.texts;

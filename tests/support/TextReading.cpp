@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "assets/Languages.h"
 #include "support/ScratchFolder.h"
 
 namespace kestrano::testing {
@@ -157,21 +158,42 @@ std::string oneLine(std::string_view text) {
 
 constexpr size_t kLettersPerSlip = 20;
 
+// The engine's own model of each language the game speaks: tesseract-ocr-<model> holds it.
+struct ReadingModel {
+  std::string_view language, model;
+};
+constexpr ReadingModel kReadingModels[] = {{"fr", "fra"}, {"en", "eng"}, {"de", "deu"}};
+
+std::string_view modelOf(std::string_view language) {
+  for (const ReadingModel& m : kReadingModels) {
+    if (m.language == language) return m.model;
+  }
+  return {};
+}
+
 }  // namespace
+
+std::string readingModels(std::string_view language) {
+  if (language == "fr" || language == "en") return "eng+fra";
+  const std::string_view model = modelOf(language);
+  return model.empty() ? std::string() : std::string(model) + "+eng";
+}
 
 const std::string& textReaderMissing() {
   static const std::string missing = [] {
     int status = 0;
-    const std::string languages = run(std::string(kEngine) + " --list-langs 2>&1", status);
+    const std::string installed = run(std::string(kEngine) + " --list-langs 2>&1", status);
     if (status != 0) {
       return std::string(
-          "the OCR engine tesseract is not installed (./setup.sh test installs tesseract-ocr, "
-          "tesseract-ocr-fra and tesseract-ocr-eng)");
+          "the OCR engine tesseract is not installed (./setup.sh test installs tesseract-ocr "
+          "and a model for each of the game's languages)");
     }
-    for (const char* language : {"fra", "eng"}) {
-      if (languages.find(std::string("\n") + language + "\n") == std::string::npos) {
-        return std::string("tesseract cannot read the language \"") + language +
-               "\" (./setup.sh test installs tesseract-ocr-fra and tesseract-ocr-eng)";
+    // A language with no model named here is not the machine's fault: readText fails on it.
+    for (const std::string& language : everyLanguage()) {
+      const std::string model(modelOf(language));
+      if (!model.empty() && installed.find('\n' + model + '\n') == std::string::npos) {
+        return "tesseract cannot read the language \"" + model +
+               "\" (./setup.sh test installs tesseract-ocr-" + model + ")";
       }
     }
     return std::string();
@@ -179,9 +201,15 @@ const std::string& textReaderMissing() {
   return missing;
 }
 
-std::vector<std::string> readText(const std::vector<TextArea>& areas, TextLayout layout) {
+std::vector<std::string> readText(const std::vector<TextArea>& areas, TextLayout layout,
+                                  std::string_view language) {
   std::vector<std::string> texts(areas.size());
   if (areas.empty()) return texts;
+  if (readingModels(language).empty()) {
+    ADD_FAILURE() << "no model of the OCR engine is named for the language \"" << language
+                  << "\" in tests/support/TextReading.cpp";
+    return texts;
+  }
   ScratchFolder folder;
   std::ofstream list(folder.path() / "areas.txt");
   for (size_t i = 0; i < areas.size(); ++i) {
@@ -197,10 +225,10 @@ std::vector<std::string> readText(const std::vector<TextArea>& areas, TextLayout
   const int mode = layout == TextLayout::Block ? 6 : 7;
   const std::filesystem::path out = folder.path() / "read";
   int status = 0;
-  const std::string log =
-      run(std::string(kEngine) + " " + quoted(folder.folder() + "areas.txt") + " " +
-              quoted(out.string()) + " -l eng+fra --psm " + std::to_string(mode) + " 2>&1",
-          status);
+  const std::string log = run(std::string(kEngine) + " " + quoted(folder.folder() + "areas.txt") +
+                                  " " + quoted(out.string()) + " -l " + readingModels(language) +
+                                  " --psm " + std::to_string(mode) + " 2>&1",
+                              status);
   if (status != 0) {
     ADD_FAILURE() << "tesseract failed (" << status << "): " << log;
     return texts;

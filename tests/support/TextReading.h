@@ -44,15 +44,20 @@ TextArea cutTextArea(const Picture& picture, int x, int y, int w, int h, bool up
 // How the words of an area are laid out, which tells the engine what to look for.
 enum class TextLayout { Block, Line };
 
-// Why the engine cannot read here (not installed, or without its English or French model);
-// empty when it can. Asked once, then remembered.
+// Why the engine cannot read here (not installed, or without the model of one of the game's
+// languages); empty when it can. Asked once, then remembered.
 const std::string& textReaderMissing();
 
-// What the engine reads in each area, in order; an area it cannot read at all reads as an empty
-// text. It reads with its English and French models together, whatever the language: the game's
-// words are in those two, and the pair reads lone letters and serif capitals more surely than
-// either alone.
-std::vector<std::string> readText(const std::vector<TextArea>& areas, TextLayout layout);
+// The engine's models a language's words are read with ("fr", "en", "de"): English and French
+// together for those two, as the pair reads lone letters and serif capitals more surely than
+// either alone; any other language's own model with English beside it, for the words the
+// languages share ("OK", "min"). Empty for a language the engine is not told about here.
+std::string readingModels(std::string_view language);
+
+// What the engine reads in each area, in order, with the models of the language the words are in;
+// an area it cannot read at all reads as an empty text.
+std::vector<std::string> readText(const std::vector<TextArea>& areas, TextLayout layout,
+                                  std::string_view language = "fr");
 
 // The text as a reading is judged: lower case, with typographic apostrophes and dashes as their
 // plain forms and no white space. Accents and punctuation stay: they are part of the words.

@@ -22,8 +22,9 @@ TEST(StartLanguage, TheOptionOrTheDesktopChoosesAmongTheCataloguesBesideTheProgr
   const std::string locale = dir.folder() + "locale/";
   std::filesystem::create_directories(locale);
   std::filesystem::copy_file(std::string(KESTRANO_GAME_DIR) + "/locale/en.mo", locale + "en.mo");
+  std::filesystem::copy_file(std::string(KESTRANO_GAME_DIR) + "/locale/de.mo", locale + "de.mo");
   std::filesystem::copy_file(std::string(KESTRANO_TEST_LOCALE_DIR) + "el.mo", locale + "el.mo");
-  std::ofstream(locale + "de.mo") << "not a catalogue";
+  std::ofstream(locale + "nl.mo") << "not a catalogue";
   struct Case {
     const char* why;
     std::optional<std::string> option;
@@ -52,6 +53,30 @@ TEST(StartLanguage, TheOptionOrTheDesktopChoosesAmongTheCataloguesBesideTheProgr
        "en",
        "Hints left",
        "Close",
+       ""},
+      {"a German desktop",
+       std::nullopt,
+       {{"LANG", "de_DE.UTF-8"}},
+       locale,
+       "de",
+       "Verbleibende Tipps",
+       "Schließen",
+       ""},
+      {"LANGUAGE=de on a machine with only C.UTF-8",
+       std::nullopt,
+       {{"LANGUAGE", "de"}, {"LANG", "C.UTF-8"}},
+       locale,
+       "de",
+       "Verbleibende Tipps",
+       "Schließen",
+       ""},
+      {"--lang de on a French desktop",
+       "de",
+       {{"LANG", "fr_FR.UTF-8"}},
+       locale,
+       "de",
+       "Verbleibende Tipps",
+       "Schließen",
        ""},
       {"a French desktop",
        std::nullopt,
@@ -101,15 +126,15 @@ TEST(StartLanguage, TheOptionOrTheDesktopChoosesAmongTheCataloguesBesideTheProgr
        "fr",
        "Aides",
        "Fermer",
-       "no language \"xx\" here (the game has fr, de, el, en)"},
+       "no language \"xx\" here (the game has fr, de, el, en, nl)"},
       {"a damaged catalogue",
        std::nullopt,
-       {{"LANG", "de_DE.UTF-8"}},
+       {{"LANG", "nl_NL.UTF-8"}},
        locale,
        "fr",
        "Aides",
        "Fermer",
-       "de.mo cannot be read"},
+       "nl.mo cannot be read"},
       {"no catalogues at all",
        std::nullopt,
        {{"LANG", "en_US.UTF-8"}},

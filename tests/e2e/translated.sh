@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
-# The real program on an English desktop (LANGUAGE=en with only the C locale): what its window
-# shows is the English pictures, pixel for pixel: the title strip at rest, the two menus, the
-# question "Quitter" asks (Ctrl+Q), the list of best times, the name "Jouer" asks for (Ctrl+N) and
-# the pause (P); and none of them is the French picture.
-# Usage: english.sh <game> (the build folder beside it holds the pictures)
+# The real program on a desktop in one of its translated languages (LANGUAGE=<language> with only
+# the C locale): what its window shows is that language's pictures, pixel for pixel: the title
+# strip at rest, the two menus, the question "Quitter" asks (Ctrl+Q), the list of best times, the
+# name "Jouer" asks for (Ctrl+N) and the pause (P); and none of them is the French picture.
+# Usage: translated.sh <game> <language> (the build folder beside the game holds the pictures)
 set -euo pipefail
 game=$1
+language=$2
 pictures=$(dirname "$game")/pictures
 source "$(dirname "$0")/lib.sh"
 e2e_require Xvfb xdotool import convert compare identify
 e2e_display
 
-LANGUAGE=en LANG=C.UTF-8 "$game" &
+LANGUAGE=$language LANG=C.UTF-8 "$game" &
 pid=$!
 waitfor 30 findwindow || fail "the game's window did not appear ($(e2e_alive))"
 xdotool mousemove --sync 799 599
@@ -22,18 +23,18 @@ shot() {
   read -r x y < <(place)
   still "$1" $((x + $2)) $((y + $3)) "$4" "$5"
 }
-# like SHOT PICTURE X Y W H: SHOT is that part of PICTURE (a generated picture) in English, and
-# not in French.
+# like SHOT PICTURE X Y W H: SHOT is that part of PICTURE (a generated picture) in the language,
+# and not in French.
 like() {
-  convert "$pictures/en/$2" -crop "$5x$6+$3+$4" +repage "$work/english.png"
+  convert "$pictures/$language/$2" -crop "$5x$6+$3+$4" +repage "$work/translated.png"
   convert "$pictures/$2" -crop "$5x$6+$3+$4" +repage "$work/french.png"
-  differing "$work/english.png" "$work/french.png"
-  [ "$differ" != 0 ] || fail "$2: the English and French pictures are alike there"
-  differing "$1" "$work/english.png"
-  [ "$differ" = 0 ] || fail "$2: $differ pixels on the screen are not the English picture's"
+  differing "$work/translated.png" "$work/french.png"
+  [ "$differ" != 0 ] || fail "$2: the $language and French pictures are alike there"
+  differing "$1" "$work/translated.png"
+  [ "$differ" = 0 ] || fail "$2: $differ pixels on the screen are not the $language picture's"
 }
 
-# The title strip's buttons, "Game" and "About", as the background draws them.
+# The title strip's buttons, "Jeu" and "A propos" in the language, as the background draws them.
 shot "$work/strip.png" 0 0 209 24
 like "$work/strip.png" background.webp 0 0 209 24
 # Each menu, open with no row under the pointer: the first state of its column.
@@ -85,9 +86,9 @@ for _ in $(seq 40); do
   xdotool key p
   sleep 0.3
   shot "$work/dialog.png" 240 140 320 320
-  cmp -s <(convert "$work/dialog.png" rgb:-) <(convert "$pictures/en/frmPause.webp" rgb:-) &&
+  cmp -s <(convert "$work/dialog.png" rgb:-) <(convert "$pictures/$language/frmPause.webp" rgb:-) &&
     { paused=yes; break; }
 done
-[ -n "$paused" ] || fail "P did not show the English pause"
+[ -n "$paused" ] || fail "P did not show the $language pause"
 like "$work/dialog.png" frmPause.webp 0 0 320 320
-echo "English pictures test passed"
+echo "$language pictures test passed"
