@@ -9,6 +9,7 @@ namespace kestrano {
 
 void setTableauAside(Game& game) {
   game.fdJong.pctEcran.hide();
+  game.fdJong.imgFocus.hide();  // back with the next key once the tableau is
   game.fdJong.minuterie.stop();
   playMusic(game);
 }
