@@ -283,6 +283,30 @@ TEST(KeyFrame, TheFrameNeverShowsDuringADealAPauseADialogThePathOrTheVictory) {
   EXPECT_EQ(h.game.state.gameRunning, running::kNoTableau);
 }
 
+// A dialog that no key or command opened, the time-out's question, does not show the frame
+// either; "Rejouer", pressed with Enter, deals the tableau again without it.
+TEST(KeyFrame, TheTimeOutsQuestionHidesTheFrame) {
+  HeadlessGame h;
+  prepare(h, true);
+  press(h, kDown);
+  ASSERT_TRUE(frameOn(h, {1, 1}));
+  int presentsUnderIt = 0, framedUnderIt = 0;
+  h.backend.onPresent = [&] {
+    if (h.ws.activeWindow()->name() != "frmPerdu") return;
+    ++presentsUnderIt;
+    framedUnderIt += h.game.fdJong.imgFocus.visible();
+  };
+  whenShown(h, DialogId::frmPerdu, [&h] { queue(h, kEnter, h.backend.nowMs() + 500); });
+  runFor(h, 30000);  // 20 s on the clock of six tiles
+  EXPECT_EQ(h.backend.shownDialogs, std::vector<std::string>{"frmPerdu"});
+  EXPECT_GT(presentsUnderIt, 0);
+  EXPECT_EQ(framedUnderIt, 0);
+  EXPECT_EQ(h.game.state.gameRunning, running::kPlaying) << "\"Rejouer\" dealt again";
+  EXPECT_FALSE(h.game.fdJong.imgFocus.visible());
+  press(h, kRight);
+  EXPECT_TRUE(frameOn(h, {1, 1}));
+}
+
 // The ring by its rule: 3 pixels inside the button's rectangle, 2 pixels wide, in the frame's
 // blue. On frmQuit, at (240, 140) of the window, it is round "Non" (181, 178, 80 x 43) as the
 // question comes up and round "Oui" (60, 181, 81 x 41) after Tab.
