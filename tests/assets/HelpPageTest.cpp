@@ -145,7 +145,12 @@ TEST(HelpPage, ExplainsTheRulesAndNamesEveryMenuItemAndKey) {
       // The keys, and where the choice of sound is kept.
       "<kbd>Ctrl</kbd>+<kbd>N</kbd>", "<kbd>H</kbd>", "<kbd>P</kbd>", "<kbd>Pause</kbd>",
       "<kbd>F1</kbd>", "<kbd>Ctrl</kbd>+<kbd>Q</kbd>", "<kbd>Ctrl</kbd>+<kbd>W</kbd>",
-      "<kbd>Échap</kbd>", "<kbd>M</kbd>", "<kbd>S</kbd>", "kestrano/settings", "--mute"};
+      "<kbd>Échap</kbd>", "<kbd>M</kbd>", "<kbd>S</kbd>", "kestrano/settings", "--mute",
+      // The keys of the keyboard's play, in the board and in the dialogs.
+      "<kbd>←</kbd>", "<kbd>→</kbd>", "<kbd>↑</kbd>", "<kbd>↓</kbd>", "<kbd>Espace</kbd>",
+      "<kbd>Entrée</kbd>", "<kbd>Tab</kbd>", "<kbd>Maj</kbd>+<kbd>Tab</kbd>",
+      "<kbd>Page préc.</kbd>", "<kbd>Page suiv.</kbd>", "<kbd>Début</kbd>", "<kbd>Fin</kbd>",
+      "<kbd>F11</kbd>", "--fullscreen"};
   for (const char* text : texts) EXPECT_NE(help.find(text), std::string::npos) << text;
 
   const std::string catalogue = testing::readBytes(kGameDir / assets::kCatalogue);
@@ -220,7 +225,21 @@ TEST(HelpPage, TheEnglishPageNamesEveryMenuItemKeyAndDialogAsThePicturesDo) {
                            "<kbd>M</kbd>",
                            "<kbd>S</kbd>",
                            "kestrano/settings",
-                           "--mute"}) {
+                           "--mute",
+                           "<kbd>←</kbd>",
+                           "<kbd>→</kbd>",
+                           "<kbd>↑</kbd>",
+                           "<kbd>↓</kbd>",
+                           "<kbd>Space</kbd>",
+                           "<kbd>Enter</kbd>",
+                           "<kbd>Tab</kbd>",
+                           "<kbd>Shift</kbd>+<kbd>Tab</kbd>",
+                           "<kbd>Page Up</kbd>",
+                           "<kbd>Page Down</kbd>",
+                           "<kbd>Home</kbd>",
+                           "<kbd>End</kbd>",
+                           "<kbd>F11</kbd>",
+                           "--fullscreen"}) {
     texts.push_back(text);
   }
   for (const std::string& text : texts) EXPECT_NE(help.find(text), std::string::npos) << text;
