@@ -22,8 +22,9 @@ namespace kestrano {
 // The tableau clock ticks once a second; every time of the game counts these ticks.
 inline constexpr int kClockIntervalMs = 1000;
 
-// The colour of what the keys have in hand: the frame on the board and the ring round a dialog's
-// button. A clear blue, which no tile face, the board's green or a dialog's gold and beige has.
+// The colour of what the keys have in hand: the frame on the board and the ring inside a dialog's
+// button. A clear blue, which stands out from the tile faces, the board's green and a dialog's
+// gold and beige.
 inline constexpr platform::Pixel kKeyFocusColour = platform::rgb(0, 120, 255);
 
 class MainWindow {
