@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "app/HintButton.h"
+#include "app/KeyFrame.h"
 #include "app/Menus.h"
 #include "game/Game.h"
 #include "sound/Sound.h"
@@ -18,6 +19,7 @@ struct Binding {
   char letter;  // for Key::Letter
   bool ctrl;
   void (*act)(Game&);
+  bool repeats;  // held down, it acts again at each repeat (the arrows)
 };
 
 void closeMenus(Game& game) {
@@ -38,18 +40,36 @@ void jouer(Game& game) {
 void quitter(Game& game) {
   chooseMenuCommand(game, command::kQuitter);
 }
+void left(Game& game) {
+  moveKeyFrame(game, -1, 0);
+}
+void right(Game& game) {
+  moveKeyFrame(game, 1, 0);
+}
+void up(Game& game) {
+  moveKeyFrame(game, 0, -1);
+}
+void down(Game& game) {
+  moveKeyFrame(game, 0, 1);
+}
 
 constexpr Binding kBindings[] = {
-    {Key::Escape, 0, false, closeMenus},       // a press beside the open menu
-    {Key::F1, 0, false, aide},                 // the "Aide" row
-    {Key::Letter, 'h', false, imgAideKey},     // the hint button
-    {Key::Letter, 'p', false, pause},          // the "Pause" row
-    {Key::Pause, 0, false, pause},             // the "Pause" row too
-    {Key::Letter, 'n', true, jouer},           // the "Jouer" row
-    {Key::Letter, 'q', true, quitter},         // the "Quitter" row
-    {Key::Letter, 'w', true, quitter},         // the "Quitter" row too
-    {Key::Letter, 'm', false, switchMusic},    // the music, off and on
-    {Key::Letter, 's', false, switchEffects},  // the sound effects, off and on
+    {Key::Escape, 0, false, closeMenus, false},       // a press beside the open menu
+    {Key::F1, 0, false, aide, false},                 // the "Aide" row
+    {Key::Letter, 'h', false, imgAideKey, false},     // the hint button
+    {Key::Letter, 'p', false, pause, false},          // the "Pause" row
+    {Key::Pause, 0, false, pause, false},             // the "Pause" row too
+    {Key::Letter, 'n', true, jouer, false},           // the "Jouer" row
+    {Key::Letter, 'q', true, quitter, false},         // the "Quitter" row
+    {Key::Letter, 'w', true, quitter, false},         // the "Quitter" row too
+    {Key::Letter, 'm', false, switchMusic, false},    // the music, off and on
+    {Key::Letter, 's', false, switchEffects, false},  // the sound effects, off and on
+    {Key::Left, 0, false, left, true},                // the keyboard's frame on the board
+    {Key::Right, 0, false, right, true},
+    {Key::Up, 0, false, up, true},
+    {Key::Down, 0, false, down, true},
+    {Key::Space, 0, false, clickUnderKeyFrame, false},  // a click on the framed cell
+    {Key::Enter, 0, false, clickUnderKeyFrame, false},
 };
 
 }  // namespace
@@ -62,8 +82,11 @@ bool mainWindowKey(Game& game, const platform::KeyEvent& key) {
   for (const Binding& b : kBindings) {
     if (b.key == key.key && b.ctrl == key.modifiers.ctrl &&
         (b.key != Key::Letter || b.letter == key.letter)) {
-      if (!key.repeat) {
+      if (!key.repeat || b.repeats) {
         b.act(game);
+        // After a command the keys ran (a removal, a hint, a dialog answered), the frame is
+        // back where it was as soon as the tableau can be played again.
+        keyFrameFollowsPlay(game);
       }
       return true;
     }

@@ -11,6 +11,8 @@
 //   Ctrl+N          "Jouer"
 //   Ctrl+Q, Ctrl+W  "Quitter", with its question
 //   M, S            the music, the sound effects, off and on again (kept for the next runs)
+//   arrows          the keyboard's frame on the board, one cell at a time (see KeyFrame.h)
+//   Space, Enter    a click on the cell under that frame
 #pragma once
 
 #include "platform/Elements.h"

@@ -49,6 +49,7 @@ void endOfTableau(Game& game) {
   w.window.setEnabled(false);
   w.minuterie.stop();
   w.pctEcran.hide();
+  w.imgFocus.hide();
 
   s.partySolved[s.currentTableau] = true;
   s.solvedSinceSave[s.currentTableau] = true;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/Clock.h"
+#include "app/KeyFrame.h"
 #include "app/Menus.h"
 #include "app/Tableau.h"
 #include "board/Deal.h"
@@ -18,6 +19,7 @@ void dealAndResume(Game& game, const DealPlan& plan) {
   GameState& s = game.state;
   MainWindow& w = game.fdJong;
   w.imgMark.hide();
+  forgetKeyFrame(game);
   w.window.setEnabled(false);
   w.minuterie.stop();
   if (plan.announce) {

@@ -4,6 +4,7 @@
 #include "app/Clock.h"
 #include "app/Commands.h"
 #include "app/HintButton.h"
+#include "app/KeyFrame.h"
 #include "app/Keys.h"
 #include "app/Menus.h"
 #include "app/Picking.h"
@@ -33,6 +34,7 @@ void wirePlayLoop(Game& game) {
   }
 
   w.pctEcran.onMouseDown = [g](const MouseEvent& e) {
+    mouseOnBoard(*g);
     pctEcranMouseDown(*g, e.button, static_cast<float>(e.x), static_cast<float>(e.y));
   };
   w.pctEcran.onMouseUp = [g](const MouseEvent&) {

@@ -9,6 +9,7 @@ namespace kestrano {
 
 void setTableauAside(Game& game) {
   game.fdJong.pctEcran.hide();
+  game.fdJong.imgFocus.hide();  // it comes back with the tableau, after the key's command
   game.fdJong.minuterie.stop();
   playMusic(game);
 }

@@ -12,6 +12,7 @@ namespace kestrano {
 void useHint(Game& game) {
   GameState& s = game.state;
   s.inputLock = true;
+  game.fdJong.imgFocus.hide();  // the keys wait while the hint plays
   game.ws.doEvents();
 
   if (const std::optional<HintPair> hint = findHint(s.board)) {

@@ -52,6 +52,7 @@ void tryRemovePair(Game& game) {
   }
 
   emptyPickedPair(s);
+  game.fdJong.imgFocus.hide();  // the keys wait while the path is drawn
   game.fdJong.imgMark.move(geometry::cellAreaX(second.col), geometry::cellAreaY(second.row));
   if (pathIsAnimated(first, second)) {
     showPath(game, path.corner1, path.corner2);

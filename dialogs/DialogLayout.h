@@ -130,7 +130,23 @@ struct DialogLayout {
   InlineList<Button, kMaxButtons> buttons;
   InlineList<Text, kMaxTexts> texts;
   InlineList<Control, kMaxControls> controls;
+  // The button the keys have in hand as the dialog opens: the answer that loses nothing. Tab,
+  // Shift+Tab, Left and Right move them to another button, and Enter presses it.
+  const char* keyFocus = nullptr;
+  // The button Escape presses, where the dialog has a cancelling answer; elsewhere Escape is left
+  // to the dialog's own keys.
+  const char* escapeButton = nullptr;
 };
+
+// The ring that shows the button the keys have in hand: inside the button's painted frame, with
+// a pixel of the button between them, so it stays on the button wherever the button stands (the
+// list's close box is in the window's corner) and never touches another.
+inline constexpr int kFocusRingInset = 3;
+inline constexpr int kFocusRingBorder = 2;
+constexpr Box focusRing(const Button& b) {
+  return {b.rect.x + kFocusRingInset, b.rect.y + kFocusRingInset, b.rect.w - 2 * kFocusRingInset,
+          b.rect.h - 2 * kFocusRingInset};
+}
 
 // Where the "?" emblem's disc sits on the 320 by 320 faces that carry it.
 inline constexpr Box kEmblem{140, 60, 40, 45};
@@ -159,11 +175,12 @@ struct ScrollButton {
   int step;
   int arrows;  // arrow heads painted: one for a line, two for a page
 };
+inline constexpr int kListePageStep = 22;  // a page keeps one line of the one before in sight
 inline constexpr ScrollButton kListeScrollButtons[] = {
-    {"pageUp", 0, 47, -22, 2},
+    {"pageUp", 0, 47, -kListePageStep, 2},
     {"lineUp", 48, 95, -1, 1},
     {"lineDown", 340, 387, 1, 1},
-    {"pageDown", 388, 435, 22, 2},
+    {"pageDown", 388, 435, kListePageStep, 2},
 };
 
 // A scroll button's rectangle on the face of the best-times list.
@@ -212,7 +229,8 @@ inline constexpr DialogLayout kDialogs[] = {
                  {.name = "imgLoad",
                   .rect = {81, 170, 159, 40},
                   .label = translatable("Charger partie"),
-                  .answer = Answer::ChargerPartie}}},
+                  .answer = Answer::ChargerPartie}},
+     .keyFocus = "imgNew"},
     {.id = DialogId::frmQuit,
      .name = "frmQuit",
      .emblem = true,
@@ -221,7 +239,9 @@ inline constexpr DialogLayout kDialogs[] = {
                 .centreX = 160,
                 .top = 120,
                 .bottom = 165,
-                .width = 238}}},
+                .width = 238}},
+     .keyFocus = "imgNon",
+     .escapeButton = "imgNon"},
     {.id = DialogId::frmAbandon,
      .name = "frmAbandon",
      .emblem = true,
@@ -236,7 +256,9 @@ inline constexpr DialogLayout kDialogs[] = {
                  {.name = "imgNon",
                   .rect = {80, 220, 160, 40},
                   .label = translatable("Annuler"),
-                  .answer = Answer::Annuler}}},
+                  .answer = Answer::Annuler}},
+     .keyFocus = "imgNon",
+     .escapeButton = "imgNon"},
     {.id = DialogId::frmPerdu,
      .name = "frmPerdu",
      .emblem = true,
@@ -252,14 +274,16 @@ inline constexpr DialogLayout kDialogs[] = {
                 .centreX = 160,
                 .top = 115,
                 .bottom = 160,
-                .width = 236}}},
+                .width = 236}},
+     .keyFocus = "imgTrois"},
     {.id = DialogId::frmPause,
      .name = "frmPause",
      .emblem = true,
      .buttons = {{.name = "imgOui",
                   .rect = {81, 140, 159, 40},
                   .label = translatable("button that ends the pause", "Pause"),
-                  .labelContext = "button that ends the pause"}}},
+                  .labelContext = "button that ends the pause"}},
+     .keyFocus = "imgOui"},
     {.id = DialogId::frmFini,
      .name = "frmFini",
      .texts = {{.text = translatable("Partie terminée,\ntous les tableaux\nont été résolus."),
@@ -303,9 +327,9 @@ inline constexpr DialogLayout kDialogs[] = {
                    .kind = ControlKind::Picture,
                    .rect = kListeList,
                    .fontPixels = kBestListFontPixels},
-                  {.name = "pctFdScroll",
-                   .kind = ControlKind::Picture,
-                   .rect = kListeScrollStrip}}},
+                  {.name = "pctFdScroll", .kind = ControlKind::Picture, .rect = kListeScrollStrip}},
+     .keyFocus = "Image1",
+     .escapeButton = "Image1"},
     {.id = DialogId::frmSauvePartie,
      .name = "frmSauvePartie",
      .emblem = true,
@@ -314,7 +338,8 @@ inline constexpr DialogLayout kDialogs[] = {
                 .centreX = 160,
                 .top = 112,
                 .bottom = 170,
-                .width = 234}}},
+                .width = 234}},
+     .keyFocus = "imgOui"},
     {.id = DialogId::frmNom,
      .name = "frmNom",
      .emblem = true,
@@ -324,7 +349,8 @@ inline constexpr DialogLayout kDialogs[] = {
                 .top = 114,
                 .bottom = 138,
                 .width = 234}},
-     .controls = {nameTextBox(150)}},
+     .controls = {nameTextBox(150)},
+     .keyFocus = "imgLoad"},
     {.id = DialogId::frmNomPartie,
      .name = "frmNomPartie",
      .emblem = true,
@@ -344,7 +370,9 @@ inline constexpr DialogLayout kDialogs[] = {
                    .rect = {36, 109, 252, 55},
                    .caption = translatable("Ce nom ne convient pas ou est déjà utilisé."),
                    .fontPixels = kNameFontPixels,
-                   .warning = true}}},
+                   .warning = true}},
+     .keyFocus = "imgLoad",
+     .escapeButton = "imgNon"},
     {.id = DialogId::frmFile,
      .name = "frmFile",
      .buttons = {{.name = "imgOui", .rect = {60, 211, 90, 40}, .label = translatable("Charger")},
@@ -355,7 +383,9 @@ inline constexpr DialogLayout kDialogs[] = {
      .controls = {{.name = "lstFichier",
                    .kind = ControlKind::ListBox,
                    .rect = {60, 70, 200, 134},
-                   .fontPixels = kFileListFontPixels}}},
+                   .fontPixels = kFileListFontPixels}},
+     .keyFocus = "imgOui",
+     .escapeButton = "imgNon"},
     // The notice of a write that failed: what was not written and why, in the label, which the
     // game fills as it shows the notice.
     {.id = DialogId::frmEchec,
@@ -370,7 +400,8 @@ inline constexpr DialogLayout kDialogs[] = {
      .controls = {{.name = "labRaison",
                    .kind = ControlKind::Label,
                    .rect = {40, 124, 240, 92},
-                   .fontPixels = kReasonFontPixels}}},
+                   .fontPixels = kReasonFontPixels}},
+     .keyFocus = "imgOui"},
 };
 
 #pragma GCC diagnostic pop
@@ -407,6 +438,23 @@ constexpr bool elementNamesDistinct() {
   return true;
 }
 static_assert(elementNamesDistinct(), "two elements of a dialog share a name");
+
+// A dialog with buttons names the one the keys start on, and the buttons the keys name are the
+// dialog's own.
+constexpr bool namesButton(const DialogLayout& d, const char* name) {
+  for (const Button& b : d.buttons) {
+    if (std::string_view(b.name) == name) return true;
+  }
+  return false;
+}
+constexpr bool keyButtonsNamed() {
+  for (const DialogLayout& d : kDialogs) {
+    if (!d.buttons.empty() && (d.keyFocus == nullptr || !namesButton(d, d.keyFocus))) return false;
+    if (d.escapeButton != nullptr && !namesButton(d, d.escapeButton)) return false;
+  }
+  return true;
+}
+static_assert(keyButtonsNamed(), "a dialog's keys name a button it does not have");
 
 // The place of the entry with this name among a dialog's buttons or controls. Made into a handle,
 // a name the dialog does not have stops the build.

@@ -97,8 +97,55 @@ DialogWindow::DialogWindow(Game& game, DialogId dialog, OpeningSound sound)
     buttons_.push_back(&area);
   }
 
+  if (!layout_.buttons.empty()) {
+    focusRing_ =
+        &window_.add<platform::OutlineRect>(platform::Rect{}, kKeyFocusColour, kFocusRingBorder);
+    focusOn(indexOfName(layout_.buttons, layout_.keyFocus));
+  }
+  window_.onKeyDown = [this](const platform::KeyEvent& key) { return takeKey(key); };
+
   if (sound == OpeningSound::AtLoad) {
     playEffect(game_, assets::kEffectDialog);
+  }
+}
+
+void DialogWindow::focusOn(std::size_t button) {
+  focus_ = button;
+  const platform::Rect ring = toRect(dialogs::focusRing(layout_.buttons[button]));
+  focusRing_->move(ring.x, ring.y);
+  focusRing_->setSize(ring.w, ring.h);
+}
+
+void DialogWindow::press(std::size_t button) {
+  platform::ClickArea& area = *buttons_[button];
+  if (area.onClick && area.visible() && area.enabled()) {
+    // A copy: the handler may give the area another one while it runs.
+    const std::function<void()> click = area.onClick;
+    click();
+  }
+}
+
+bool DialogWindow::takeKey(const platform::KeyEvent& key) {
+  if (!focus_ || key.modifiers.alt || key.modifiers.ctrl) {
+    return false;
+  }
+  const std::size_t count = buttons_.size();
+  switch (key.key) {
+    case platform::Key::Tab:
+      focusOn(key.modifiers.shift ? (*focus_ + count - 1) % count : (*focus_ + 1) % count);
+      return true;
+    case platform::Key::Left: focusOn((*focus_ + count - 1) % count); return true;
+    case platform::Key::Right: focusOn((*focus_ + 1) % count); return true;
+    case platform::Key::Enter:
+      if (!key.repeat) press(*focus_);
+      return true;
+    case platform::Key::Escape:
+      if (layout_.escapeButton == nullptr) {
+        return false;
+      }
+      if (!key.repeat) press(indexOfName(layout_.buttons, layout_.escapeButton));
+      return true;
+    default: return false;
   }
 }
 
@@ -138,6 +185,8 @@ platform::PictureArea& DialogWindow::pictureArea(ControlHandle<ControlKind::Pict
 }
 
 void DialogWindow::showModal() {
+  // The board's keyboard frame is not the dialog's: it hides under any dialog.
+  game_.fdJong.imgFocus.hide();
   game_.ws.showModal(window_);
 }
 

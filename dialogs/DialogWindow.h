@@ -3,6 +3,13 @@
 // picture areas and warning label of the dialog table. A fresh one is built for every showing
 // (so it starts with no answer), shown modally centred over the main window, then destroyed by the
 // code that showed it.
+//
+// Its buttons answer the keys too: a ring shows the button the keys have in hand, first the one
+// the table names (the answer that loses nothing); Tab and Right move it to the next button,
+// Shift+Tab and Left to the one before, going round at the ends; Enter presses it. Escape presses
+// the table's cancelling button, where the dialog has one. A name box keeps Left and Right for
+// its caret, and a list its moving keys; keys the buttons do not take (a character ending the
+// pause or a notice) go on to the dialog's own.
 #pragma once
 
 #include <optional>
@@ -64,6 +71,14 @@ class DialogWindow {
 
   // Ends the modal showing; the dialog stays alive until its owner lets it go.
   void hide() { window_.hide(); }
+
+  // The button the keys have in hand (its place in the table), and the ring round it; none in a
+  // dialog without buttons.
+  std::optional<std::size_t> keyFocus() const { return focus_; }
+  const platform::OutlineRect* focusRing() const { return focusRing_; }
+  // A key for the buttons: true when they took it. A button it presses runs what a click runs,
+  // which may let pending events run.
+  bool takeKey(const platform::KeyEvent& key);
   // Shows the dialog centred over the main window and returns when it has hidden itself.
   void showModal();
 
@@ -76,6 +91,9 @@ class DialogWindow {
   template <class T, ControlKind Kind>
   T& controlElement(ControlHandle<Kind> handle);
   void checkDialog(DialogId dialog) const;
+  void focusOn(std::size_t button);
+  // Presses a button as a click does; it may hide the dialog.
+  void press(std::size_t button);
 
   Game& game_;
   const DialogLayout& layout_;
@@ -83,6 +101,8 @@ class DialogWindow {
   std::vector<ControlElement> controls_;       // by place in the table
   std::vector<platform::ClickArea*> buttons_;  // by place in the table
   std::optional<Answer> answer_;
+  std::optional<std::size_t> focus_;
+  platform::OutlineRect* focusRing_ = nullptr;
 };
 
 }  // namespace dialogs

@@ -30,6 +30,26 @@ ListeBest::ListeBest(Game& game)
   const auto wheel = [this](int notches) { scroll(-notches); };
   pctListe_.onWheel = wheel;
   pctFdScroll_.onWheel = wheel;
+  // The list's keys come before the buttons': Enter and Escape are left to the close box.
+  platform::Window& w = dialog_.window();
+  w.onKeyDown = [this, buttons = w.onKeyDown](const platform::KeyEvent& key) {
+    return listKey(key) || buttons(key);
+  };
+}
+
+bool ListeBest::listKey(const platform::KeyEvent& key) {
+  if (key.modifiers.ctrl || key.modifiers.alt) {
+    return false;
+  }
+  switch (key.key) {
+    case platform::Key::Up: scroll(-1); return true;
+    case platform::Key::Down: scroll(1); return true;
+    case platform::Key::PageUp: scroll(-kListePageStep); return true;
+    case platform::Key::PageDown: scroll(kListePageStep); return true;
+    case platform::Key::Home: scroll(-topLine_); return true;
+    case platform::Key::End: scroll(lastTopLine_ - topLine_); return true;
+    default: return false;
+  }
 }
 
 void ListeBest::pctFdScrollMouseUp(int y) {

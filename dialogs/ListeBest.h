@@ -1,5 +1,6 @@
 // frmListeBest: the best time and holder of every tableau, 23 lines at a time, scrolled by the
-// four arrow buttons of its strip (and by the mouse wheel), closed by its close box.
+// four arrow buttons of its strip (and by the mouse wheel and the moving keys), closed by its
+// close box (or Enter or Escape).
 #pragma once
 
 #include <string>
@@ -22,6 +23,9 @@ class ListeBest {
 
  private:
   void pctFdScrollMouseUp(int y);
+  // Up and Down move the list by a line, Page Up and Page Down by a page as the strip's double
+  // arrows do, Home and End to the first and the last page.
+  bool listKey(const platform::KeyEvent& key);
   // Moves the view, then holds it between the first and the last page, then redraws it whole.
   void scroll(int lines);
   void printListe();

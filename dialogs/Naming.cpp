@@ -23,23 +23,6 @@ int listedPartyCount(const std::vector<std::string>& files) {
   return static_cast<int>(std::count_if(files.begin(), files.end(), isListedPartyFile));
 }
 
-namespace {
-
-// Enter in a name box answers as the dialog's button does, as a desktop dialog's default button.
-void enterActs(DialogWindow& dialog, platform::ClickArea& button) {
-  dialog.window().onKeyDown = [&button](const platform::KeyEvent& key) {
-    if (key.key != platform::Key::Enter) {
-      return false;
-    }
-    if (!key.repeat && button.onClick) {
-      button.onClick();
-    }
-    return true;
-  };
-}
-
-}  // namespace
-
 std::string showNom(Game& game) {
   DialogWindow dialog(game, DialogId::frmNom);
   platform::TextBox& txtNom = dialog.textBox({DialogId::frmNom, "txtNom"});
@@ -53,7 +36,6 @@ std::string showNom(Game& game) {
     name = playerNameFromTyped(txtNom.text());
     dialog.hide();
   };
-  enterActs(dialog, valider);
   dialog.showModal();
   return name;
 }
@@ -95,7 +77,6 @@ std::string showNomPartie(Game& game) {
     labAlert.hide();
     txtNom.setText("");
   };
-  enterActs(dialog, valider);
   dialog.showModal();
   return name;
 }

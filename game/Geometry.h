@@ -34,6 +34,12 @@ inline constexpr int kCellWidth = 40;
 inline constexpr int kCellHeight = 60;
 inline constexpr int kMarkWidth = 39;
 inline constexpr int kMarkHeight = 59;
+// The keyboard's frame sits inside its cell, clear of the red mark's band along the cell's edges
+// and thinner than it: on a picked tile both show, and neither passes for the other.
+inline constexpr int kFocusInset = 5;
+inline constexpr int kFocusBorder = 2;
+inline constexpr int kFocusWidth = kCellWidth - 2 * kFocusInset;
+inline constexpr int kFocusHeight = kCellHeight - 2 * kFocusInset;
 inline constexpr int kBallSize = 20;
 inline constexpr int kBallMaxLeft = 740;  // balls on the ring are held inside the playing area
 inline constexpr int kBallMaxTop = 500;

@@ -30,6 +30,8 @@ MainWindow::MainWindow(platform::WindowSystem& ws, const Pictures& pictures, con
       pctEcran(window.add<platform::PictureArea>(rectOf(kPctEcran))),
       imgMark(pctEcran.add<platform::OutlineRect>(Rect{0, 0, kMarkWidth, kMarkHeight}, kMarkColour,
                                                   kMarkBorder)),
+      imgFocus(pctEcran.add<platform::OutlineRect>(Rect{0, 0, kFocusWidth, kFocusHeight},
+                                                   kKeyFocusColour, kFocusBorder)),
       pctMnuJeu(window.add<platform::PictureArea>(rectOf(kPctMnuJeu))),
       pctMnuProp(window.add<platform::PictureArea>(rectOf(kPctMnuProp))),
       imgTime(window.add<ImageElement>(
@@ -51,6 +53,7 @@ MainWindow::MainWindow(platform::WindowSystem& ws, const Pictures& pictures, con
   imgAide.tooltip = tr("Aides");
   pctEcran.hide();
   imgMark.hide();
+  imgFocus.hide();
   pctMnuJeu.hide();
   pctMnuProp.hide();
   imgBille[0] = &pctEcran.add<ImageElement>(Rect{0, 0, kBallSize, kBallSize}, &pictures.ball,

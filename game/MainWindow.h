@@ -22,6 +22,11 @@ namespace kestrano {
 // The tableau clock ticks once a second; every time of the game counts these ticks.
 inline constexpr int kClockIntervalMs = 1000;
 
+// The colour of what the keys have in hand: the frame on the board and the ring inside a dialog's
+// button. A clear blue, which stands out from the tile faces, the board's green and a dialog's
+// gold and beige.
+inline constexpr platform::Pixel kKeyFocusColour = platform::rgb(0, 120, 255);
+
 class MainWindow {
  public:
   // `tr` gives the tooltips in the game's language.
@@ -49,6 +54,13 @@ class MainWindow {
   // Playing area, with the selection mark and the path balls inside it.
   platform::PictureArea& pctEcran;
   platform::OutlineRect& imgMark;
+  // The keyboard's frame, over the cell the arrow keys have reached; Space or Enter clicks that
+  // cell. Its cell is kept while it hides, and is none until the first arrow of a tableau. It is
+  // wanted from an arrow until the mouse is pressed on the board or a tableau is dealt.
+  platform::OutlineRect& imgFocus;
+  int focusCol = kNone;
+  int focusRow = kNone;
+  bool focusWanted = false;
   std::array<platform::ImageElement*, geometry::kBallCount> imgBille{};
 
   // Drop-down menus (hidden while closed) and their clickable rows, numbered as in the menu

@@ -18,10 +18,11 @@ inline constexpr int kRightButton = 2;
 inline constexpr int kMiddleButton = 4;
 
 // Keys that produce a character besides printable text, the keys that move in a list or a text
-// box, the keys the main window answers (a letter, F1, Pause), and any other.
+// box, the keys the main window answers (a letter, F1, Pause, Space), and any other.
 enum class Key {
   None,
   Enter,
+  Space,  // also types its blank
   Escape,
   Backspace,
   Tab,

@@ -176,6 +176,10 @@ void HeadlessBackend::key(Key k, Modifiers held, std::int64_t timeMs) {
   e.type = RawEvent::Type::KeyDown;
   e.key = k;
   e.modifiers = held;
+  // Space types its blank as a letter key types its letter.
+  if (k == Key::Space && !held.ctrl && !held.alt) {
+    e.text = " ";
+  }
   at(timeMs < 0 ? now_ : timeMs, std::move(e));
 }
 

@@ -154,7 +154,12 @@ TEST(HelpPage, ExplainsTheRulesAndNamesEveryMenuItemAndKey) {
       // The keys, and where the choice of sound is kept.
       "<kbd>Ctrl</kbd>+<kbd>N</kbd>", "<kbd>H</kbd>", "<kbd>P</kbd>", "<kbd>Pause</kbd>",
       "<kbd>F1</kbd>", "<kbd>Ctrl</kbd>+<kbd>Q</kbd>", "<kbd>Ctrl</kbd>+<kbd>W</kbd>",
-      "<kbd>Échap</kbd>", "<kbd>M</kbd>", "<kbd>S</kbd>", "kestrano/settings", "--mute"};
+      "<kbd>Échap</kbd>", "<kbd>M</kbd>", "<kbd>S</kbd>", "kestrano/settings", "--mute",
+      // The keys of the keyboard's play, in the board and in the dialogs.
+      "<kbd>←</kbd>", "<kbd>→</kbd>", "<kbd>↑</kbd>", "<kbd>↓</kbd>", "<kbd>Espace</kbd>",
+      "<kbd>Entrée</kbd>", "<kbd>Tab</kbd>", "<kbd>Maj</kbd>+<kbd>Tab</kbd>",
+      "<kbd>Page préc.</kbd>", "<kbd>Page suiv.</kbd>", "<kbd>Début</kbd>", "<kbd>Fin</kbd>",
+      "<kbd>F11</kbd>", "--fullscreen"};
   for (const char* text : texts) EXPECT_NE(help.find(text), std::string::npos) << text;
 
   const std::string catalogue = testing::readBytes(kGameDir / assets::kCatalogue);
@@ -171,6 +176,7 @@ struct PageWords {
   const char* ctrl;  // the Control and Escape keys' names
   const char* escape;
   std::vector<const char*> rules;  // the path, the clock, the hints, the records, the saving
+  std::vector<const char*> keys;   // the keys of the keyboard's play, as its keyboards name them
 };
 const PageWords kPageWords[] = {
     {"en",
@@ -179,14 +185,20 @@ const PageWords kPageWords[] = {
      "Ctrl",
      "Esc",
      {"three straight lines", "two turns", "empty cells", "the empty ring", "4 seconds per tile",
-      "red line", "3 hints", "best time", "save"}},
+      "red line", "3 hints", "best time", "save"},
+     {"<kbd>←</kbd>", "<kbd>→</kbd>", "<kbd>↑</kbd>", "<kbd>↓</kbd>", "<kbd>Space</kbd>",
+      "<kbd>Enter</kbd>", "<kbd>Tab</kbd>", "<kbd>Shift</kbd>+<kbd>Tab</kbd>", "<kbd>Page Up</kbd>",
+      "<kbd>Page Down</kbd>", "<kbd>Home</kbd>", "<kbd>End</kbd>"}},
     {"de",
      "„",
      "“",
      "Strg",
      "Esc",
      {"drei geraden Strecken", "zwei Knicken", "leere Felder", "den leeren Ring",
-      "4 Sekunden pro Stein", "rote Linie", "3 Tipps", "Bestzeit", "speichern"}},
+      "4 Sekunden pro Stein", "rote Linie", "3 Tipps", "Bestzeit", "speichern"},
+     {"<kbd>←</kbd>", "<kbd>→</kbd>", "<kbd>↑</kbd>", "<kbd>↓</kbd>", "<kbd>Leertaste</kbd>",
+      "<kbd>Eingabetaste</kbd>", "<kbd>Tab</kbd>", "<kbd>Umschalt</kbd>+<kbd>Tab</kbd>",
+      "<kbd>Bild ↑</kbd>", "<kbd>Bild ↓</kbd>", "<kbd>Pos1</kbd>", "<kbd>Ende</kbd>"}},
 };
 
 const PageWords* pageWords(const std::string& language) {
@@ -257,7 +269,9 @@ TEST_P(TranslatedHelpPage, NamesEveryMenuItemKeyAndDialogAsThePicturesDo) {
   expected.insert(expected.end(), {ctrl + "<kbd>N</kbd>", "<kbd>H</kbd>", "<kbd>P</kbd>",
                                    "<kbd>Pause</kbd>", "<kbd>F1</kbd>", ctrl + "<kbd>Q</kbd>",
                                    ctrl + "<kbd>W</kbd>", escape, "<kbd>M</kbd>", "<kbd>S</kbd>"});
-  expected.insert(expected.end(), {"kestrano/settings", "--mute"});
+  expected.insert(expected.end(), words->keys.begin(), words->keys.end());
+  expected.insert(expected.end(),
+                  {"kestrano/settings", "--mute", "<kbd>F11</kbd>", "--fullscreen"});
   for (const std::string& text : expected) EXPECT_NE(help.find(text), std::string::npos) << text;
 
   const std::string catalogue = testing::readBytes(cataloguePage(language));

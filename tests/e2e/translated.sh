@@ -48,7 +48,7 @@ menushown() {  # menushown BUTTON_X X W H PICTURE
 menushown 50 0 192 125 menu_jeu_idle.webp
 menushown 150 100 224 100 menu_propos.webp
 # dialogshown KEYS FILE H: the dialog the keys open, in the middle of the window, is the top H rows
-# of its English face.
+# of its face in that language.
 dialogshown() {
   shot "$work/before.png" 240 140 320 "$3"
   xdotool key "$1"
@@ -59,36 +59,38 @@ dialogshown() {
   done
   like "$work/dialog.png" "$2" 0 0 320 "$3"
 }
-# "Quitter" asks its question; then "Non" lets the game go on.
-dialogshown ctrl+q frmQuit.webp 320
+# "Quitter" asks its question, down to its buttons (the keys' ring is on "Non"); then "Non" lets
+# the game go on.
+dialogshown ctrl+q frmQuit.webp 178
 click 461 339
 sleep 0.5
-# The list of best times, from its menu row: its title strip (the list below it is the records');
-# its "x" closes it.
-shot "$work/before.png" 190 69 420 24
+# The list of best times, from its menu row: its title strip up to the close box, which holds the
+# keys' ring (the list below it is the records'); its "x" closes it.
+shot "$work/before.png" 190 69 396 24
 menu 50 110
 for _ in $(seq 25); do
-  shot "$work/list.png" 190 69 420 24
+  shot "$work/list.png" 190 69 396 24
   differing "$work/list.png" "$work/before.png"
   [ "$differ" = 0 ] || break
 done
-like "$work/list.png" frmListeBest.webp 0 0 420 24
+like "$work/list.png" frmListeBest.webp 0 0 396 24
 click 597 80
 sleep 0.5
 # "Jouer" asks for a name: its face down to the name box, which the caret changes.
 dialogshown ctrl+n frmNom.webp 140
-# Enter plays with no name; once the tableau is dealt, P pauses and the pause shows its face.
-shot "$work/before.png" 240 140 320 320
+# Enter plays with no name; once the tableau is dealt, P pauses and the pause shows its button's
+# word, inside the keys' ring round it (the button at (81, 140), 159 x 40).
 xdotool key Return
 paused=
 for _ in $(seq 40); do
   sleep 0.5
   xdotool key p
   sleep 0.3
-  shot "$work/dialog.png" 240 140 320 320
-  cmp -s <(convert "$work/dialog.png" rgb:-) <(convert "$pictures/$language/frmPause.webp" rgb:-) &&
+  shot "$work/dialog.png" $((240 + 86)) $((140 + 145)) 149 30
+  cmp -s <(convert "$work/dialog.png" rgb:-) \
+    <(convert "$pictures/$language/frmPause.webp" -crop 149x30+86+145 +repage rgb:-) &&
     { paused=yes; break; }
 done
 [ -n "$paused" ] || fail "P did not show the $language pause"
-like "$work/dialog.png" frmPause.webp 0 0 320 320
+like "$work/dialog.png" frmPause.webp 86 145 149 30
 echo "$language pictures test passed"

@@ -1,8 +1,8 @@
 // Keys on the desktop backend, on SDL's in-memory display (its dummy driver): a key and the text it
 // types, which the desktop sends as two events, come as one; the main window's keys (letters with
-// their modifiers, F1, Pause, Escape) and a text box's (arrows, Home, End, Delete) are given,
-// other keys only as the text they type; a key held with Ctrl types nothing. The clipboard goes
-// through SDL's.
+// their modifiers, F1, Pause, Escape, Space) and a text box's (arrows, Home, End, Delete) are
+// given, other keys only as the text they type; a key held with Ctrl types nothing. The clipboard
+// goes through SDL's.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -53,6 +53,7 @@ std::vector<std::string> eventsOf(SdlBackend& backend) {
         case Key::Pause: line = "key Pause"; break;
         case Key::Escape: line = "key Escape"; break;
         case Key::Enter: line = "key Enter"; break;
+        case Key::Space: line = "key Space"; break;
         case Key::Left: line = "key Left"; break;
         case Key::Right: line = "key Right"; break;
         case Key::Home: line = "key Home"; break;
@@ -93,8 +94,8 @@ TEST(SdlKeys, AKeyComesWithTheTextItTypesAndItsModifiers) {
   pushKey(SDLK_PAUSE);
   pushKey(SDLK_ESCAPE);
   pushKey(SDLK_RETURN);
-  // A key that is none of the game's gives its text alone, and text from an input method, which
-  // comes later and alone, stays text.
+  // Space comes with its blank; a key that is none of the game's gives its text alone, and text
+  // from an input method, which comes later and alone, stays text.
   pushKey(SDLK_SPACE);
   pushText(" ");
   pushKey(SDLK_F2);
@@ -118,7 +119,7 @@ TEST(SdlKeys, AKeyComesWithTheTextItTypesAndItsModifiers) {
                                       "key q Alt",          "key m Alt",
                                       "key s again text=s", "key F1",
                                       "key Pause",          "key Escape",
-                                      "key Enter",          "text text= ",
+                                      "key Enter",          "key Space text= ",
                                       "text text=\xC3\xA9", "key Left Shift",
                                       "key Right",          "key Home",
                                       "key End Shift",      "key Delete",

@@ -129,6 +129,29 @@ TEST(CommandRoad, AHintAskedDuringAPressRunsAfterIt) {
   EXPECT_EQ(h.game.fdJong.imgMark.rect().y, cellAreaY(kBlockedA.row));
 }
 
+// The keys of the board take the road of the others: an arrow and a Space pressed while the hint
+// they follow is drawing its path wait for it, then move the frame and pick as things stand then.
+TEST(CommandRoad, BoardKeysDuringAHintWaitForItsEnd) {
+  HeadlessGame h;
+  prepare(h, true);
+  queue(h, kDown);  // the frame on (1, 1), an a of the blocked pairs
+  handleQueued(h);
+  queue(h, kH);
+  queue(h, kRight);
+  queue(h, kSpace);
+  handleQueued(h);
+  runFor(h, 2000);
+
+  const GameState& s = h.game.state;
+  EXPECT_EQ(s.board(3, 8), kEmpty) << "the hint took the free pair";
+  EXPECT_EQ(s.board(4, 8), kEmpty);
+  EXPECT_EQ(effectsPlayed(h), (std::vector<std::string>{assets::kEffectHint, assets::kEffectPick}));
+  EXPECT_EQ(s.firstCol, 2) << "the arrow moved the frame once the hint was over";
+  EXPECT_EQ(s.firstRow, 1);
+  ASSERT_TRUE(h.game.fdJong.imgFocus.visible());
+  EXPECT_EQ(h.game.fdJong.imgFocus.rect().x, cellAreaX(2) + kFocusInset);
+}
+
 // A desktop may send keys to a minimised window: neither the pause nor a key that would end it
 // does anything there, and the clock stays stopped until the window comes back.
 TEST(CommandRoad, KeysDoNothingWhileTheWindowIsMinimised) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
@@ -198,6 +199,23 @@ TEST(Dialogs, EachShowingIsAFreshDialogWithNoAnswerAndItsOwnSound) {
   EXPECT_EQ(g.backend.shownDialogs, (std::vector<std::string>{"frmAbandon", "frmAbandon"}));
 }
 
+// The ring round the button the keys have in hand, by its rule: 3 pixels inside the button's
+// rectangle, 2 pixels wide, in the blue RGB(0, 120, 255).
+constexpr platform::Pixel kRingBlue = platform::rgb(0, 120, 255);
+constexpr int kRingBorder = 2;
+platform::Rect ringOf(const geometry::Box& button) {
+  return {button.x + 3, button.y + 3, button.w - 6, button.h - 6};
+}
+// A face with that ring drawn on it round `button`.
+Image withRing(Image face, const geometry::Box& button) {
+  const platform::Rect r = ringOf(button);
+  face.fill({r.x, r.y, r.w, kRingBorder}, kRingBlue);
+  face.fill({r.x, r.y + r.h - kRingBorder, r.w, kRingBorder}, kRingBlue);
+  face.fill({r.x, r.y, kRingBorder, r.h}, kRingBlue);
+  face.fill({r.x + r.w - kRingBorder, r.y, kRingBorder, r.h}, kRingBlue);
+  return face;
+}
+
 TEST(Dialogs, ADialogHiddenWithoutAnAnswerGivesTheCancellingOne) {
   const std::pair<DialogId, Answer> cases[] = {
       {DialogId::frmChoix, Answer::NouvellePartie}, {DialogId::frmQuit, Answer::Non},
@@ -251,20 +269,22 @@ TEST(Dialogs, KeysAndFaceClicksAsTheInventorySays) {
        2000, characterKeys},
       {DialogId::frmFini, showFini, [](DialogGame&) {}, 7000, keysAndClick},
       {DialogId::frmBest, showBest, [](DialogGame&) {}, 7000, keysAndClick},
+      // Enter presses the button the keys start on; Escape answers where there is a cancelling
+      // answer.
       {DialogId::frmPerdu,
        [](Game& game) { showChoice(game, DialogId::frmPerdu); },
        [](DialogGame& g) {
          g.clickOn({DialogId::frmPerdu, "imgNon"}, 2000);
        },
        2000,
-       {}},
+       {"Enter"}},
       {DialogId::frmQuit,
        [](Game& game) { showChoice(game, DialogId::frmQuit); },
        [](DialogGame& g) {
          g.clickOn({DialogId::frmQuit, "imgNon"}, 2000);
        },
        2000,
-       {}},
+       {"Enter", "Escape"}},
   };
   DialogGame g;
   for (const Dialog& d : dialogs) {
@@ -282,6 +302,211 @@ TEST(Dialogs, KeysAndFaceClicksAsTheInventorySays) {
       // Whatever was queued for the closed dialog is spent before the next one comes up.
       g.ws.runUntil(g.ws.nowMs() + 3000);
     }
+  }
+}
+
+const char* answerName(Answer a) {
+  switch (a) {
+    case Answer::NouvellePartie: return "Nouvelle partie";
+    case Answer::ChargerPartie: return "Charger partie";
+    case Answer::Oui: return "Oui";
+    case Answer::Non: return "Non";
+    case Answer::Abandonner: return "Abandonner";
+    case Answer::Annuler: return "Annuler";
+    case Answer::Rejouer: return "Rejouer";
+  }
+  return "?";
+}
+
+// How each dialog is shown, what it gave, and the button a player clicks 2 s after it shows
+// when the keys did not close it.
+struct KeyedDialog {
+  DialogId dialog;
+  std::function<std::string(DialogGame&)> show;
+  ButtonHandle otherwise;
+};
+std::function<std::string(DialogGame&)> choice(DialogId d) {
+  return [d](DialogGame& g) { return std::string(answerName(showChoice(g.game, d))); };
+}
+std::function<std::string(DialogGame&)> closing(std::function<void(Game&)> show) {
+  return [show](DialogGame& g) {
+    show(g.game);
+    return std::string("closed");
+  };
+}
+const KeyedDialog kKeyedDialogs[] = {
+    {DialogId::frmChoix, choice(DialogId::frmChoix), {DialogId::frmChoix, "imgLoad"}},
+    {DialogId::frmQuit, choice(DialogId::frmQuit), {DialogId::frmQuit, "imgOui"}},
+    {DialogId::frmAbandon, choice(DialogId::frmAbandon), {DialogId::frmAbandon, "imgOui"}},
+    {DialogId::frmPerdu, choice(DialogId::frmPerdu), {DialogId::frmPerdu, "imgNon"}},
+    {DialogId::frmSauvePartie,
+     choice(DialogId::frmSauvePartie),
+     {DialogId::frmSauvePartie, "imgNon"}},
+    {DialogId::frmNom,
+     [](DialogGame& g) {
+       g.game.state.playerName = "ANNE";  // offered again
+       return showNom(g.game);
+     },
+     {DialogId::frmNom, "imgLoad"}},
+    {DialogId::frmNomPartie,
+     [](DialogGame& g) {
+       g.script[DialogId::frmNomPartie] = [&g, next = g.script[DialogId::frmNomPartie]] {
+         g.type("Soir", 50);
+         next();
+       };
+       return showNomPartie(g.game);
+     },
+     {DialogId::frmNomPartie, "imgNon"}},
+    {DialogId::frmFile,
+     [](DialogGame& g) {
+       std::ofstream(g.file("Paul.sks")).put('\n');
+       g.script[DialogId::frmFile] = [&g, next = g.script[DialogId::frmFile]] {
+         g.key(Key::Down, 50);  // the one party chosen
+         next();
+       };
+       return showFile(g.game);
+     },
+     {DialogId::frmFile, "imgNon"}},
+    {DialogId::frmListeBest, closing(showListeBest), {DialogId::frmListeBest, "Image1"}},
+    {DialogId::frmPause, closing(showPause), {DialogId::frmPause, "imgOui"}},
+    {DialogId::frmEchec,
+     closing([](Game& game) { showEchec(game, UnsavedFile::BestTimes, WriteFailure::DiskFull); }),
+     {DialogId::frmEchec, "imgOui"}},
+};
+
+// Every dialog with buttons answered with Enter and with Escape. Enter presses the button the
+// keys start on, the answer that loses nothing. Escape gives the cancelling answer of frmQuit,
+// frmAbandon, frmNomPartie and frmFile and closes the best-times list; the pause and the notice
+// of a failed write end on it as on any key that types a character; elsewhere it does nothing and
+// the dialog waits for its button.
+TEST(DialogKeys, EachDialogAnsweredWithEnterAndWithEscape) {
+  struct Case {
+    DialogId dialog;
+    Key key;
+    std::string expected;  // the answer, the name given, or "closed"
+    bool byTheKey;         // else by the button clicked 2 s later
+  };
+  const Case cases[] = {
+      {DialogId::frmChoix, Key::Enter, "Nouvelle partie", true},
+      {DialogId::frmChoix, Key::Escape, "Charger partie", false},
+      {DialogId::frmQuit, Key::Enter, "Non", true},
+      {DialogId::frmQuit, Key::Escape, "Non", true},
+      {DialogId::frmAbandon, Key::Enter, "Annuler", true},
+      {DialogId::frmAbandon, Key::Escape, "Annuler", true},
+      {DialogId::frmPerdu, Key::Enter, "Rejouer", true},
+      {DialogId::frmPerdu, Key::Escape, "Annuler", false},
+      {DialogId::frmSauvePartie, Key::Enter, "Oui", true},
+      {DialogId::frmSauvePartie, Key::Escape, "Non", false},
+      {DialogId::frmNom, Key::Enter, "ANNE", true},
+      {DialogId::frmNom, Key::Escape, "ANNE", false},
+      {DialogId::frmNomPartie, Key::Enter, "Soir", true},
+      {DialogId::frmNomPartie, Key::Escape, "", true},
+      {DialogId::frmFile, Key::Enter, "Paul", true},
+      {DialogId::frmFile, Key::Escape, "", true},
+      {DialogId::frmListeBest, Key::Enter, "closed", true},
+      {DialogId::frmListeBest, Key::Escape, "closed", true},
+      {DialogId::frmPause, Key::Enter, "closed", true},
+      {DialogId::frmPause, Key::Escape, "closed", true},
+      {DialogId::frmEchec, Key::Enter, "closed", true},
+      {DialogId::frmEchec, Key::Escape, "closed", true},
+  };
+  for (const Case& c : cases) {
+    const KeyedDialog& d =
+        *std::find_if(std::begin(kKeyedDialogs), std::end(kKeyedDialogs),
+                      [&](const KeyedDialog& k) { return k.dialog == c.dialog; });
+    SCOPED_TRACE(::testing::Message()
+                 << dialogLayout(c.dialog).name << (c.key == Key::Enter ? ", Enter" : ", Escape"));
+    DialogGame g;
+    g.script[c.dialog] = [&g, &c, &d] {
+      g.key(c.key, 100);
+      g.clickOn(d.otherwise, 2000);
+    };
+    const std::int64_t start = g.ws.nowMs();
+    EXPECT_EQ(d.show(g), c.expected);
+    EXPECT_EQ(g.ws.nowMs() - start, c.byTheKey ? 100 : 2000);
+  }
+}
+
+// Tab and Right move the keys to the next button, Shift+Tab and Left to the one before, going
+// round at the ends; Enter presses the button reached.
+TEST(DialogKeys, TabShiftTabLeftAndRightGoRoundTheButtons) {
+  struct Case {
+    DialogId dialog;
+    std::vector<platform::RawEvent> keys;
+    Answer expected;
+  };
+  auto k = [](Key key, bool shift = false) {
+    platform::RawEvent e;
+    e.type = platform::RawEvent::Type::KeyDown;
+    e.key = key;
+    e.modifiers.shift = shift;
+    return e;
+  };
+  const auto tab = k(Key::Tab), backTab = k(Key::Tab, true), left = k(Key::Left),
+             right = k(Key::Right);
+  // frmAbandon: Abandonner, Rejouer, Annuler (the start); frmQuit: Oui, Non (the start).
+  const Case cases[] = {
+      {DialogId::frmAbandon, {tab}, Answer::Abandonner},
+      {DialogId::frmAbandon, {tab, tab}, Answer::Rejouer},
+      {DialogId::frmAbandon, {tab, tab, tab}, Answer::Annuler},
+      {DialogId::frmAbandon, {backTab}, Answer::Rejouer},
+      {DialogId::frmAbandon, {backTab, backTab, backTab}, Answer::Annuler},
+      {DialogId::frmAbandon, {right}, Answer::Abandonner},
+      {DialogId::frmAbandon, {left}, Answer::Rejouer},
+      {DialogId::frmAbandon, {left, left, left, right}, Answer::Abandonner},
+      {DialogId::frmQuit, {tab}, Answer::Oui},
+      {DialogId::frmQuit, {left}, Answer::Oui},
+      {DialogId::frmQuit, {right, right}, Answer::Non},
+      {DialogId::frmQuit, {backTab, tab}, Answer::Non},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << dialogLayout(c.dialog).name << ", " << c.keys.size()
+                                      << " keys to " << answerName(c.expected));
+    DialogGame g;
+    g.script[c.dialog] = [&g, &c] {
+      for (const platform::RawEvent& e : c.keys) g.backend.now(e);
+      g.key(Key::Enter, 100);
+    };
+    EXPECT_EQ(showChoice(g.game, c.dialog), c.expected);
+  }
+}
+
+// In the party name's dialog Left and Right stay the name box's; Tab and Shift+Tab reach
+// "Annuler", which Enter then presses.
+TEST(DialogKeys, TheNameBoxKeepsItsArrowsAndTabReachesAnnuler) {
+  struct Case {
+    const char* what;
+    std::function<void(DialogGame&)> keys;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"Left moves the caret",
+       [](DialogGame& g) {
+         g.type("Sor", 10);
+         g.key(Key::Left, 20);
+         g.type("i", 30);
+         g.key(Key::Right, 40);
+       },
+       "AmiSoir"},
+      {"Tab", [](DialogGame& g) { g.key(Key::Tab, 20); }, ""},
+      {"Shift+Tab",
+       [](DialogGame& g) { g.backend.key(Key::Tab, {.shift = true}, g.ws.nowMs() + 20); }, ""},
+      {"Tab twice, back on Valider",
+       [](DialogGame& g) {
+         g.key(Key::Tab, 20);
+         g.key(Key::Tab, 30);
+       },
+       "Ami"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DialogGame g;
+    g.script[DialogId::frmNomPartie] = [&g, &c] {
+      g.type("Ami", 5);
+      c.keys(g);
+      g.key(Key::Enter, 100);
+    };
+    EXPECT_EQ(showNomPartie(g.game), c.expected);
   }
 }
 
@@ -351,14 +576,16 @@ TEST(Dialogs, ADialogComesUpCentredOverTheMovedMainWindowWithItsFaceAtItsCorner)
   g.script[DialogId::frmQuit] = [&] { g.clickOn({DialogId::frmQuit, "imgOui"}, 100); };
   EXPECT_EQ(showChoice(g.game, DialogId::frmQuit), Answer::Oui);
   ASSERT_TRUE(shown.has_value());
-  const Image face = facePicture(DialogId::frmQuit);
+  // The face, with the keys' ring on "Non" (181, 178, 80 x 43).
+  const Image face = withRing(facePicture(DialogId::frmQuit), {181, 178, 80, 43});
   EXPECT_EQ(testing::dialogLeft(DialogId::frmQuit), 240);
   EXPECT_EQ(testing::dialogTop(DialogId::frmQuit), 140);
   EXPECT_TRUE(platform::samePixels(*shown, 240, 140, face, 0, 0, 320, 320));
 
   g.script[DialogId::frmListeBest] = [&] { g.clickOn({DialogId::frmListeBest, "Image1"}, 100); };
   showListeBest(g.game);
-  const Image list = facePicture(DialogId::frmListeBest);
+  // The ring in the close box (396, 0, 22 x 23).
+  const Image list = withRing(facePicture(DialogId::frmListeBest), {396, 0, 22, 23});
   EXPECT_TRUE(platform::samePixels(*shown, 190, 69, list, 0, 0, 420, kListeTitleHeight));
   const geometry::Box strip = kListeScrollStrip;
   EXPECT_TRUE(platform::samePixels(*shown, 190 + strip.x, 69 + strip.y, list, strip.x, strip.y,
@@ -486,6 +713,48 @@ TEST_F(ListeBestTest, TheWheelScrollsOneLineANotchWithinTheSameBounds) {
     liste.showModal();
     EXPECT_EQ(liste.topLine(), c.top);
     EXPECT_TRUE(showsView(liste, c.top)) << c.top;
+  }
+}
+
+// Up and Down move the list a line, Page Up and Page Down a page of 22 lines as the strip's
+// double arrows do, Home and End to the first and the last page (tableau 377 at the top of the
+// 400); Enter and Escape close it at once.
+TEST_F(ListeBestTest, TheKeysMoveTheListAndEnterOrEscapeCloseIt) {
+  struct Case {
+    std::vector<Key> keys;
+    int top;
+  };
+  const Case cases[] = {
+      {{}, 0},
+      {{Key::Down}, 1},
+      {{Key::Down, Key::Down, Key::Up}, 1},
+      {{Key::Up}, 0},
+      {{Key::PageDown}, 22},
+      {{Key::PageDown, Key::PageDown, Key::PageUp}, 22},
+      {{Key::PageUp}, 0},
+      {{Key::End}, 377},
+      {{Key::End, Key::Down}, 377},
+      {{Key::End, Key::PageDown}, 377},
+      {{Key::End, Key::Up}, 376},
+      {{Key::End, Key::PageUp}, 355},
+      {{Key::End, Key::Home}, 0},
+  };
+  for (const Case& c : cases) {
+    for (const Key closing : {Key::Enter, Key::Escape}) {
+      SCOPED_TRACE(::testing::Message() << c.keys.size() << " keys to " << c.top
+                                        << (closing == Key::Enter ? ", Enter" : ", Escape"));
+      ListeBest liste(g.game);
+      g.script[DialogId::frmListeBest] = [this, &c, closing] {
+        for (const Key k : c.keys) g.key(k);
+        g.key(closing, 100);
+        g.clickOn({DialogId::frmListeBest, "Image1"}, 2000);
+      };
+      const std::int64_t start = g.ws.nowMs();
+      liste.showModal();
+      EXPECT_EQ(g.ws.nowMs() - start, 100);
+      EXPECT_EQ(liste.topLine(), c.top);
+      EXPECT_TRUE(showsView(liste, c.top));
+    }
   }
 }
 
@@ -998,6 +1267,21 @@ TEST_F(PartyListTest, ADoubleClickOnAPartyLoadsItAndElsewhereNothing) {
     EXPECT_EQ(list.selected(), list.topLine());
     chosen = list.items()[static_cast<std::size_t>(list.topLine() + 1)];
     doubleClick(20, h + h / 2);
+  });
+  EXPECT_EQ(answer, chosen);
+  EXPECT_NE(answer, "");
+}
+
+// Enter loads the party the keys chose, as "Charger" does; with none chosen it does nothing.
+TEST_F(PartyListTest, EnterLoadsThePartyTheKeysChose) {
+  std::string chosen;
+  const std::string answer = whileUp([&](platform::ListBox& list) {
+    key(Key::Enter);
+    ASSERT_EQ(g.ws.activeWindow()->name(), "frmFile") << "nothing chosen, nothing loaded";
+    key(Key::End);
+    key(Key::Up);
+    chosen = list.items()[static_cast<std::size_t>(kParties - 2)];
+    key(Key::Enter);
   });
   EXPECT_EQ(answer, chosen);
   EXPECT_NE(answer, "");

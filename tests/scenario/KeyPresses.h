@@ -23,6 +23,14 @@ inline const Press kCtrlW{"Ctrl+W", platform::Key::Letter, 'w', {.ctrl = true}};
 inline const Press kEscape{"Escape", platform::Key::Escape, 0, {}};
 inline const Press kM{"M", platform::Key::Letter, 'm', {}};
 inline const Press kS{"S", platform::Key::Letter, 's', {}};
+inline const Press kLeft{"Left", platform::Key::Left, 0, {}};
+inline const Press kRight{"Right", platform::Key::Right, 0, {}};
+inline const Press kUp{"Up", platform::Key::Up, 0, {}};
+inline const Press kDown{"Down", platform::Key::Down, 0, {}};
+inline const Press kSpace{"Space", platform::Key::Space, 0, {}};
+inline const Press kEnter{"Enter", platform::Key::Enter, 0, {}};
+inline const Press kTab{"Tab", platform::Key::Tab, 0, {}};
+inline const Press kShiftTab{"Shift+Tab", platform::Key::Tab, 0, {.shift = true}};
 
 // The same key with Shift held too.
 inline Press withShift(Press p) {
@@ -35,7 +43,7 @@ inline void queue(HeadlessGame& h, const Press& p, std::int64_t atMs = -1) {
   if (p.key == platform::Key::Letter) {
     h.backend.letterKey(p.letter, p.held, atMs);
   } else {
-    h.backend.key(p.key, atMs);
+    h.backend.key(p.key, p.held, atMs);
   }
 }
 
