@@ -3,6 +3,7 @@
 
 #include <iterator>
 
+#include "app/FullScreen.h"
 #include "app/HintButton.h"
 #include "app/Menus.h"
 #include "game/Game.h"
@@ -50,6 +51,7 @@ constexpr Binding kBindings[] = {
     {Key::Letter, 'w', true, quitter},         // the "Quitter" row too
     {Key::Letter, 'm', false, switchMusic},    // the music, off and on
     {Key::Letter, 's', false, switchEffects},  // the sound effects, off and on
+    {Key::F11, 0, false, switchFullScreen},    // full screen, and the window again
 };
 
 }  // namespace

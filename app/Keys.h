@@ -11,6 +11,7 @@
 //   Ctrl+N          "Jouer"
 //   Ctrl+Q, Ctrl+W  "Quitter", with its question
 //   M, S            the music, the sound effects, off and on again (kept for the next runs)
+//   F11             full screen, and the window again (kept for the next runs)
 #pragma once
 
 #include "platform/Elements.h"

@@ -4,6 +4,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -243,6 +246,115 @@ TEST(SdlWindowScale, PointerPlacesComeBackInGamePixels) {
   ASSERT_TRUE(backend.waitEvent(got, 0));
   EXPECT_EQ(got.type, RawEvent::Type::Wheel);
   EXPECT_EQ(got.y, 1);
+}
+
+// Full screen on the in-memory display of 1024 x 768: the 800 x 600 frame fits only at 1, so it
+// stands at ((1024 - 800) / 2, (768 - 600) / 2) = (112, 84) on the fill colour, whatever scale the
+// window had. A window at 2 composes its frame at 2: on this screen each screen pixel shows the
+// frame's pixel at twice its place. Pointer places come back in game pixels from that corner, and
+// the window comes back at its place and size.
+TEST(SdlWindowScale, InFullScreenTheFrameStandsInTheMiddleOfTheFill) {
+  InMemoryDisplay display;
+  constexpr Pixel kFill = rgb(14, 46, 40);
+  constexpr int kLeft = 112, kTop = 84;
+  for (int scale : {1, 2}) {
+    SCOPED_TRACE(scale);
+    SdlBackend backend(atScale(scale));
+    KESTRANO_REQUIRE_DISPLAY(backend.ok());
+    int windowX = 0;
+    int windowY = 0;
+    backend.windowPosition(windowX, windowY);
+    Image frame = Image::atScale(800, 600, scale);
+    for (int y = 0; y < frame.pixelHeight(); ++y) {
+      for (int x = 0; x < frame.pixelWidth(); ++x) {
+        frame.set(x, y, rgb(x % 256, y % 256, (x / 256) * 16 + y / 256 + 7 * ((x + y) % 2)));
+      }
+    }
+    ASSERT_TRUE(backend.setFullScreen(true, kFill));
+    EXPECT_TRUE(backend.fullScreen());
+    SDL_PumpEvents();
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSize(backend.sdlWindow(), &w, &h);
+    ASSERT_EQ(std::make_pair(w, h), std::make_pair(1024, 768));
+    bool lost = false;
+    EXPECT_EQ(backend.windowPixels(800, 600, scale, lost), nullptr)
+        << "the frame is composed apart and shown in the middle";
+    backend.present(frame, {0, 0, 800, 600});
+    const Image shown = windowPicture(backend);
+    ASSERT_EQ(shown.width(), 1024);
+    int unlike = 0;
+    for (int y = 0; y < 768; ++y) {
+      for (int x = 0; x < 1024; ++x) {
+        const bool inFrame = x >= kLeft && x < kLeft + 800 && y >= kTop && y < kTop + 600;
+        const Pixel expected = inFrame ? frame.at((x - kLeft) * scale, (y - kTop) * scale) : kFill;
+        unlike += ((shown.at(x, y) ^ expected) & kColourBits) != 0 ? 1 : 0;
+      }
+    }
+    EXPECT_EQ(unlike, 0);
+
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    // The "Jeu" button's middle, the frame's last pixel, and the margin left of the frame.
+    const std::pair<int, int> presses[][2] = {{{kLeft + 50, kTop + 12}, {50, 12}},
+                                              {{kLeft + 799, kTop + 599}, {799, 599}},
+                                              {{kLeft - 3, kTop}, {-3, 0}}};
+    for (const auto& p : presses) {
+      SDL_Event e = button(SDL_MOUSEBUTTONDOWN, p[0].first, p[0].second);
+      ASSERT_EQ(SDL_PushEvent(&e), 1);
+    }
+    for (const auto& p : presses) {
+      RawEvent got;
+      ASSERT_TRUE(backend.waitEvent(got, 0));
+      EXPECT_EQ(std::make_pair(got.x, got.y), p[1]);
+    }
+
+    ASSERT_TRUE(backend.setFullScreen(false, kFill));
+    SDL_PumpEvents();
+    SDL_GetWindowSize(backend.sdlWindow(), &w, &h);
+    EXPECT_EQ(std::make_pair(w, h), std::make_pair(800 * scale, 600 * scale));
+    int x = 0;
+    int y = 0;
+    backend.windowPosition(x, y);
+    EXPECT_EQ(std::make_pair(x, y), std::make_pair(windowX, windowY));
+  }
+}
+
+// Off a Wayland compositor the game drags its own window (WindowDrag.h): the desktop is told of
+// no place to drag it by, wherever the strip is. Under a compositor the strip, and only it, is
+// the compositor's to drag, and not in full screen; the end-to-end Wayland test runs that case.
+TEST(SdlWindowScale, TheDesktopDragsTheStripOnlyOnAWaylandCompositor) {
+  const char* asked = std::getenv("KESTRANO_TEST_WAYLAND");
+  const bool wayland = asked != nullptr && std::string_view(asked) == "1";
+  std::optional<InMemoryDisplay> inMemory;
+  std::optional<testing::ScopedVariable> onWayland;
+  if (wayland) {
+    onWayland.emplace("SDL_VIDEODRIVER", "wayland");
+  } else {
+    inMemory.emplace();
+  }
+  for (int scale : {1, 2}) {
+    SCOPED_TRACE(scale);
+    SdlBackend backend(atScale(scale));
+    KESTRANO_REQUIRE_DISPLAY(backend.ok());
+    // The title strip as the game has it: game pixels (209, 1) to (753, 22).
+    backend.setDragStrip({209, 1, 545, 22});
+    int dragged = 0;
+    int misplaced = 0;
+    for (int y = -2; y < 600 * scale + 2; ++y) {
+      for (int x = -2; x < 800 * scale + 2; ++x) {
+        const bool onStrip = x >= 209 * scale && x < 754 * scale && y >= scale && y < 23 * scale;
+        const bool drags = backend.desktopDragsAt(x, y);
+        dragged += drags ? 1 : 0;
+        misplaced += drags != (wayland && onStrip) ? 1 : 0;
+      }
+    }
+    EXPECT_EQ(misplaced, 0);
+    EXPECT_EQ(dragged, wayland ? 545 * 22 * scale * scale : 0);
+    if (wayland) {
+      ASSERT_TRUE(backend.setFullScreen(true, 0));
+      EXPECT_FALSE(backend.desktopDragsAt(400 * scale, 10 * scale)) << "in full screen";
+    }
+  }
 }
 
 // The second press of a double-click says so, and the keys that move in a list come through.
