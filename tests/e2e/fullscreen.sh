@@ -3,7 +3,7 @@
 # 1920 x 1080 screen (the game at 1x, its frame at 560, 240) and a 1920 x 1300 one (at 2x, at
 # 160, 50), both worked out from the rule: the largest whole scale at which 800 x 600 fits, centred:
 #  - a tableau is dealt in the window; F11 fills the screen: the frame is the window's picture,
-#    pixel for pixel, in the middle of the screen, and the margins are all the felt's colour at
+#    pixel for pixel (above the clock bar, which moves on), in the middle of the screen, and the margins are all the felt's colour at
 #    the window's left edge; the settings file says so;
 #  - a pair is removed by clicks in full screen, and a press on the title strip drags nothing;
 #  - F11 again gives back the window at its place and size, and the settings file says so;
@@ -55,8 +55,10 @@ screen_case() {
   expect_geometry "0 0 $width $height" "after F11"
   e2e_origin_x=$ox e2e_origin_y=$oy
   still "$work/full.ppm" 0 0 "$width" "$height"
-  convert "$work/full.ppm" -crop "${w0}x${h0}+${ox}+${oy}" +repage "$work/middle.ppm"
-  differing "$work/window.ppm" "$work/middle.ppm"
+  # Above the bottom strip, whose clock bar moves on meanwhile.
+  convert "$work/full.ppm" -crop "${w0}x$((575 * scale))+${ox}+${oy}" +repage "$work/middle.ppm"
+  convert "$work/window.ppm" -crop "${w0}x$((575 * scale))+0+0" +repage "$work/top.ppm"
+  differing "$work/top.ppm" "$work/middle.ppm"
   [ "$differ" = 0 ] || fail "in full screen, $differ pixels of the frame differ from the window's"
   # The margins, on each side of the frame where there is one.
   for f in "0 0" "$((width - 1)) $((height - 1))" "$((ox - 1)) $((oy + 300 * scale))" \

@@ -44,9 +44,12 @@ TEST(FullScreen, F11SwitchesAndKeepsTheChoiceBesideTheSound) {
     EXPECT_FALSE(h.backend.fullScreenOn);
     EXPECT_EQ(written(h), (SoundSettings{false, true, false}));
     // A held F11 repeats: it switches once.
-    h.backend.now({.type = platform::RawEvent::Type::KeyDown, .key = platform::Key::F11});
-    h.backend.now(
-        {.type = platform::RawEvent::Type::KeyDown, .key = platform::Key::F11, .repeat = true});
+    platform::RawEvent f11;
+    f11.type = platform::RawEvent::Type::KeyDown;
+    f11.key = platform::Key::F11;
+    h.backend.now(f11);
+    f11.repeat = true;
+    h.backend.now(f11);
     handleQueued(h);
     EXPECT_TRUE(h.backend.fullScreenOn);
   }
@@ -97,10 +100,12 @@ TEST(FullScreen, TheDragStripMovesNothingWhileTheWindowFillsTheScreen) {
     const int x = geometry::kImgMove.x + 100;
     const int y = geometry::kImgMove.y + 5;
     h.backend.pressAt(x, y);
-    h.backend.at(h.backend.nowMs(), {.type = platform::RawEvent::Type::MouseMove,
-                                     .button = platform::kLeftButton,
-                                     .x = x + 40,
-                                     .y = y + 30});
+    platform::RawEvent move;
+    move.type = platform::RawEvent::Type::MouseMove;
+    move.button = platform::kLeftButton;
+    move.x = x + 40;
+    move.y = y + 30;
+    h.backend.at(h.backend.nowMs(), move);
     h.backend.releaseAt(x + 40, y + 30);
     handleQueued(h);
     int left = 0;

@@ -36,7 +36,7 @@ TEST(CommandLine, ReadsTheScaleOrRefusesWithAMessage) {
       {{"--scale="}, 0, 2, "not \"\""},
       {{"--scale"}, 0, 2, "--scale needs a whole number from 1 to 8"},
       {{"--scalex=2"}, 0, 2, "unknown argument \"--scalex=2\""},
-      {{"--fullscreen"}, 0, 2, "unknown argument \"--fullscreen\""},
+      {{"--fullscreen=on"}, 0, 2, "unknown argument \"--fullscreen=on\""},
       {{"2"}, 0, 2, "unknown argument \"2\""},
       {{"--scale", "2", "--frobnicate"}, 0, 2, "unknown argument \"--frobnicate\""},
       {{"--help"}, 0, 0, "--scale N"},
