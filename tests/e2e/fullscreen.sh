@@ -21,14 +21,9 @@ geometry() {
   xdotool getwindowgeometry --shell "$win" |
     awk -F= '{v[$1]=$2} END{print v["X"], v["Y"], v["WIDTH"], v["HEIGHT"]}'
 }
+geometry_is() { [ "$(geometry)" = "$1" ]; }
 expect_geometry() {
-  local now
-  for _ in $(seq 100); do
-    now=$(geometry)
-    [ "$now" = "$1" ] && return 0
-    sleep 0.05
-  done
-  fail "the window is $now (x y width height), not $1 ($2)"
+  waitfor 5 geometry_is "$1" || fail "the window is $(geometry) (x y width height), not $1 ($2)"
 }
 # One pixel of a picture as "R,G,B".
 pixel() { convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:; }
