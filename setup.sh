@@ -20,6 +20,8 @@ packages=(
 )
 if [ "$mode" = test ]; then
   packages+=(clang clang-format libclang-rt-14-dev xvfb xauth xdotool openbox x11-utils)
+  # The game is run natively on a Wayland compositor, headless.
+  packages+=(weston)
   # The end-to-end tests' probe reads the X display.
   packages+=(libx11-dev)
   # A game that fails an end-to-end test while still running shows its call stacks.

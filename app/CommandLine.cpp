@@ -16,12 +16,14 @@ constexpr std::string_view kScaleOption = "--scale";
 constexpr std::string_view kLangOption = "--lang";
 
 const std::string kUsage =
-    "Usage: kestrano [--scale N] [--mute] [--lang CODE]\n"
+    "Usage: kestrano [--scale N] [--fullscreen] [--mute] [--lang CODE]\n"
     "Kestrano, a patience game with mahjong tiles, played against the clock.\n"
     "  --scale N    shows each pixel of the game as N x N pixels of the screen, N from " +
     std::to_string(platform::kMinScale) + " to " + std::to_string(platform::kMaxScale) +
     ";\n"
     "               without it, 2 where the screen has room for 1600 x 1200, else 1\n"
+    "  --fullscreen fills the screen, the game at the largest whole scale that fits\n"
+    "               (F11 switches between full screen and the window, and is remembered)\n"
     "  --mute       starts without music and sound effects, for this run only\n"
     "               (M and S turn them on and off while playing, and are remembered)\n"
     "  --lang CODE  speaks the language CODE (such as en or fr) for this run; without it,\n"
@@ -83,6 +85,10 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     }
     if (word == "--mute") {
       out.mute = true;
+      continue;
+    }
+    if (word == "--fullscreen") {
+      out.fullScreen = true;
       continue;
     }
     if (const auto value = optionValue(arguments, i, kLangOption)) {

@@ -1,6 +1,6 @@
-// What the player can say on the command line: the window's scale, silence for one run, the
-// language for one run, or a request for the usage text. Anything else is refused with a message
-// and exit code 2, before any window opens.
+// What the player can say on the command line: the window's scale, full screen, silence for one
+// run, the language for one run, or a request for the usage text. Anything else is refused with a
+// message and exit code 2, before any window opens.
 #pragma once
 
 #include <optional>
@@ -17,6 +17,9 @@ struct CommandLine {
   // No music and no sound effects for this run, the sound device left closed; the settings file
   // is left as it is.
   bool mute = false;
+  // The game fills the screen from the start (F11 gives the window back); the settings file is
+  // left as it is.
+  bool fullScreen = false;
   // The language asked for this run ("en", "fr", "en_GB"), over the desktop's; nothing when the
   // desktop chooses. A language the game does not have is no mistake here: the choice of the
   // language falls back as it does for the desktop's.
@@ -28,7 +31,8 @@ struct CommandLine {
 };
 
 // The arguments after the program's name. `--scale N` and `--scale=N` take a whole number from
-// kMinScale to kMaxScale; a later one replaces an earlier one. `--mute` starts silent.
+// kMinScale to kMaxScale; a later one replaces an earlier one. `--mute` starts silent,
+// `--fullscreen` in full screen.
 // `--lang CODE` and `--lang=CODE` choose the language (a later one replaces an earlier one; the
 // code may not be empty). `--help` (or `-h`) asks for the usage text.
 CommandLine parseCommandLine(const std::vector<std::string>& arguments);

@@ -3,6 +3,7 @@
 
 #include <iterator>
 
+#include "app/FullScreen.h"
 #include "app/HintButton.h"
 #include "app/KeyFrame.h"
 #include "app/Menus.h"
@@ -70,6 +71,7 @@ constexpr Binding kBindings[] = {
     {Key::Down, 0, false, down, true},
     {Key::Space, 0, false, clickUnderKeyFrame, false},  // a click on the framed cell
     {Key::Enter, 0, false, clickUnderKeyFrame, false},
+    {Key::F11, 0, false, switchFullScreen, false},  // full screen, and the window again
 };
 
 }  // namespace

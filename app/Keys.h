@@ -13,6 +13,7 @@
 //   M, S            the music, the sound effects, off and on again (kept for the next runs)
 //   arrows          the keyboard's frame on the board, one cell at a time (see KeyFrame.h)
 //   Space, Enter    a click on the cell under that frame
+//   F11             full screen, and the window again (kept for the next runs)
 #pragma once
 
 #include "platform/Elements.h"

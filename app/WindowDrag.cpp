@@ -10,7 +10,13 @@ namespace kestrano {
 void wireWindowDrag(Game& game) {
   MainWindow& w = game.fdJong;
   platform::Backend& backend = game.ws.backend();
+  // A desktop that drags the window itself (a Wayland compositor) does it from the strip.
+  backend.setDragStrip(w.imgMove.rect());
   w.imgMove.onMouseDown = [&w, &backend](const platform::MouseEvent& e) {
+    // A window that fills the screen has nowhere to go.
+    if (backend.fullScreen()) {
+      return;
+    }
     w.grabX = e.x;
     w.grabY = e.y;
     w.dragging = true;

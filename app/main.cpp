@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "app/CommandLine.h"
+#include "app/FullScreen.h"
 #include "app/Language.h"
 #include "app/PlayLoop.h"
 #include "app/Startup.h"
@@ -98,6 +99,7 @@ int main(int argc, char** argv) {
     startSoundSettings(game, userSettingsFile(), commandLine.mute);
     formLoad(game, scores);
     wirePlayLoop(game);
+    startFullScreen(game, commandLine.fullScreen);
     ws.showMain();
   } catch (const platform::ProgramEnd& end) {
     return end.exitCode;

@@ -18,7 +18,7 @@ inline constexpr int kRightButton = 2;
 inline constexpr int kMiddleButton = 4;
 
 // Keys that produce a character besides printable text, the keys that move in a list or a text
-// box, the keys the main window answers (a letter, F1, Pause, Space), and any other.
+// box, the keys the main window answers (a letter, F1, F11, Pause, Space), and any other.
 enum class Key {
   None,
   Enter,
@@ -36,6 +36,7 @@ enum class Key {
   End,
   Delete,
   F1,
+  F11,
   Pause,
   Letter,
   Other
@@ -122,6 +123,15 @@ class Backend {
   // The window's top-left corner on the screen, and a move of it there (its size is kept).
   virtual void windowPosition(int& x, int& y) = 0;
   virtual void moveWindowTo(int x, int y) = 0;
+  // Full screen: the window fills its screen and shows the frame at the largest whole scale that
+  // fits, centred, the rest of the screen all `fill` (see screenFill); pointer events keep coming
+  // in game pixels. Off again: the window comes back at its place and size. False when the desktop
+  // has no full screen to give.
+  virtual bool setFullScreen(bool /*on*/, Pixel /*fill*/) { return false; }
+  virtual bool fullScreen() const { return false; }
+  // The window's drag strip, in game pixels: where the desktop drags the window itself when it
+  // lets no program move its own window (a Wayland compositor). Empty: nowhere.
+  virtual void setDragStrip(const Rect& /*strip*/) {}
   virtual void minimiseWindow() = 0;
   virtual bool windowMinimised() = 0;
   virtual void setCursor(Cursor cursor) = 0;

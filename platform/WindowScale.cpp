@@ -20,6 +20,27 @@ WindowPlace windowPlace(const Rect& usable, int width, int height) {
           usable.y + std::max(0, (usable.h - height) / 2)};
 }
 
+ScreenFill screenFill(int screenWidth, int screenHeight, int frameWidth, int frameHeight,
+                      int pictureScale) {
+  const auto fits = [&](int scale) {
+    return frameWidth * scale <= screenWidth && frameHeight * scale <= screenHeight;
+  };
+  int scale = 0;
+  for (int s = kMaxScale; s >= kMinScale && scale == 0; --s) {
+    if (s % pictureScale == 0 && fits(s)) {
+      scale = s;
+    }
+  }
+  for (int s = pictureScale - 1; s > kMinScale && scale == 0; --s) {
+    if (fits(s)) {
+      scale = s;
+    }
+  }
+  scale = std::max(scale, kMinScale);
+  return {scale, std::max(0, (screenWidth - frameWidth * scale) / 2),
+          std::max(0, (screenHeight - frameHeight * scale) / 2)};
+}
+
 void widenRow(const Pixel* source, int count, int scale, Pixel* out) {
   for (int i = 0; i < count; ++i) {
     out = std::fill_n(out, scale, source[i]);

@@ -25,6 +25,22 @@ struct WindowPlace {
 };
 WindowPlace windowPlace(const Rect& usable, int width, int height);
 
+// How the game fills a screen: each game pixel shown as scale x scale screen pixels, the frame's
+// top-left corner at (x, y) of the screen, the rest of the screen left to a plain colour.
+struct ScreenFill {
+  int scale, x, y;
+  bool operator==(const ScreenFill&) const = default;
+};
+
+// The game on a screen of screenWidth x screenHeight, its frame of frameWidth x frameHeight game
+// pixels composed at `pictureScale`: the largest whole scale at which the frame fits, up to
+// kMaxScale, and centred. Only scales that widen each composed pixel to a whole square count (a
+// frame composed at 2 fills a large screen at 2 or 4, never 3: pixels widened by a fraction would
+// be uneven). Where none of those fits, the largest that fits, down to 1; where not even the game's
+// own size fits, the frame stands at the screen's top left corner, its title strip on it.
+ScreenFill screenFill(int screenWidth, int screenHeight, int frameWidth, int frameHeight,
+                      int pictureScale);
+
 // The scale the frame is composed at for a window of `windowScale`: the largest one the pictures
 // are drawn at that divides it, so that the backend widens each of the frame's pixels to a whole
 // square (a window at 4 shows a frame at 2, each pixel of it 2 x 2; at 6 a frame at 3; at 5 and 7
@@ -48,6 +64,11 @@ constexpr int gamePixel(int windowPixel, int scale) {
 // The window pixels that show a rectangle of game pixels.
 constexpr Rect windowRect(const Rect& game, int scale) {
   return {game.x * scale, game.y * scale, game.w * scale, game.h * scale};
+}
+
+// The game pixel that a screen pixel shows when the game fills the screen as `fill` says.
+constexpr int gamePixel(int screenPixel, int fillScale, int fillOrigin) {
+  return gamePixel(screenPixel - fillOrigin, fillScale);
 }
 
 // Writes `count` pixels of `source`, each repeated `scale` times, to `out` (count * scale pixels).

@@ -62,6 +62,8 @@ struct PartyFlags {
 struct SoundSettings {
   bool music = true;
   bool effects = true;
+  // The window's one setting, kept in the same file: the game fills the screen (F11).
+  bool fullScreen = false;
   bool operator==(const SoundSettings&) const = default;
 };
 

@@ -13,6 +13,7 @@ namespace {
 constexpr const char* kFallbackConfigHome = ".config";
 constexpr std::string_view kMusic = "music";
 constexpr std::string_view kEffects = "effects";
+constexpr std::string_view kFullScreen = "fullscreen";
 constexpr std::string_view kOn = "on";
 constexpr std::string_view kOff = "off";
 
@@ -64,6 +65,12 @@ std::optional<SoundSettings> parseSettings(std::string_view text) {
     }
     const std::string_view name = trimmed(line.substr(0, equals));
     const std::optional<bool> on = onOrOff(trimmed(line.substr(equals + 1)));
+    if (name == kFullScreen) {
+      // A value the game cannot read gives the window, which every screen can show; the sound's
+      // settings beside it still hold.
+      settings.fullScreen = on.value_or(false);
+      continue;
+    }
     if (!on) {
       return std::nullopt;
     }
@@ -82,8 +89,9 @@ std::string formatSettings(const SoundSettings& settings) {
   auto line = [](std::string_view name, bool on) {
     return std::string(name) + "=" + std::string(on ? kOn : kOff) + "\n";
   };
-  return "# Kestrano's settings, written by the game: M and S on its window change them.\n" +
-         line(kMusic, settings.music) + line(kEffects, settings.effects);
+  return "# Kestrano's settings, written by the game: M, S and F11 on its window change them.\n" +
+         line(kMusic, settings.music) + line(kEffects, settings.effects) +
+         line(kFullScreen, settings.fullScreen);
 }
 
 SoundSettings readSettings(const std::string& file) {

@@ -1,7 +1,7 @@
-// The settings file: whether the music and the sound effects are heard, kept between runs in the
-// desktop's configuration folder. It is read once at start-up and replaced whole (never half
-// written) only when the player changes a setting; a file that cannot be read or understood means
-// sound on, and stays as it is until then.
+// The settings file: whether the music and the sound effects are heard and whether the game fills
+// the screen, kept between runs in the desktop's configuration folder. It is read once at start-up
+// and replaced whole (never half written) only when the player changes a setting; a file that
+// cannot be read or understood means sound on, and stays as it is until then.
 #pragma once
 
 #include <optional>
@@ -18,15 +18,16 @@ inline constexpr const char* kSettingsFileName = "settings";
 // $XDG_CONFIG_HOME/kestrano/settings, or ~/.config/kestrano/settings; empty without a home folder.
 std::string userSettingsFile();
 
-// The file's text: one "name=value" a line, "music" and "effects" each "on" or "off"; blank lines
-// and lines starting with '#' say nothing; a setting left out is on. Nothing when any other line
+// The file's text: one "name=value" a line, "music" and "effects" each "on" or "off" (left out:
+// on), "fullscreen" "on" or "off" (left out, as in the files of earlier versions, or any other
+// value: off); blank lines and lines starting with '#' say nothing. Nothing when any other line
 // stands there, as in a damaged file.
 std::optional<SoundSettings> parseSettings(std::string_view text);
 std::string formatSettings(const SoundSettings& settings);
 
-// The settings in `file`: both on when it is missing, unreadable, damaged or far larger than any
-// settings file (all but the first say so on standard error). Temporary files left beside it by
-// a copy of the game killed in the middle of a write are removed.
+// The settings in `file`: sound on, in a window, when it is missing, unreadable, damaged or far
+// larger than any settings file (all but the first say so on standard error). Temporary files left
+// beside it by a copy of the game killed in the middle of a write are removed.
 SoundSettings readSettings(const std::string& file);
 
 // Replaces `file` with these settings, making its folder when it is missing. False when it could

@@ -64,6 +64,15 @@ class HeadlessBackend : public Backend {
     windowX = x;
     windowY = y;
   }
+  // Full screen keeps the window's place to come back to, as a desktop does; the simulated
+  // screen's pointer events stay in game pixels.
+  bool setFullScreen(bool on, Pixel fill) override {
+    fullScreenOn = on;
+    fullScreenFill = fill;
+    return true;
+  }
+  bool fullScreen() const override { return fullScreenOn; }
+  void setDragStrip(const Rect& strip) override { dragStrip = strip; }
   void minimiseWindow() override;
   bool windowMinimised() override { return minimised; }
   void setCursor(Cursor c) override { cursor = c; }
@@ -123,6 +132,9 @@ class HeadlessBackend : public Backend {
   bool minimised = false;
   int windowX = 0, windowY = 0;
   int scale = 1;
+  bool fullScreenOn = false;
+  Pixel fullScreenFill = 0;
+  Rect dragStrip;
   Cursor cursor = Cursor::Arrow;
   std::vector<std::string> opened;
   // The simulated desktop's clipboard (UTF-8), which the script may fill and read.

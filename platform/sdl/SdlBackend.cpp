@@ -70,8 +70,6 @@ SdlBackend::SdlBackend(const Options& options) {
 bool SdlBackend::open(const Options& options) {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  // The frame is composed in memory: the plain window surface is all it needs, no GL context.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // Video brings the events with it. The game's timers are its own (see Timer.h): SDL's
   // timer thread is not started.
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
@@ -85,6 +83,11 @@ bool SdlBackend::open(const Options& options) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return false;
   }
+  // The frame is composed in memory: the plain window surface is all it needs, no GL context.
+  // A Wayland compositor takes no plain surface from SDL, which then shows it through a texture.
+  if (!sameDriverName(driver, kWaylandDriver)) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
   endOnHangUpUnlessIgnored();
   desktopPointer_ = enableDesktopPointerEvents();
   const std::optional<Rect> usable = usableArea();
@@ -95,6 +98,8 @@ bool SdlBackend::open(const Options& options) {
   } else {
     scale_ = options.scale;  // the player's own choice, kept even when it is larger than the screen
   }
+  frameWidth_ = options.width;
+  frameHeight_ = options.height;
   const int width = options.width * scale_;
   const int height = options.height * scale_;
   const bool fits = !usable || (width <= usable->w && height <= usable->h);
@@ -181,6 +186,7 @@ int SdlBackend::watchSurface(void* backend, SDL_Event* event) {
 SDL_Surface* SdlBackend::windowSurface() {
   if (surfaceStale_) {
     surfaceStale_ = false;
+    fillPending_ = fullScreen_;
     surfaceFrame_ = Image();
     framedSurface_ = nullptr;
   }
@@ -189,7 +195,8 @@ SDL_Surface* SdlBackend::windowSurface() {
 
 Image* SdlBackend::windowPixels(int width, int height, int scale, bool& lost) {
   SDL_Surface* surface = window_ != nullptr ? windowSurface() : nullptr;
-  if (surface == nullptr || scale != scale_ ||
+  // In full screen the frame is composed apart and shown in the middle of the screen.
+  if (surface == nullptr || scale != scale_ || fullScreen_ ||
       !composable(*surface, width * scale, height * scale)) {
     surfaceFrame_ = Image();
     framedSurface_ = nullptr;
@@ -222,30 +229,63 @@ void SdlBackend::present(const Image& frame, const Rect& changed) {
   }
   // The frame is composed apart: it has to be copied into the window's own surface, each of its
   // pixels widened to a square where the frame's scale is below the window's (no smoothing: the
-  // pictures' edges stay sharp). Only the changed part is copied.
+  // pictures' edges stay sharp). Only the changed part is copied, and in full screen the margins
+  // around the frame when the screen has to be shown again whole.
   SDL_Surface* surface = window_ != nullptr ? windowSurface() : nullptr;
+  if (surface == nullptr) {
+    return;
+  }
+  const Rect whole{0, 0, frame.width(), frame.height()};
+  const ScreenFill at = shownAt(surface->w, surface->h);
+  if (fullScreen_ && fillPending_) {
+    fillPending_ = false;
+    SDL_FillRect(
+        surface, nullptr,
+        SDL_MapRGB(surface->format, (fill_ >> 16) & 0xFF, (fill_ >> 8) & 0xFF, fill_ & 0xFF));
+    showPart(surface, frame, whole, at);
+    SDL_UpdateWindowSurface(window_);
+    return;
+  }
+  showPart(surface, frame, intersect(changed, whole), at);
+}
+
+ScreenFill SdlBackend::shownAt(int width, int height) const {
+  if (!fullScreen_) {
+    return {scale_, 0, 0};
+  }
+  return screenFill(width, height, frameWidth_, frameHeight_, composedScale(scale_));
+}
+
+void SdlBackend::showPart(SDL_Surface* surface, const Image& frame, const Rect& part,
+                          const ScreenFill& at) {
+  const Rect area = intersect(
+      {at.x + part.x * at.scale, at.y + part.y * at.scale, part.w * at.scale, part.h * at.scale},
+      {0, 0, surface->w, surface->h});
+  if (part.empty() || area.empty()) {
+    return;
+  }
+  // Each of the surface's pixels shows the frame's pixel under it.
   const int k = frame.scale();
-  if (surface == nullptr || scale_ % k != 0) {
-    return;
-  }
-  const int widen = scale_ / k;
-  const Rect r = intersect(changed, {0, 0, std::min(frame.width(), surface->w / scale_),
-                                     std::min(frame.height(), surface->h / scale_)});
-  if (r.empty()) {
-    return;
-  }
-  const Rect area = windowRect(r, scale_);
-  const Rect pixels = windowRect(r, k);  // the changed part in the frame's own pixels
-  const Pixel* source = frame.row(pixels.y) + pixels.x;
+  const auto frameColumn = [&](int x) { return (x - at.x) * k / at.scale; };
+  const auto frameRow = [&](int y) { return (y - at.y) * k / at.scale; };
+  const Pixel* source = frame.row(frameRow(area.y)) + frameColumn(area.x);
   int sourcePitch = frame.pixelWidth() * static_cast<int>(sizeof(Pixel));
-  if (widen > 1) {
+  if (at.scale != k) {
+    columns_.resize(static_cast<std::size_t>(area.w));
+    for (int x = 0; x < area.w; ++x) {
+      columns_[static_cast<std::size_t>(x)] = frameColumn(area.x + x);
+    }
     widened_.resize(static_cast<std::size_t>(area.w) * area.h);
-    for (int y = 0; y < pixels.h; ++y) {
-      Pixel* first = widened_.data() + static_cast<std::ptrdiff_t>(y) * widen * area.w;
-      widenRow(frame.row(pixels.y + y) + pixels.x, pixels.w, widen, first);
-      for (int copy = 1; copy < widen; ++copy) {
-        std::memcpy(first + static_cast<std::ptrdiff_t>(copy) * area.w, first,
-                    static_cast<std::size_t>(area.w) * sizeof(Pixel));
+    for (int y = 0; y < area.h; ++y) {
+      Pixel* out = widened_.data() + static_cast<std::ptrdiff_t>(y) * area.w;
+      const int row = frameRow(area.y + y);
+      if (y > 0 && row == frameRow(area.y + y - 1)) {
+        std::memcpy(out, out - area.w, static_cast<std::size_t>(area.w) * sizeof(Pixel));
+        continue;
+      }
+      const Pixel* in = frame.row(row);
+      for (int x = 0; x < area.w; ++x) {
+        out[x] = in[columns_[static_cast<std::size_t>(x)]];
       }
     }
     source = widened_.data();
@@ -293,6 +333,60 @@ void SdlBackend::moveWindowTo(int x, int y) {
   if (window_ != nullptr) {
     SDL_SetWindowPosition(window_, x, y);
   }
+}
+
+bool SdlBackend::setFullScreen(bool on, Pixel fill) {
+  if (window_ == nullptr) {
+    return false;
+  }
+  fill_ = fill;
+  if (on == fullScreen_) {
+    return true;
+  }
+  if (on) {
+    windowPosition(windowedX_, windowedY_);
+  }
+  // The desktop's own full screen: the screen keeps its mode, the window takes all of it.
+  if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    return false;
+  }
+  fullScreen_ = on;
+  fillPending_ = on;
+  // The surface of the other size is made at the next asking; what was composed in it is gone.
+  surfaceStale_ = true;
+  if (!on) {
+    // Its size and place as before, whatever the window manager keeps of them.
+    SDL_SetWindowSize(window_, frameWidth_ * scale_, frameHeight_ * scale_);
+    moveWindowTo(windowedX_, windowedY_);
+  }
+  return true;
+}
+
+void SdlBackend::setDragStrip(const Rect& strip) {
+  dragStrip_ = strip;
+  // An X11 window manager lets the game move its window, and the game's own drag keeps the grab
+  // point under the pointer to the screen pixel. A Wayland compositor lets no program place its
+  // window: it drags the window itself from where SDL's hit test says.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (window_ != nullptr && driver != nullptr && sameDriverName(driver, kWaylandDriver)) {
+    desktopDrags_ =
+        SDL_SetWindowHitTest(
+            window_,
+            [](SDL_Window*, const SDL_Point* at, void* backend) {
+              return static_cast<const SdlBackend*>(backend)->desktopDragsAt(at->x, at->y)
+                         ? SDL_HITTEST_DRAGGABLE
+                         : SDL_HITTEST_NORMAL;
+            },
+            this) == 0;
+  }
+}
+
+bool SdlBackend::desktopDragsAt(int x, int y) const {
+  // In full screen the window stays where it is, as the game's own drag does there.
+  if (!desktopDrags_ || fullScreen_) {
+    return false;
+  }
+  return dragStrip_.contains(gamePixel(x, scale_), gamePixel(y, scale_));
 }
 
 void SdlBackend::minimiseWindow() {

@@ -12,6 +12,7 @@
 
 #include "platform/Backend.h"
 #include "platform/LateAudio.h"
+#include "platform/WindowScale.h"
 
 struct SDL_Window;
 struct SDL_Surface;
@@ -63,6 +64,13 @@ class SdlBackend : public Backend {
   void moveWindowBy(int dx, int dy) override;
   void windowPosition(int& x, int& y) override;
   void moveWindowTo(int x, int y) override;
+  bool setFullScreen(bool on, Pixel fill) override;
+  bool fullScreen() const override { return fullScreen_; }
+  void setDragStrip(const Rect& strip) override;
+  // Whether the desktop drags the window when it is pressed at (x, y), in window pixels: on the
+  // drag strip, and only when the desktop is asked to drag it (on a Wayland compositor, which
+  // lets no program move its own window; elsewhere the game drags it, see WindowDrag.h).
+  bool desktopDragsAt(int x, int y) const;
   void minimiseWindow() override;
   bool windowMinimised() override;
   void setCursor(Cursor cursor) override;
@@ -84,8 +92,27 @@ class SdlBackend : public Backend {
   static int watchSurface(void* backend, SDL_Event* event);
   // The window's surface, the picture standing on the old one dropped when SDL has made it anew.
   SDL_Surface* windowSurface();
+  // The scale and place the frame is shown at in the window now: the window's own scale, or in
+  // full screen as screenFill gives them for a window of width x height pixels.
+  ScreenFill shownAt(int width, int height) const;
+  // Shows the game pixels `part` of the frame in the surface, each widened (or, on a screen too
+  // small for the frame's scale, sampled) to the square `at` gives it.
+  void showPart(SDL_Surface* surface, const Image& frame, const Rect& part, const ScreenFill& at);
   SDL_Window* window_ = nullptr;
   int scale_ = 1;
+  int frameWidth_ = 800;
+  int frameHeight_ = 600;
+  // Full screen: the colour around the frame, whether all of the screen is to be shown again (a
+  // new surface, an exposure), and where the window stood before, to bring it back there.
+  bool fullScreen_ = false;
+  Pixel fill_ = 0;
+  bool fillPending_ = false;
+  int windowedX_ = 0;
+  int windowedY_ = 0;
+  // The drag strip in game pixels, and whether the desktop is asked to drag it (see
+  // desktopDragsAt).
+  Rect dragStrip_{};
+  bool desktopDrags_ = false;
   // The window's surface as a picture to compose in (see windowPixels), the surface it stands on
   // (none when it is empty), and whether SDL has since given up that surface.
   Image surfaceFrame_;
@@ -93,6 +120,7 @@ class SdlBackend : public Backend {
   bool surfaceStale_ = false;
   // The changed part of the frame widened to the window's scale, before it goes to the window.
   std::vector<Pixel> widened_;
+  std::vector<int> columns_;  // the frame's pixel column each of the surface's columns shows
   // Whether the desktop's own pointer events come (see DesktopPointer.h), and the place on the
   // screen of the press or release SDL is about to give.
   bool desktopPointer_ = false;

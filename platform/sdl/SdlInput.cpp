@@ -42,6 +42,7 @@ Key keyOf(SDL_Keycode k) {
     case SDLK_END: return Key::End;
     case SDLK_DELETE: return Key::Delete;
     case SDLK_F1: return Key::F1;
+    case SDLK_F11: return Key::F11;
     case SDLK_PAUSE: return Key::Pause;
     default: return k >= SDLK_a && k <= SDLK_z ? Key::Letter : Key::None;
   }
@@ -141,6 +142,10 @@ bool SdlBackend::translate(const void* raw, RawEvent& out) {
         case SDL_WINDOWEVENT_MINIMIZED: out.type = RawEvent::Type::Minimised; return true;
         case SDL_WINDOWEVENT_RESTORED: out.type = RawEvent::Type::Restored; return true;
         case SDL_WINDOWEVENT_EXPOSED:
+          // In full screen the margins around the frame are to be shown again too.
+          fillPending_ = fullScreen_;
+          out.type = RawEvent::Type::Exposed;
+          return true;
         case SDL_WINDOWEVENT_SHOWN:
         // A new size brings a new surface, which holds nothing yet.
         case SDL_WINDOWEVENT_SIZE_CHANGED: out.type = RawEvent::Type::Exposed; return true;
@@ -169,8 +174,13 @@ void SdlBackend::placeOnScreen(RawEvent& out) {
 void SdlBackend::toGamePixels(RawEvent& out) const {
   if (out.type == RawEvent::Type::MouseDown || out.type == RawEvent::Type::MouseUp ||
       out.type == RawEvent::Type::MouseMove) {
-    out.x = gamePixel(out.x, scale_);
-    out.y = gamePixel(out.y, scale_);
+    // In full screen the frame stands in the middle of the screen, at a scale of its own.
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    const ScreenFill at = shownAt(width, height);
+    out.x = gamePixel(out.x, at.scale, at.x);
+    out.y = gamePixel(out.y, at.scale, at.y);
   }
 }
 

@@ -16,6 +16,9 @@ namespace kestrano::platform {
 inline constexpr std::array<std::string_view, 3> kInMemoryVideoDrivers{"offscreen", "dummy",
                                                                        "evdev"};
 
+// SDL's driver for a Wayland compositor, which places the game's window itself.
+inline constexpr std::string_view kWaylandDriver = "wayland";
+
 inline bool sameDriverName(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
            return std::tolower(static_cast<unsigned char>(x)) ==

@@ -144,7 +144,9 @@ struct ScreenArea {
   int x, y, w, h;
 };
 
-// FNV-1a over the region's pixel bytes; false when the window cannot be read.
+// FNV-1a over the region's colour bytes; false when the window cannot be read. A pixel of 32 bits
+// on a display of depth 24 holds a byte the display never shows: whatever the program left there,
+// it is no part of the picture, and is left out.
 bool regionHash(Display* display, const ScreenArea& r, std::uint64_t& hash) {
   XImage* image = XGetImage(display, r.window, r.x, r.y, static_cast<unsigned>(r.w),
                             static_cast<unsigned>(r.h), AllPlanes, ZPixmap);
@@ -152,11 +154,17 @@ bool regionHash(Display* display, const ScreenArea& r, std::uint64_t& hash) {
     return false;
   }
   const int rowBytes = r.w * image->bits_per_pixel / 8;
+  const int unusedByte = image->bits_per_pixel == 32 && image->depth == 24
+                             ? (image->byte_order == LSBFirst ? 3 : 0)
+                             : -1;
   hash = 1469598103934665603ull;
   for (int j = 0; j < r.h; ++j) {
     const auto* row = reinterpret_cast<const unsigned char*>(image->data) +
                       static_cast<std::ptrdiff_t>(j) * image->bytes_per_line;
     for (int i = 0; i < rowBytes; ++i) {
+      if (unusedByte >= 0 && i % 4 == unusedByte) {
+        continue;
+      }
       hash = (hash ^ row[i]) * 1099511628211ull;
     }
   }

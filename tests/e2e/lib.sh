@@ -274,11 +274,14 @@ peak_difference() {
 shrunk_tolerance=64
 
 # The places below are the game's own pixels; on a window at a scale (e2e_scale, 1 unless set),
-# each is that many window pixels.
+# each is that many window pixels, from the window pixel where the game's frame starts
+# (e2e_origin_x, e2e_origin_y: 0 unless the game fills the screen, the frame in its middle).
 e2e_scale=${e2e_scale:-1}
+e2e_origin_x=${e2e_origin_x:-0}
+e2e_origin_y=${e2e_origin_y:-0}
 hash() {
-  "$probe" hash "$win" $(($1 * e2e_scale)) $(($2 * e2e_scale)) $(($3 * e2e_scale)) \
-    $(($4 * e2e_scale))
+  "$probe" hash "$win" $((e2e_origin_x + $1 * e2e_scale)) $((e2e_origin_y + $2 * e2e_scale)) \
+    $(($3 * e2e_scale)) $(($4 * e2e_scale))
 }
 settled() {
   local a b
@@ -288,7 +291,8 @@ settled() {
   [ "$a" = "$b" ] && echo "$a"
 }
 click() {
-  xdotool mousemove --window "$win" $(($1 * e2e_scale)) $(($2 * e2e_scale))
+  xdotool mousemove --window "$win" $((e2e_origin_x + $1 * e2e_scale)) \
+    $((e2e_origin_y + $2 * e2e_scale))
   sleep 0.1
   xdotool click 1
 }
@@ -296,7 +300,8 @@ click() {
 menu() {
   click "$1" 12
   sleep 0.2
-  xdotool mousemove --window "$win" $((($1 + 46) * e2e_scale)) $(($2 * e2e_scale))
+  xdotool mousemove --window "$win" $((e2e_origin_x + ($1 + 46) * e2e_scale)) \
+    $((e2e_origin_y + $2 * e2e_scale))
   sleep 0.2
   xdotool click 1
 }

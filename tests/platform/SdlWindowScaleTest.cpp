@@ -4,6 +4,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -243,6 +246,44 @@ TEST(SdlWindowScale, PointerPlacesComeBackInGamePixels) {
   ASSERT_TRUE(backend.waitEvent(got, 0));
   EXPECT_EQ(got.type, RawEvent::Type::Wheel);
   EXPECT_EQ(got.y, 1);
+}
+
+// Off a Wayland compositor the game drags its own window (WindowDrag.h): the desktop is told of
+// no place to drag it by, wherever the strip is. Under a compositor the strip, and only it, is
+// the compositor's to drag, and not in full screen; the end-to-end Wayland test runs that case.
+TEST(SdlWindowScale, TheDesktopDragsTheStripOnlyOnAWaylandCompositor) {
+  const char* asked = std::getenv("KESTRANO_TEST_WAYLAND");
+  const bool wayland = asked != nullptr && std::string_view(asked) == "1";
+  std::optional<InMemoryDisplay> inMemory;
+  std::optional<testing::ScopedVariable> onWayland;
+  if (wayland) {
+    onWayland.emplace("SDL_VIDEODRIVER", "wayland");
+  } else {
+    inMemory.emplace();
+  }
+  for (int scale : {1, 2}) {
+    SCOPED_TRACE(scale);
+    SdlBackend backend(atScale(scale));
+    KESTRANO_REQUIRE_DISPLAY(backend.ok());
+    // The title strip as the game has it: game pixels (209, 1) to (753, 22).
+    backend.setDragStrip({209, 1, 545, 22});
+    int dragged = 0;
+    int misplaced = 0;
+    for (int y = -2; y < 600 * scale + 2; ++y) {
+      for (int x = -2; x < 800 * scale + 2; ++x) {
+        const bool onStrip = x >= 209 * scale && x < 754 * scale && y >= scale && y < 23 * scale;
+        const bool drags = backend.desktopDragsAt(x, y);
+        dragged += drags ? 1 : 0;
+        misplaced += drags != (wayland && onStrip) ? 1 : 0;
+      }
+    }
+    EXPECT_EQ(misplaced, 0);
+    EXPECT_EQ(dragged, wayland ? 545 * 22 * scale * scale : 0);
+    if (wayland) {
+      ASSERT_TRUE(backend.setFullScreen(true, 0));
+      EXPECT_FALSE(backend.desktopDragsAt(400 * scale, 10 * scale)) << "in full screen";
+    }
+  }
 }
 
 // The second press of a double-click says so, and the keys that move in a list come through.

@@ -4,7 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace kestrano::platform {
+
+void PrintTo(const ScreenFill& f, std::ostream* out) {
+  *out << "scale " << f.scale << " at (" << f.x << ", " << f.y << ")";
+}
+
 namespace {
 
 TEST(WindowScale, ChosenFromTheUsableAreaUpToTwo) {
@@ -39,6 +46,36 @@ TEST(WindowScale, AWindowLargerThanTheScreenKeepsItsTitleStripOnIt) {
   const WindowPlace fits = windowPlace({0, 0, 1920, 1080}, 800, 600);
   EXPECT_EQ(fits.x, 560);
   EXPECT_EQ(fits.y, 240);
+}
+
+// Full screen: the largest whole scale at which 800 x 600 fits, among those that widen the
+// composed pixels evenly, centred; each row worked out by hand from the screen's size.
+TEST(WindowScale, TheGameFillsTheScreenAtTheLargestWholeScaleCentred) {
+  struct Case {
+    int width, height, pictureScale;
+    ScreenFill fill;
+  };
+  const Case cases[] = {
+      {1920, 1080, 1, {1, 560, 240}},  // 1200 rows at 2 would not fit in 1080
+      {1921, 1081, 1, {1, 560, 240}},  // an odd margin: the extra pixel goes right and below
+      {1920, 1300, 2, {2, 160, 50}},   // 1600 x 1200 fits
+      {1920, 1300, 1, {2, 160, 50}},   // the game's own pixels widen to any scale
+      {1600, 1200, 2, {2, 0, 0}},      // exactly
+      {3840, 2160, 1, {3, 720, 180}},  // 2400 x 1800; 3200 x 2400 would not fit
+      {3840, 2160, 3, {3, 720, 180}},
+      {3840, 2160, 2, {2, 1120, 480}},     // 3 would widen a 2x pixel by one and a half
+      {7680, 4320, 2, {6, 1440, 360}},     // 4800 x 3600; 8 would need 4800 rows
+      {7680, 4320, 1, {7, 1040, 60}},      // 5600 x 4200
+      {16000, 12000, 1, {8, 4800, 3600}},  // room for 20, the largest scale there is
+      {2000, 1500, 3, {2, 200, 150}},      // no multiple of 3 fits: the largest that does
+      {1920, 1080, 2, {1, 560, 240}},      // nor of 2: the game's own size
+      {800, 600, 1, {1, 0, 0}},
+      {640, 480, 1, {1, 0, 0}},  // smaller than the game: its top left corner on the screen
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(screenFill(c.width, c.height, 800, 600, c.pictureScale), c.fill)
+        << c.width << " x " << c.height << ", pictures at " << c.pictureScale;
+  }
 }
 
 TEST(WindowScale, EveryWindowPixelFallsInTheGamePixelThatCoversIt) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "app/FullScreen.h"
 #include "app/PlayLoop.h"
 #include "app/Startup.h"
 #include "game/Game.h"
@@ -50,6 +51,7 @@ struct HeadlessGame {
     startSoundSettings(game, settingsFile, mute);
     formLoad(game, ScoresPaths{dataHome.string()});
     wirePlayLoop(game);
+    startFullScreen(game, fullScreen);
     ws.showMain();
   }
 
@@ -57,6 +59,7 @@ struct HeadlessGame {
   // As the program's command line and configuration folder give them.
   std::string settingsFile = (data.path() / "config" / "kestrano" / "settings").string();
   bool mute = false;
+  bool fullScreen = false;  // --fullscreen
   platform::HeadlessBackend backend;
   platform::WindowSystem ws;
   platform::SoundControl sound;

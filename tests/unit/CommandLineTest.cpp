@@ -36,7 +36,7 @@ TEST(CommandLine, ReadsTheScaleOrRefusesWithAMessage) {
       {{"--scale="}, 0, 2, "not \"\""},
       {{"--scale"}, 0, 2, "--scale needs a whole number from 1 to 8"},
       {{"--scalex=2"}, 0, 2, "unknown argument \"--scalex=2\""},
-      {{"--fullscreen"}, 0, 2, "unknown argument \"--fullscreen\""},
+      {{"--fullscreen=on"}, 0, 2, "unknown argument \"--fullscreen=on\""},
       {{"2"}, 0, 2, "unknown argument \"2\""},
       {{"--scale", "2", "--frobnicate"}, 0, 2, "unknown argument \"--frobnicate\""},
       {{"--help"}, 0, 0, "--scale N"},
@@ -89,6 +89,32 @@ TEST(CommandLine, MuteStartsSilentBesideTheScale) {
   }
 }
 
+TEST(CommandLine, FullScreenBesideTheOtherOptions) {
+  struct Case {
+    std::vector<std::string> arguments;
+    bool fullScreen, mute;
+    int scale;
+  };
+  const Case cases[] = {
+      {{}, false, false, 0},
+      {{"--fullscreen"}, true, false, 0},
+      {{"--scale", "2", "--fullscreen", "--mute"}, true, true, 2},
+      {{"--fullscreen", "--fullscreen"}, true, false, 0},
+  };
+  for (const Case& c : cases) {
+    const CommandLine line = parseCommandLine(c.arguments);
+    EXPECT_FALSE(line.exitCode.has_value());
+    EXPECT_EQ(line.fullScreen, c.fullScreen);
+    EXPECT_EQ(line.mute, c.mute);
+    EXPECT_EQ(line.scale, c.scale);
+  }
+  for (const char* bad : {"--fullscreen=yes", "--full-screen", "-f"}) {
+    const CommandLine line = parseCommandLine({bad});
+    EXPECT_EQ(line.exitCode, kExitBadCommandLine) << bad;
+    EXPECT_FALSE(line.fullScreen) << bad;
+  }
+}
+
 TEST(CommandLine, RefusalsPointToTheUsageAndTheUsageNamesEveryOption) {
   for (const char* bad : {"--scale=0", "--wide"}) {
     const std::string refusal = parseCommandLine({bad}).message;
@@ -96,7 +122,7 @@ TEST(CommandLine, RefusalsPointToTheUsageAndTheUsageNamesEveryOption) {
     EXPECT_NE(refusal.find("kestrano --help"), std::string::npos) << refusal;
   }
   const std::string usage = parseCommandLine({"--help"}).message;
-  for (const char* option : {"--scale N", "--mute", "--help"}) {
+  for (const char* option : {"--scale N", "--fullscreen", "--mute", "--help"}) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   }
 }

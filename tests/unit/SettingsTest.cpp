@@ -68,6 +68,46 @@ TEST(Settings, WhatIsWrittenReadsBackAndSaysEachSettingOnALine) {
   }
 }
 
+// Full screen is off unless the file says "on": files of earlier versions never name it, and a
+// value the game cannot read must not take the screen (nor throw away the sound's settings).
+TEST(Settings, FullScreenIsReadOnlyFromAPlainOnAndItsValueNeverDamagesTheFile) {
+  constexpr SoundSettings kFull{true, true, true};
+  constexpr SoundSettings kFullMusicOff{false, true, true};
+  struct Case {
+    const char* text;
+    SoundSettings read;
+  };
+  const Case cases[] = {
+      {"fullscreen=on\n", kFull},
+      {"music=off\nfullscreen=on\n", kFullMusicOff},
+      {" fullscreen = on \r\n", kFull},
+      {"fullscreen=off\n", kAllOn},
+      {"fullscreen=on\nfullscreen=off\n", kAllOn},  // the last word stands
+      // An earlier version's file.
+      {"# Kestrano's settings, written by the game: M and S on its window change them.\n"
+       "music=off\neffects=on\n",
+       kMusicOff},
+      // Damaged values: the window, the rest as written.
+      {"music=off\nfullscreen=maybe\n", kMusicOff},
+      {"fullscreen=\neffects=off\n", kEffectsOff},
+      {"fullscreen=ON\n", kAllOn},
+      {"fullscreen=1\n", kAllOn},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(parseSettings(c.text), std::optional<SoundSettings>(c.read));
+  }
+  // Written and read back, through a file as the game keeps it.
+  ScratchFolder dir;
+  const fs::path file = dir.path() / "kestrano" / "settings";
+  for (const SoundSettings& s : {kFull, kFullMusicOff, kAllOff}) {
+    ASSERT_TRUE(writeSettings(file.string(), s));
+    EXPECT_EQ(readSettings(file.string()), s);
+    EXPECT_NE(readBytes(file).find(s.fullScreen ? "\nfullscreen=on\n" : "\nfullscreen=off\n"),
+              std::string::npos);
+  }
+}
+
 TEST(Settings, AMissingDamagedOrUnreadableFileMeansSoundOnAndIsLeftAsItIs) {
   ScratchFolder dir;
   const fs::path file = dir.path() / "settings";
