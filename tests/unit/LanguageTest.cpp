@@ -101,7 +101,7 @@ TEST(StartLanguage, TheOptionOrTheDesktopChoosesAmongTheCataloguesBesideTheProgr
        "fr",
        "Aides",
        "Fermer",
-       "no language \"xx\" here (the game has fr, de, el, en)"},
+       "pas de langue « xx » ici (le jeu a fr, de, el, en)"},
       {"a damaged catalogue",
        std::nullopt,
        {{"LANG", "de_DE.UTF-8"}},
@@ -109,7 +109,7 @@ TEST(StartLanguage, TheOptionOrTheDesktopChoosesAmongTheCataloguesBesideTheProgr
        "fr",
        "Aides",
        "Fermer",
-       "de.mo cannot be read"},
+       "de.mo ne peut pas être lu"},
       {"no catalogues at all",
        std::nullopt,
        {{"LANG", "en_US.UTF-8"}},
@@ -125,7 +125,7 @@ TEST(StartLanguage, TheOptionOrTheDesktopChoosesAmongTheCataloguesBesideTheProgr
        "fr",
        "Aides",
        "Fermer",
-       "(the game has fr)"},
+       "(le jeu a fr)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
@@ -142,7 +142,7 @@ TEST(StartLanguage, TheOptionOrTheDesktopChoosesAmongTheCataloguesBesideTheProgr
       EXPECT_EQ(start.warning, "");
     } else {
       EXPECT_NE(start.warning.find(c.warns), std::string::npos) << start.warning;
-      EXPECT_EQ(start.warning.rfind("Kestrano: ", 0), 0u) << start.warning;
+      EXPECT_EQ(start.warning.rfind("Kestrano : ", 0), 0u) << start.warning;
       EXPECT_EQ(start.warning.find('\n'), start.warning.size() - 1) << "one line";
     }
   }
