@@ -1,11 +1,14 @@
 // What the player can say on the command line: the window's scale, full screen, silence for one
-// run, the language for one run, or a request for the usage text. Anything else is refused with a
-// message and exit code 2, before any window opens.
+// run, the language for one run, or a request for the usage text or the version. Anything else is
+// refused with a message and exit code 2, before any window opens. Every message is in the
+// language of the run, so the language is read from the command line first.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "rules/Translations.h"
 
 namespace kestrano {
 
@@ -34,10 +37,19 @@ struct CommandLine {
 // kMinScale to kMaxScale; a later one replaces an earlier one. `--mute` starts silent,
 // `--fullscreen` in full screen.
 // `--lang CODE` and `--lang=CODE` choose the language (a later one replaces an earlier one; the
-// code may not be empty). `--help` (or `-h`) asks for the usage text.
-CommandLine parseCommandLine(const std::vector<std::string>& arguments);
+// code may not be empty). `--help` (or `-h`) asks for the usage text, `--version` for the
+// game's version. The messages are in the language of `tr`.
+CommandLine parseCommandLine(const std::vector<std::string>& arguments, const Translations& tr);
 
-// main's arguments, read by parseCommandLine; its message is printed here.
-CommandLine readCommandLine(int argc, char** argv);
+// The language the arguments ask for, read before anything else so that even a refusal of the
+// command line speaks it: the value of the last `--lang` that has one. A `--lang` without a value
+// asks for nothing: its refusal is said in the desktop's language.
+std::optional<std::string> languageAsked(const std::vector<std::string>& arguments);
+
+// main's arguments after the program's name.
+std::vector<std::string> commandLineArguments(int argc, char** argv);
+
+// The arguments read by parseCommandLine; its message is printed here.
+CommandLine readCommandLine(const std::vector<std::string>& arguments, const Translations& tr);
 
 }  // namespace kestrano

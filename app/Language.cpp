@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "rules/Terminal.h"
+
 namespace kestrano {
 namespace {
 
@@ -34,8 +36,13 @@ StartLanguage startLanguage(
   start.language.code = chooseLanguage({option, environment}, available);
   if (start.language.code == kSourceLanguage) {
     if (option && languagePart(*option) != kSourceLanguage) {
-      start.warning = "Kestrano: no language \"" + *option + "\" here (the game has " +
-                      languageList(available) + "); it speaks French.\n";
+      const char* french = translatable(
+          // TRANSLATORS: on the terminal: --lang named a language the game lacks; {languages} lists
+          // those it has ("en, fr").
+          "Kestrano : pas de langue « {language} » ici (le jeu a {languages}) ; il parle "
+          "français.");
+      start.warning =
+          terminal::line(french, {{"language", *option}, {"languages", languageList(available)}});
     }
     return start;
   }
@@ -44,8 +51,10 @@ StartLanguage startLanguage(
     start.language.texts = std::move(*texts);
   } else {
     start.language.code = kSourceLanguage;
-    start.warning =
-        "Kestrano: the catalogue " + catalogue + " cannot be read; the game speaks French.\n";
+    const char* french = translatable(
+        // TRANSLATORS: on the terminal: a language's catalogue is damaged.
+        "Kestrano : le catalogue {catalogue} ne peut pas être lu ; le jeu parle français.");
+    start.warning = terminal::line(french, {{"catalogue", catalogue}});
   }
   return start;
 }

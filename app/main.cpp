@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/CommandLine.h"
 #include "app/FullScreen.h"
@@ -21,6 +22,7 @@
 #include "platform/sdl/SdlBackend.h"
 #include "rules/BestTimes.h"
 #include "rules/Settings.h"
+#include "rules/Terminal.h"
 #include "sound/Sound.h"
 
 namespace {
@@ -43,7 +45,15 @@ std::uint64_t randomSeed() {
 int main(int argc, char** argv) {
   using namespace kestrano;
   platform::returnLargeFreedBlocks();
-  const CommandLine commandLine = readCommandLine(argc, argv);
+  // The language comes first: every word the program prints is in it, the command line's
+  // refusals and its usage text included.
+  const std::vector<std::string> arguments = commandLineArguments(argc, argv);
+  const std::string appFolder =
+      platform::gameDataFolder(platform::programFolder(), assets::kPictureFolder);
+  StartLanguage language = startLanguage(languageAsked(arguments), environmentVariable,
+                                         appFolder + assets::kLocaleFolder);
+  terminal::setTexts(language.language.texts);
+  const CommandLine commandLine = readCommandLine(arguments, language.language.texts);
   if (commandLine.exitCode) {
     return *commandLine.exitCode;
   }
@@ -59,22 +69,18 @@ int main(int argc, char** argv) {
   }
   const platform::SingleInstance instance(lockPath);
   if (!instance.acquired()) {
-    std::fprintf(stderr,
-                 "Kestrano: another copy of the game is running (it holds %s); this one "
-                 "ends.\n",
-                 lockPath.c_str());
+    // TRANSLATORS: on the terminal: {lock} is the lock file the running copy holds.
+    terminal::say(translatable("Kestrano : une autre copie du jeu est en marche (elle tient "
+                               "{lock}) ; celle-ci s'arrête."),
+                  {{"lock", lockPath}});
     return 0;
   }
-  const std::string appFolder =
-      platform::gameDataFolder(platform::programFolder(), assets::kPictureFolder);
   const std::string pictures = appFolder + assets::kPictureFolder;
   platform::SdlBackend::Options options;
   options.handPointerPath = pictures + assets::kHandPointer;
   options.handHotX = assets::kHandHotX;
   options.handHotY = assets::kHandHotY;
   options.scale = commandLine.scale;
-  StartLanguage language =
-      startLanguage(commandLine.language, environmentVariable, appFolder + assets::kLocaleFolder);
   std::fputs(language.warning.c_str(), stderr);
   // The window system starts and the window opens first, then the game's world is built (its
   // windows and the pictures of the first frame). All on this one
@@ -83,7 +89,8 @@ int main(int argc, char** argv) {
   // message bus forks a process whose every page then has to be copied on write).
   platform::SdlBackend backend;
   if (!backend.open(options)) {
-    std::fprintf(stderr, "Kestrano: no display is available.\n");
+    // TRANSLATORS: on the terminal: the game found no screen to open its window on.
+    terminal::say(translatable("Kestrano : aucun écran n'est disponible."));
     return 1;
   }
   platform::WindowSystem ws(backend, appFolder + assets::kFontFolder);

@@ -5,7 +5,6 @@
 
 #include "game/AssetNames.h"
 #include "game/Game.h"
-#include "rules/CodePage.h"
 #include "rules/NameRules.h"
 #include "sound/Sound.h"
 
@@ -31,13 +30,7 @@ platform::Font boldFont(int pixels) {
 }
 
 bool NameBox::takeTypedText(const std::string& utf8) {
-  std::string kept;
-  for (const char c : codepage::fromUtf8HeldOnly(utf8)) {
-    if (isNameCharacter(c)) {
-      kept += c;
-    }
-  }
-  return takeText(kept);
+  return takeText(nameCharactersFromTyped(utf8));
 }
 
 DialogWindow::DialogWindow(Game& game, DialogId dialog, OpeningSound sound)

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <system_error>
@@ -13,6 +12,7 @@
 #include "rules/FileIo.h"
 #include "rules/ItemReader.h"
 #include "rules/Progression.h"
+#include "rules/Terminal.h"
 
 namespace fs = std::filesystem;
 
@@ -140,10 +140,11 @@ void prepareScoresFolder(PlayerData& state, const ScoresPaths& paths) {
   const fs::path scores = root / kScoresFolder;
   // The desktop's data folder itself may not exist yet on a fresh account.
   if (!ensureFolder(home, true) || !ensureFolder(root, false) || !ensureFolder(scores, false)) {
-    std::fprintf(stderr,
-                 "Kestrano: the data folder %s cannot be made; the best times and the parties "
-                 "are kept in the current folder.\n",
-                 scores.string().c_str());
+    // TRANSLATORS: on the terminal.
+    terminal::say(translatable("Kestrano : le dossier des données {folder} ne peut pas être "
+                               "créé ; les meilleurs temps et les parties sont gardés dans le "
+                               "dossier courant."),
+                  {{"folder", scores.string()}});
     return;
   }
   state.dataFolder = scores.string() + "/";
@@ -162,10 +163,11 @@ void prepareScoresFolder(PlayerData& state, const ScoresPaths& paths) {
   if (!writeFileAtomically(file, formatBestTimes(state), error, kBestTimesKind)) {
     // The folder is kept: falling back to the current folder would hide the player's saved
     // parties for the whole run, and the records are only defaults so far.
-    std::fprintf(stderr,
-                 "Kestrano: the best-times file %s cannot be written (%s); the records are kept "
-                 "in memory until the game quits.\n",
-                 file.c_str(), error.message().c_str());
+    // TRANSLATORS: on the terminal; {reason} is the system's own words.
+    terminal::say(translatable("Kestrano : le fichier des meilleurs temps {file} ne peut pas "
+                               "être écrit ({reason}) ; les records sont gardés en mémoire "
+                               "jusqu'à ce que le jeu se termine."),
+                  {{"file", file}, {"reason", error.message()}});
   }
 }
 
@@ -182,10 +184,11 @@ void readBestTimes(PlayerData& state) {
   // Writing at quit would put the defaults and this run's records in place of a table that may
   // hold years of them; what could not be read is never replaced.
   state.bestTimesInMemoryOnly = true;
-  std::fprintf(stderr,
-               "Kestrano: the best-times file %s cannot be read (%s); it is left as it is and "
-               "the records of this run are kept in memory only.\n",
-               file.c_str(), error.message().c_str());
+  // TRANSLATORS: on the terminal; {reason} is the system's own words.
+  terminal::say(translatable("Kestrano : le fichier des meilleurs temps {file} ne peut pas être "
+                             "lu ({reason}) ; il est laissé tel quel et les records de cette "
+                             "séance sont gardés en mémoire seulement."),
+                {{"file", file}, {"reason", error.message()}});
 }
 
 bool writeBestTimes(PlayerData& state) {
@@ -216,8 +219,10 @@ bool writeBestTimes(PlayerData& state, std::error_code& error) {
   if (written) {
     return true;
   }
-  std::fprintf(stderr, "Kestrano: the best times could not be written to %s (%s).\n", file.c_str(),
-               error.message().c_str());
+  // TRANSLATORS: on the terminal; {reason} is the system's own words.
+  terminal::say(translatable("Kestrano : les meilleurs temps n'ont pas pu être écrits dans "
+                             "{file} ({reason})."),
+                {{"file", file}, {"reason", error.message()}});
   return false;
 }
 

@@ -37,6 +37,16 @@ bool isNameCharacter(char c) {
   return b >= 0x20 && b != kDelete && c != '"';
 }
 
+std::string nameCharactersFromTyped(std::string_view utf8) {
+  std::string kept;
+  for (const char c : codepage::fromUtf8HeldOnly(utf8)) {
+    if (isNameCharacter(c)) {
+      kept += c;
+    }
+  }
+  return kept;
+}
+
 std::string playerNameFromTyped(std::string_view typed) {
   std::string kept;
   for (const char c : asTyped(typed)) {

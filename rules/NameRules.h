@@ -15,6 +15,11 @@ inline constexpr const char* kPartyPattern = "*.sks";
 // which could not be stored inside the quoted items of the files.
 bool isNameCharacter(char c);
 
+// What a name text box takes from text typed or pasted (UTF-8): the characters the code page
+// holds and a name may hold, in their order; the others, and malformed bytes, are left out rather
+// than turned into something the player did not type. The box's length limit is its own.
+std::string nameCharactersFromTyped(std::string_view utf8);
+
 // The player's name from the typed text: at most 16 characters as the text box holds them,
 // without surrounding spaces, upper-cased (accented letters included); may be empty.
 std::string playerNameFromTyped(std::string_view typed);

@@ -2,7 +2,6 @@
 #include "rules/SavedParty.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <optional>
 
 #include "rules/CodePage.h"
@@ -10,6 +9,7 @@
 #include "rules/ItemReader.h"
 #include "rules/NameRules.h"
 #include "rules/Progression.h"
+#include "rules/Terminal.h"
 
 namespace kestrano {
 namespace {
@@ -45,8 +45,10 @@ bool keepDamagedFile(PlayerData& state, const std::string& path, std::error_code
     return false;
   }
   if (kept) {
-    std::fprintf(stderr, "Kestrano: the damaged party file %s is kept as %s.\n", path.c_str(),
-                 kept->c_str());
+    // TRANSLATORS: on the terminal: a copy of a party file that could not be read is kept.
+    terminal::say(translatable("Kestrano : le fichier de partie abîmé {file} est gardé sous le "
+                               "nom {kept}."),
+                  {{"file", path}, {"kept", *kept}});
   }
   state.damagedPartyFile.clear();
   return true;
@@ -75,9 +77,12 @@ bool saveParty(PlayerData& state, std::error_code& error) {
     }
   }
   // The player would otherwise believe the party saved.
-  std::fprintf(stderr, "Kestrano: the party \"%s\" could not be saved in %s (%s).\n",
-               codepage::toUtf8(state.partyName).c_str(), state.dataFolder.c_str(),
-               error.message().c_str());
+  // TRANSLATORS: on the terminal; {reason} is the system's own words.
+  terminal::say(translatable("Kestrano : la partie « {name} » n'a pas pu être sauvée dans "
+                             "{folder} ({reason})."),
+                {{"name", codepage::toUtf8(state.partyName)},
+                 {"folder", state.dataFolder},
+                 {"reason", error.message()}});
   return false;
 }
 

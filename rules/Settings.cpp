@@ -1,11 +1,11 @@
 // The settings file, read and written.
 #include "rules/Settings.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
 #include "rules/FileIo.h"
+#include "rules/Terminal.h"
 
 namespace kestrano {
 namespace {
@@ -100,15 +100,20 @@ SoundSettings readSettings(const std::string& file) {
   const std::optional<std::string> bytes = readWholeFile(file, error, kMostSettingsBytes);
   if (!bytes) {
     if (error != std::errc::no_such_file_or_directory) {
-      std::fprintf(stderr, "Kestrano: the settings file %s cannot be read (%s); sound is on.\n",
-                   file.c_str(), error.message().c_str());
+      // TRANSLATORS: on the terminal; {reason} is the system's own words.
+      terminal::say(translatable("Kestrano : le fichier des réglages {file} ne peut pas être lu "
+                                 "({reason}) ; le son est en marche."),
+                    {{"file", file}, {"reason", error.message()}});
     }
     return {};
   }
   if (const std::optional<SoundSettings> settings = parseSettings(*bytes)) {
     return *settings;
   }
-  std::fprintf(stderr, "Kestrano: the settings file %s is damaged; sound is on.\n", file.c_str());
+  // TRANSLATORS: on the terminal.
+  terminal::say(translatable("Kestrano : le fichier des réglages {file} est abîmé ; le son est en "
+                             "marche."),
+                {{"file", file}});
   return {};
 }
 
@@ -121,8 +126,10 @@ bool writeSettings(const std::string& file, const SoundSettings& settings) {
   if (!error && writeFileAtomically(file, formatSettings(settings), error, kSettingsKind)) {
     return true;
   }
-  std::fprintf(stderr, "Kestrano: the settings could not be written to %s (%s).\n", file.c_str(),
-               error.message().c_str());
+  // TRANSLATORS: on the terminal; {reason} is the system's own words.
+  terminal::say(translatable("Kestrano : les réglages n'ont pas pu être écrits dans {file} "
+                             "({reason})."),
+                {{"file", file}, {"reason", error.message()}});
   return false;
 }
 

@@ -11,7 +11,7 @@ fi
 seconds=$1
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$root/build-fuzz"
-targets=(fuzz_best_times fuzz_saved_party)
+targets=(fuzz_best_times fuzz_saved_party fuzz_settings fuzz_catalogue fuzz_pasted_name)
 
 generator=()
 if command -v ninja >/dev/null; then

@@ -18,6 +18,7 @@
 #include "platform/sdl/DesktopPointer.h"
 #include "platform/sdl/SurfaceImage.h"
 #include "platform/sdl/VideoDriver.h"
+#include "rules/Terminal.h"
 
 namespace kestrano::platform {
 namespace {
@@ -105,10 +106,16 @@ bool SdlBackend::open(const Options& options) {
   const bool fits = !usable || (width <= usable->w && height <= usable->h);
   if (!fits) {
     // Centred, it would hide its title strip, and with it the way to move or close it.
-    std::fprintf(stderr,
-                 "Kestrano: the window at scale %d (%d x %d) is larger than the screen (%d x %d); "
-                 "it opens at the screen's top left corner, its title strip on the screen.\n",
-                 scale_, width, height, usable->w, usable->h);
+    // TRANSLATORS: on the terminal: the window chosen by --scale does not fit on the screen.
+    terminal::say(translatable("Kestrano : la fenêtre à l'échelle {scale} ({width} x {height}) est "
+                               "plus grande que l'écran ({screenWidth} x {screenHeight}) ; elle "
+                               "s'ouvre dans le coin en haut à gauche de l'écran, sa barre de "
+                               "titre sur l'écran."),
+                  {{"scale", std::to_string(scale_)},
+                   {"width", std::to_string(width)},
+                   {"height", std::to_string(height)},
+                   {"screenWidth", std::to_string(usable->w)},
+                   {"screenHeight", std::to_string(usable->h)}});
   }
   const WindowPlace place = fits ? WindowPlace{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED}
                                  : windowPlace(*usable, width, height);

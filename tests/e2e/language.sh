@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The language of the real program: --lang and the desktop's variables choose it by name, even
 # where the locale is not installed, with nothing said; a language the game lacks, or a damaged
-# catalogue, is said on one line of standard error and the game plays in French; the best-times
-# file it makes is the same bytes in every language.
+# catalogue, is said in French on one line of standard error and the game plays in French; the
+# best-times file it makes is the same bytes in every language.
 set -euo pipefail
 game=$1
 source "$(dirname "$0")/lib.sh"
@@ -55,7 +55,7 @@ silent german
 run german_option env LANG=fr_FR.UTF-8 "$game" --lang de
 silent german_option
 run unknown "$game" --lang xx
-one_line unknown '"xx"' de en fr French
+one_line unknown '« xx »' de en fr français
 for name in option option_equals language locale german german_option unknown; do
   same_scores "$name"
 done
@@ -70,9 +70,9 @@ rm "$copy/$(basename "$game")"
 cp "$game" "$copy/"
 head -c 100 /dev/urandom >"$copy/locale/en.mo"
 run damaged "$copy/$(basename "$game")" --lang en
-one_line damaged en.mo French
+one_line damaged en.mo français
 same_scores damaged
 # Chosen by the desktop's variables, the same catalogue is read, and found damaged.
 run damaged_desktop env LANGUAGE=en:fr LANG=C.UTF-8 "$copy/$(basename "$game")"
-one_line damaged_desktop en.mo French
+one_line damaged_desktop en.mo français
 echo "language test passed"

@@ -47,7 +47,8 @@ if [ -n "${SDL_VIDEODRIVER:-}" ]; then
 else
   # A display number nothing listens on, and no Wayland compositor either.
   code=0
-  DISPLAY=:65000 WAYLAND_DISPLAY=kestrano-no-compositor timeout 10 "$game" 2>"$work/err" || code=$?
+  LANGUAGE=en DISPLAY=:65000 WAYLAND_DISPLAY=kestrano-no-compositor timeout 10 "$game" \
+    2>"$work/err" || code=$?
   [ "$code" -eq 1 ] || { echo "with no display the game ended with code $code, not 1"; exit 1; }
   grep -q "no display" "$work/err" || { echo "with no display the game did not say so"; exit 1; }
 fi

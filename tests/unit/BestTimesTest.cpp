@@ -195,7 +195,7 @@ TEST(BestTimes, AFileInTheWayOfAFolderLeavesTheDataFolderEmpty) {
     EXPECT_EQ(state.dataFolder, "") << blocked;
     // The fall-back to the current folder is said, once.
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << blocked << ": " << said;
-    EXPECT_NE(said.find("current folder"), std::string::npos) << blocked << ": " << said;
+    EXPECT_NE(said.find("dossier courant"), std::string::npos) << blocked << ": " << said;
     EXPECT_EQ(fs::current_path(), before) << blocked;
     EXPECT_EQ(readBytes(scratch.path() / blocked), "not a folder") << blocked;
     // Records stay possible for the whole run.

@@ -8,8 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "support/MoFile.h"
+
 namespace kestrano {
 namespace {
+
+// No catalogue: the messages as the sources write them.
+const Translations kFrench;
 
 TEST(CommandLine, ReadsTheScaleOrRefusesWithAMessage) {
   struct Case {
@@ -25,23 +30,25 @@ TEST(CommandLine, ReadsTheScaleOrRefusesWithAMessage) {
       {{"--scale", "1"}, 1, -1, ""},
       {{"--scale", "8"}, 8, -1, ""},
       {{"--scale", "2", "--scale=4"}, 4, -1, ""},
-      {{"--scale", "0"}, 0, 2, "--scale takes a whole number from 1 to 8, not \"0\""},
-      {{"--scale", "9"}, 0, 2, "not \"9\""},
-      {{"--scale", "x"}, 0, 2, "not \"x\""},
-      {{"--scale", "-2"}, 0, 2, "not \"-2\""},
-      {{"--scale", "+2"}, 0, 2, "not \"+2\""},
-      {{"--scale", "2.0"}, 0, 2, "not \"2.0\""},
-      {{"--scale", " 2"}, 0, 2, "not \" 2\""},
-      {{"--scale", "99999999999999999999"}, 0, 2, "not \"99999999999999999999\""},
-      {{"--scale="}, 0, 2, "not \"\""},
-      {{"--scale"}, 0, 2, "--scale needs a whole number from 1 to 8"},
-      {{"--scalex=2"}, 0, 2, "unknown argument \"--scalex=2\""},
-      {{"--fullscreen=on"}, 0, 2, "unknown argument \"--fullscreen=on\""},
-      {{"2"}, 0, 2, "unknown argument \"2\""},
-      {{"--scale", "2", "--frobnicate"}, 0, 2, "unknown argument \"--frobnicate\""},
+      {{"--scale", "0"}, 0, 2, "--scale prend un nombre entier de 1 à 8, pas « 0 »"},
+      {{"--scale", "9"}, 0, 2, "pas « 9 »"},
+      {{"--scale", "x"}, 0, 2, "pas « x »"},
+      {{"--scale", "-2"}, 0, 2, "pas « -2 »"},
+      {{"--scale", "+2"}, 0, 2, "pas « +2 »"},
+      {{"--scale", "2.0"}, 0, 2, "pas « 2.0 »"},
+      {{"--scale", " 2"}, 0, 2, "pas «  2 »"},
+      {{"--scale", "99999999999999999999"}, 0, 2, "pas « 99999999999999999999 »"},
+      {{"--scale="}, 0, 2, "pas «  »"},
+      {{"--scale"}, 0, 2, "--scale attend un nombre entier de 1 à 8"},
+      {{"--scalex=2"}, 0, 2, "argument inconnu « --scalex=2 »"},
+      {{"--fullscreen=on"}, 0, 2, "argument inconnu « --fullscreen=on »"},
+      {{"2"}, 0, 2, "argument inconnu « 2 »"},
+      {{"--scale", "2", "--frobnicate"}, 0, 2, "argument inconnu « --frobnicate »"},
       {{"--help"}, 0, 0, "--scale N"},
-      {{"-h"}, 0, 0, "Usage: kestrano"},
-      {{"--scale", "2", "--help"}, 0, 0, "Usage: kestrano"},
+      {{"-h"}, 0, 0, "Usage : kestrano"},
+      {{"--scale", "2", "--help"}, 0, 0, "Usage : kestrano"},
+      {{"--version"}, 0, 0, "\nUn jeu de patience"},
+      {{"--scale", "2", "--version", "--bogus"}, 0, 0, "\nUn jeu de patience"},
   };
   for (const Case& c : cases) {
     std::string shown;
@@ -49,7 +56,7 @@ TEST(CommandLine, ReadsTheScaleOrRefusesWithAMessage) {
       shown += "[" + a + "] ";
     }
     SCOPED_TRACE(shown);
-    const CommandLine line = parseCommandLine(c.arguments);
+    const CommandLine line = parseCommandLine(c.arguments, kFrench);
     if (c.exitCode < 0) {
       EXPECT_FALSE(line.exitCode.has_value());
       EXPECT_EQ(line.scale, c.scale);
@@ -77,13 +84,13 @@ TEST(CommandLine, MuteStartsSilentBesideTheScale) {
       {{"--mute", "--scale=3"}, true, 3},
   };
   for (const Case& c : cases) {
-    const CommandLine line = parseCommandLine(c.arguments);
+    const CommandLine line = parseCommandLine(c.arguments, kFrench);
     EXPECT_FALSE(line.exitCode.has_value());
     EXPECT_EQ(line.mute, c.mute);
     EXPECT_EQ(line.scale, c.scale);
   }
   for (const char* bad : {"--mute=yes", "--muted", "-m"}) {
-    const CommandLine line = parseCommandLine({bad});
+    const CommandLine line = parseCommandLine({bad}, kFrench);
     EXPECT_EQ(line.exitCode, kExitBadCommandLine) << bad;
     EXPECT_FALSE(line.mute) << bad;
   }
@@ -102,14 +109,14 @@ TEST(CommandLine, FullScreenBesideTheOtherOptions) {
       {{"--fullscreen", "--fullscreen"}, true, false, 0},
   };
   for (const Case& c : cases) {
-    const CommandLine line = parseCommandLine(c.arguments);
+    const CommandLine line = parseCommandLine(c.arguments, kFrench);
     EXPECT_FALSE(line.exitCode.has_value());
     EXPECT_EQ(line.fullScreen, c.fullScreen);
     EXPECT_EQ(line.mute, c.mute);
     EXPECT_EQ(line.scale, c.scale);
   }
   for (const char* bad : {"--fullscreen=yes", "--full-screen", "-f"}) {
-    const CommandLine line = parseCommandLine({bad});
+    const CommandLine line = parseCommandLine({bad}, kFrench);
     EXPECT_EQ(line.exitCode, kExitBadCommandLine) << bad;
     EXPECT_FALSE(line.fullScreen) << bad;
   }
@@ -117,52 +124,70 @@ TEST(CommandLine, FullScreenBesideTheOtherOptions) {
 
 TEST(CommandLine, RefusalsPointToTheUsageAndTheUsageNamesEveryOption) {
   for (const char* bad : {"--scale=0", "--wide"}) {
-    const std::string refusal = parseCommandLine({bad}).message;
-    EXPECT_EQ(refusal.rfind("Kestrano: ", 0), 0u) << refusal;
+    const std::string refusal = parseCommandLine({bad}, kFrench).message;
+    EXPECT_EQ(refusal.rfind("Kestrano : ", 0), 0u) << refusal;
     EXPECT_NE(refusal.find("kestrano --help"), std::string::npos) << refusal;
   }
-  const std::string usage = parseCommandLine({"--help"}).message;
-  for (const char* option : {"--scale N", "--fullscreen", "--mute", "--help"}) {
+  const std::string usage = parseCommandLine({"--help"}, kFrench).message;
+  for (const char* option : {"--scale N", "--fullscreen", "--mute", "--lang CODE", "--help", "--version"}) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   }
 }
 
 // The language for one run: either spelling, the last one given, beside the other options. A
 // language the game does not have is still taken (the choice falls back later); only a missing
-// code is refused.
+// code is refused. The language is read ahead of the rest, so that a refusal of the same line is
+// said in it: the last --lang with a value, whatever mistake stands before or after it.
 TEST(CommandLine, LangNamesTheLanguageOfTheRun) {
   struct Case {
     std::vector<std::string> arguments;
     std::optional<std::string> language;
-    int exitCode;  // -1: the game goes on
+    int exitCode;                      // -1: the game goes on
+    std::optional<std::string> asked;  // read ahead of the rest
   };
   const Case cases[] = {
-      {{}, std::nullopt, -1},
-      {{"--lang", "en"}, "en", -1},
-      {{"--lang=en"}, "en", -1},
-      {{"--lang=en_GB.UTF-8"}, "en_GB.UTF-8", -1},
-      {{"--lang", "xx"}, "xx", -1},
-      {{"--lang", "en", "--lang=fr"}, "fr", -1},
-      {{"--mute", "--lang", "en", "--scale", "2"}, "en", -1},
-      {{"--lang"}, std::nullopt, kExitBadCommandLine},
-      {{"--lang="}, std::nullopt, kExitBadCommandLine},
-      {{"--language=en"}, std::nullopt, kExitBadCommandLine},
+      {{}, std::nullopt, -1, std::nullopt},
+      {{"--lang", "en"}, "en", -1, "en"},
+      {{"--lang=en"}, "en", -1, "en"},
+      {{"--lang=en_GB.UTF-8"}, "en_GB.UTF-8", -1, "en_GB.UTF-8"},
+      {{"--lang", "xx"}, "xx", -1, "xx"},
+      {{"--lang", "en", "--lang=fr"}, "fr", -1, "fr"},
+      {{"--mute", "--lang", "en", "--scale", "2"}, "en", -1, "en"},
+      {{"--lang"}, std::nullopt, kExitBadCommandLine, std::nullopt},
+      {{"--lang="}, std::nullopt, kExitBadCommandLine, std::nullopt},
+      {{"--language=en"}, std::nullopt, kExitBadCommandLine, std::nullopt},
+      {{"--bogus", "--lang", "en"}, std::nullopt, kExitBadCommandLine, "en"},
+      {{"--lang=en", "--scale", "0"}, std::nullopt, kExitBadCommandLine, "en"},
+      {{"--lang", "en", "--lang"}, std::nullopt, kExitBadCommandLine, "en"},
+      // "--lang" is the value --scale refuses, and "en" then a word of its own.
+      {{"--scale", "--lang", "en"}, std::nullopt, kExitBadCommandLine, std::nullopt},
   };
   for (const Case& c : cases) {
     std::string shown;
     for (const std::string& a : c.arguments) shown += "[" + a + "] ";
     SCOPED_TRACE(shown);
-    const CommandLine line = parseCommandLine(c.arguments);
+    const CommandLine line = parseCommandLine(c.arguments, kFrench);
+    EXPECT_EQ(languageAsked(c.arguments), c.asked);
     if (c.exitCode < 0) {
       EXPECT_FALSE(line.exitCode.has_value()) << line.message;
       EXPECT_EQ(line.language, c.language);
     } else {
       EXPECT_EQ(line.exitCode, c.exitCode);
-      EXPECT_EQ(line.message.rfind("Kestrano: ", 0), 0u) << line.message;
+      EXPECT_EQ(line.message.rfind("Kestrano : ", 0), 0u) << line.message;
     }
   }
-  EXPECT_EQ(parseCommandLine({"--mute", "--lang", "en", "--scale", "2"}).scale, 2);
-  EXPECT_NE(parseCommandLine({"--help"}).message.find("--lang CODE"), std::string::npos);
+  EXPECT_EQ(parseCommandLine({"--mute", "--lang", "en", "--scale", "2"}, kFrench).scale, 2);
+  EXPECT_NE(parseCommandLine({"--help"}, kFrench).message.find("--lang CODE"), std::string::npos);
+}
+
+// The messages are the catalogue's: a translated text is used with its slots filled, and a text
+// the catalogue lacks stays French.
+TEST(CommandLine, MessagesComeFromTheCatalogue) {
+  const auto tr = Translations::fromMo(
+      testing::moBytes({{"Kestrano : argument inconnu « {argument} ».", "Unknown: {argument}!"}}));
+  ASSERT_TRUE(tr.has_value());
+  EXPECT_EQ(parseCommandLine({"--wide"}, *tr).message,
+            "Unknown: --wide!\nEssayez « kestrano --help ».\n");
 }
 
 }  // namespace

@@ -126,7 +126,7 @@ TEST(StartLanguage, TheOptionOrTheDesktopChoosesAmongTheCataloguesBesideTheProgr
        "fr",
        "Aides",
        "Fermer",
-       "no language \"xx\" here (the game has fr, de, el, en, nl)"},
+       "pas de langue « xx » ici (le jeu a fr, de, el, en, nl)"},
       {"a damaged catalogue",
        std::nullopt,
        {{"LANG", "nl_NL.UTF-8"}},
@@ -134,7 +134,7 @@ TEST(StartLanguage, TheOptionOrTheDesktopChoosesAmongTheCataloguesBesideTheProgr
        "fr",
        "Aides",
        "Fermer",
-       "nl.mo cannot be read"},
+       "nl.mo ne peut pas être lu"},
       {"no catalogues at all",
        std::nullopt,
        {{"LANG", "en_US.UTF-8"}},
@@ -150,7 +150,7 @@ TEST(StartLanguage, TheOptionOrTheDesktopChoosesAmongTheCataloguesBesideTheProgr
        "fr",
        "Aides",
        "Fermer",
-       "(the game has fr)"},
+       "(le jeu a fr)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
@@ -167,7 +167,7 @@ TEST(StartLanguage, TheOptionOrTheDesktopChoosesAmongTheCataloguesBesideTheProgr
       EXPECT_EQ(start.warning, "");
     } else {
       EXPECT_NE(start.warning.find(c.warns), std::string::npos) << start.warning;
-      EXPECT_EQ(start.warning.rfind("Kestrano: ", 0), 0u) << start.warning;
+      EXPECT_EQ(start.warning.rfind("Kestrano : ", 0), 0u) << start.warning;
       EXPECT_EQ(start.warning.find('\n'), start.warning.size() - 1) << "one line";
     }
   }
