@@ -64,8 +64,8 @@ int main(int argc, char** argv) {
                  lockPath.c_str());
     return 0;
   }
-  const std::string appFolder =
-      platform::gameDataFolder(platform::programFolder(), assets::kPictureFolder);
+  const std::string program = platform::programFolder();
+  const std::string appFolder = platform::gameDataFolder(program, assets::kPictureFolder);
   const std::string pictures = appFolder + assets::kPictureFolder;
   platform::SdlBackend::Options options;
   options.handPointerPath = pictures + assets::kHandPointer;
@@ -73,7 +73,8 @@ int main(int argc, char** argv) {
   options.handHotY = assets::kHandHotY;
   options.scale = commandLine.scale;
   StartLanguage language =
-      startLanguage(commandLine.language, environmentVariable, appFolder + assets::kLocaleFolder);
+      startLanguage(commandLine.language, environmentVariable,
+                    platform::gameLocaleFolder(program, appFolder, assets::kLocaleFolder));
   std::fputs(language.warning.c_str(), stderr);
   // The window system starts and the window opens first, then the game's world is built (its
   // windows and the pictures of the first frame). All on this one
