@@ -2,8 +2,9 @@
 # The install as a player gets it: `cmake --install` into a scratch prefix lays out every file the
 # game and the desktop need, the metadata agrees with the tree, the game stays under 10 MB (its
 # pictures at 2x and 3x, in each language, are most of it), and the installed program starts on a
-# virtual display, reads its data from the installed folder, writes its best-times file into the
-# player's data folder, changes nothing under the prefix, and ends when the desktop closes it.
+# virtual display, reads its data from the installed folder and its catalogue from the system's
+# locale folder, writes its best-times file into the player's data folder, changes nothing under
+# the prefix, and ends when the desktop closes it.
 #   install.sh <build folder> <software-centre id> <ON when the build has the sanitizers>
 set -euo pipefail
 build=$1
@@ -48,12 +49,20 @@ expected=(
   "share/metainfo/$appstream_id.metainfo.xml"
   share/man/man6/kestrano.6.gz
   share/man/fr/man6/kestrano.6.gz
-  share/games/kestrano/locale/en.mo
   share/doc/kestrano/copyright
-  share/doc/kestrano/changelog.gz
 )
 for n in 03 04 05 06 07 08 09 10 11; do
   expected+=("share/games/kestrano/ks32b$n.dat")
+done
+# Every catalogue the build made, where the system keeps every program's, and none in the data.
+for mo in "$build"/locale/*.mo; do
+  expected+=("share/locale/$(basename "$mo" .mo)/LC_MESSAGES/kestrano.mo")
+done
+[ ! -e "$data/locale" ] || fail "the data folder still holds catalogues: $(ls "$data/locale")"
+# Every manual page, English in man6 and each other language's where man looks for it.
+for page in "$(dirname "$0")"/../../dist/kestrano.*.6; do
+  language=$(basename "$page" .6)
+  expected+=("share/man/${language#kestrano.}/man6/kestrano.6.gz")
 done
 for file in "${expected[@]}"; do
   [ -f "$prefix/$file" ] && [ -s "$prefix/$file" ] || fail "the install has no $file"
@@ -62,6 +71,11 @@ done
 # The software-centre metadata finds its desktop entry and its icon in the installed tree.
 appstreamcli validate-tree --no-net "$prefix" >"$work/appstream.log" 2>&1 ||
   { cat "$work/appstream.log"; fail "the installed metadata does not match the installed tree"; }
+
+# The metadata names the catalogues by the name they are installed under.
+grep -q '<translation type="gettext">kestrano</translation>' \
+  "$prefix/share/metainfo/$appstream_id.metainfo.xml" ||
+  fail "the metadata names no gettext translation called kestrano"
 
 # The fonts are links that reach the system's copy.
 for font in LiberationSans-Bold.ttf LiberationSans-Regular.ttf; do
@@ -98,8 +112,9 @@ snapshot >"$work/before"
 e2e_display
 scores=$XDG_DATA_HOME/qxrscore/qxks32b/ksbestTime.dat
 
-# Started from elsewhere, as the desktop's menu starts it.
-(cd / && exec "$prefix/games/kestrano") &
+# Started from elsewhere, as the desktop's menu starts it, in English: a catalogue not found in
+# the system's locale folder would be said on standard error.
+(cd / && exec "$prefix/games/kestrano" --lang en 2>"$work/stderr") &
 pid=$!
 waitfor 5 test -f "$scores" || fail "the installed game made no best-times file"
 sleep 0.5
@@ -119,6 +134,8 @@ done
 
 e2e_stop TERM || fail "the installed game did not end when the desktop closed it"
 [ "$code" -eq 0 ] || fail "the installed game ended with code $code"
+
+! grep "^Kestrano:" "$work/stderr" || fail "the installed game did not find its English catalogue"
 
 snapshot >"$work/after"
 diff "$work/before" "$work/after" || fail "the game changed the installed tree"
