@@ -90,9 +90,9 @@ TEST(ManualPages, NameTheMenusAsTheGameShowsThemInThePagesLanguage) {
     ASSERT_FALSE(menus.empty()) << "no section " << kHeadings.at(language).first;
     const Translations tr = texts(language);
     std::vector<const char*> names{pictures::kJeuButton, pictures::kProposButton};
-    for (const MenuRow& row : kMenuRows) names.push_back(row.text);
+    for (const menus::MenuRow& row : menus::kMenuRows) names.push_back(row.text);
     for (const char* french : names) {
-      const std::string shown = tr(french);
+      const std::string shown(tr(french));
       EXPECT_TRUE(hasWords(menus, shown)) << "the menus do not name \"" << shown << "\"";
       if (shown != french) {
         EXPECT_FALSE(hasWords(page, french)) << "the page names \"" << french << "\" in French";
@@ -124,8 +124,9 @@ TEST(DesktopEntry, KeywordsHoldGameInEveryLanguage) {
     const std::string key = language == "en" ? "Keywords=" : "Keywords[" + language + "]=";
     const auto start = entry.find("\n" + key);
     ASSERT_NE(start, std::string::npos) << "no " << key;
-    const auto from = start + 1 + key.size();
-    const std::string keywords = ";" + entry.substr(from, entry.find('\n', from) - from);
+    const std::size_t from = start + 1 + key.size();
+    std::string keywords = ";";
+    keywords.append(entry, from, entry.find('\n', from) - from);
     EXPECT_NE(keywords.find(";game;"), std::string::npos) << keywords;
   }
 }
