@@ -26,8 +26,9 @@ if [ "$mode" = test ]; then
   packages+=(libx11-dev)
   # A game that fails an end-to-end test while still running shows its call stacks.
   packages+=(gdb)
-  # The install's checks: the desktop's validators, the manual page, the Debian package.
-  packages+=(desktop-file-utils appstream man-db dpkg-dev file lintian)
+  # The install's checks: the desktop's validators, the manual page, the Debian packages (built
+  # with debhelper, checked with lintian and, for their build flags, blhc).
+  packages+=(desktop-file-utils appstream man-db dpkg-dev debhelper file lintian blhc)
   # The window's scale is checked on screenshots of the real program.
   packages+=(imagemagick)
   # The words on the pictures and the tooltips are read back from their pixels: a model of each

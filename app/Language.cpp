@@ -46,7 +46,7 @@ StartLanguage startLanguage(
     }
     return start;
   }
-  const std::string catalogue = localeFolder + start.language.code + ".mo";
+  const std::string catalogue = catalogueFile(localeFolder, start.language.code);
   if (auto texts = Translations::readMo(catalogue)) {
     start.language.texts = std::move(*texts);
   } else {

@@ -16,7 +16,7 @@ struct StartLanguage {
 
 // The language of this run: the one `option` (the command line's --lang) names, else the
 // desktop's as `environment` gives its variables, among French and the catalogues in
-// `localeFolder` ("<language>.mo"); its catalogue is read from there, and French reads nothing.
+// `localeFolder` (see catalogueFile); its catalogue is read from there, and French reads nothing.
 // An option naming a language the game does not have, or a catalogue that cannot be read, gives
 // French and a warning that says so and names the languages the game has.
 StartLanguage startLanguage(

@@ -48,10 +48,11 @@ int main(int argc, char** argv) {
   // The language comes first: every word the program prints is in it, the command line's
   // refusals and its usage text included.
   const std::vector<std::string> arguments = commandLineArguments(argc, argv);
-  const std::string appFolder =
-      platform::gameDataFolder(platform::programFolder(), assets::kPictureFolder);
-  StartLanguage language = startLanguage(languageAsked(arguments), environmentVariable,
-                                         appFolder + assets::kLocaleFolder);
+  const std::string program = platform::programFolder();
+  const std::string appFolder = platform::gameDataFolder(program, assets::kPictureFolder);
+  StartLanguage language =
+      startLanguage(languageAsked(arguments), environmentVariable,
+                    platform::gameLocaleFolder(program, appFolder, assets::kLocaleFolder));
   terminal::setTexts(language.language.texts);
   const CommandLine commandLine = readCommandLine(arguments, language.language.texts);
   if (commandLine.exitCode) {

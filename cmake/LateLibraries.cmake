@@ -30,3 +30,5 @@ foreach(entry IN LISTS KESTRANO_LATE_LIBRARIES)
   list(APPEND KESTRANO_LATE_FILES "${file}=${package_name}")
 endforeach()
 list(JOIN KESTRANO_LATE_DEPENDS ", " KESTRANO_LATE_DEPENDS)
+# The Debian package's dependencies on them, for debian/rules.
+file(WRITE ${CMAKE_BINARY_DIR}/late-depends "${KESTRANO_LATE_DEPENDS}\n")

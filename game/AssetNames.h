@@ -57,7 +57,8 @@ inline constexpr const char* kEffectVictory = "ks32b11.dat";
 inline constexpr const char* kHelpPage = "aidekestrano/aide.htm";
 inline constexpr const char* kCatalogue = "catalogue.htm";
 
-// The compiled translation catalogues, one "<language>.mo" per language other than French.
+// The compiled translation catalogues in the build tree, one "<language>.mo" per language other
+// than French; the installed game reads them from the system's locale folder.
 inline constexpr const char* kLocaleFolder = "locale/";
 
 // Fonts copied beside the program from the system's packages at build time.

@@ -10,6 +10,10 @@ namespace kestrano::platform {
 // <prefix>/games and its pictures, sounds, fonts and pages in <prefix>/share/games/kestrano, as
 // Debian lays out its games. The install rules put the files there.
 inline constexpr const char* kInstalledDataFromProgram = "../share/games/kestrano";
+// Where the installed game's translation catalogues are, seen from the program's folder: among
+// every program's, in <prefix>/share/locale/<language>/LC_MESSAGES, where the system's tools
+// (and the player's choice of languages to keep) find them.
+inline constexpr const char* kInstalledLocaleFromProgram = "../share/locale";
 
 // The folder of the running program's file.
 std::string programFolder();
@@ -23,5 +27,12 @@ std::string withTrailingSeparator(std::string folder);
 // as in the build tree, the data is there; else when it lies in the installed data folder, the
 // data is there; else the program's own folder, where the game goes on with what it finds.
 std::string gameDataFolder(const std::string& program, const std::string& marker);
+
+// The folder of the game's catalogues, with one trailing separator, for a program in `program`
+// whose data gameDataFolder found in `dataFolder`: `buildLocale` inside the data when that lies
+// beside the program (the build tree, or a copy of it), the system's locale folder when the data
+// is the installed one.
+std::string gameLocaleFolder(const std::string& program, const std::string& dataFolder,
+                             const std::string& buildLocale);
 
 }  // namespace kestrano::platform

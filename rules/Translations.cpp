@@ -169,15 +169,33 @@ std::string languageFile(const std::string& path, std::string_view language) {
   return std::filesystem::is_regular_file(translated, error) ? translated.string() : path;
 }
 
+std::string catalogueFile(const std::string& folder, std::string_view language) {
+  const std::string built = folder + std::string(language) + ".mo";
+  std::error_code error;
+  if (std::filesystem::is_regular_file(built, error)) return built;
+  return folder + std::string(language) + "/LC_MESSAGES/" + std::string(kTextDomain) + ".mo";
+}
+
 std::vector<std::string> availableLanguages(const std::string& folder) {
   std::vector<std::string> languages{std::string(kSourceLanguage)};
   std::error_code error;
   for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
        it.increment(error)) {
     const std::filesystem::path& path = it->path();
-    if (path.extension() != ".mo" || !it->is_regular_file(error)) continue;
-    const std::string name = path.stem().string();
-    if (name != kSourceLanguage) languages.push_back(name);
+    std::string name;
+    if (path.extension() == ".mo" && it->is_regular_file(error)) {
+      name = path.stem().string();
+    } else if (std::error_code ignored; it->is_directory(ignored)) {
+      // The system's folder holds a folder per language for every program: only those with a
+      // catalogue of the game's count.
+      const std::filesystem::path catalogue =
+          path / "LC_MESSAGES" / (std::string(kTextDomain) + ".mo");
+      if (std::filesystem::is_regular_file(catalogue, ignored)) name = path.filename().string();
+    }
+    if (!name.empty() && name != kSourceLanguage &&
+        std::find(languages.begin(), languages.end(), name) == languages.end()) {
+      languages.push_back(name);
+    }
   }
   std::sort(languages.begin() + 1, languages.end());
   return languages;

@@ -93,8 +93,17 @@ struct LanguageSources {
 // chooses its language.
 std::string chooseLanguage(const LanguageSources& sources, std::span<const std::string> available);
 
-// The languages the game has: French, and each language whose catalogue "<language>.mo" lies in
-// `folder`, in the order of their names.
+// The name the game's catalogues go by among every program's in the system's locale folder.
+inline constexpr std::string_view kTextDomain = "kestrano";
+
+// The file of `language`'s catalogue in `folder` (which ends in a separator): "<language>.mo" as
+// the build lays them out beside the program, else "<language>/LC_MESSAGES/kestrano.mo" as the
+// system keeps the catalogues of all its programs once the game is installed.
+std::string catalogueFile(const std::string& folder, std::string_view language);
+
+// The languages the game has: French, and each language with a catalogue of the game's in
+// `folder`, laid out either way, in the order of their names. Other programs' catalogues in the
+// system's folder offer nothing.
 std::vector<std::string> availableLanguages(const std::string& folder);
 
 }  // namespace kestrano

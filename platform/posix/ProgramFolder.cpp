@@ -41,4 +41,14 @@ std::string gameDataFolder(const std::string& program, const std::string& marker
   return beside;
 }
 
+std::string gameLocaleFolder(const std::string& program, const std::string& dataFolder,
+                             const std::string& buildLocale) {
+  const std::string beside = withTrailingSeparator(program);
+  if (withTrailingSeparator(dataFolder) == beside) {
+    return beside + buildLocale;
+  }
+  return withTrailingSeparator(
+      (std::filesystem::path(beside) / kInstalledLocaleFromProgram).lexically_normal().string());
+}
+
 }  // namespace kestrano::platform

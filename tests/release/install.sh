@@ -2,9 +2,9 @@
 # The install as a player gets it: `cmake --install` into a scratch prefix lays out every file the
 # game and the desktop need, the metadata agrees with the tree, the game stays under 6 MB in
 # French and 3.5 MB more for each other language (its pictures with words at 1x, 2x and 3x), and
-# the installed program starts on a virtual display, reads its data from the installed folder,
-# writes its best-times file into the player's data folder, changes nothing under the prefix, and
-# ends when the desktop closes it.
+# the installed program starts on a virtual display, reads its data from the installed folder and
+# its catalogue from the system's locale folder, writes its best-times file into the player's data
+# folder, changes nothing under the prefix, and ends when the desktop closes it.
 #   install.sh <build folder> <software-centre id> <ON when the build has the sanitizers>
 set -euo pipefail
 build=$1
@@ -41,16 +41,14 @@ expected=(
   "share/metainfo/$appstream_id.metainfo.xml"
   share/man/man6/kestrano.6.gz
   share/doc/kestrano/copyright
-  share/doc/kestrano/changelog.gz
 )
-# Each language of the sources (po/<language>.po) with its catalogue, its pictures with words at
+# Each language of the sources (po/<language>.po) with its pictures with words at
 # every scale and its pages; each translated manual page (dist/kestrano.<language>.6) where man
 # looks for that language.
 sources=$(dirname "$0")/../..
 for po in "$sources"/po/*.po; do
   language=$(basename "$po" .po)
   expected+=(
-    "share/games/kestrano/locale/$language.mo"
     "share/games/kestrano/pictures/$language/frmQuit.webp"
     "share/games/kestrano/pictures/$language/menu_jeu_idle.webp"
     "share/games/kestrano/pictures/$language/2x/frmQuit.webp"
@@ -69,6 +67,11 @@ done
 for n in 03 04 05 06 07 08 09 10 11; do
   expected+=("share/games/kestrano/ks32b$n.dat")
 done
+# Every catalogue the build made, where the system keeps every program's, and none in the data.
+for mo in "$build"/locale/*.mo; do
+  expected+=("share/locale/$(basename "$mo" .mo)/LC_MESSAGES/kestrano.mo")
+done
+[ ! -e "$data/locale" ] || fail "the data folder still holds catalogues: $(ls "$data/locale")"
 for file in "${expected[@]}"; do
   [ -f "$prefix/$file" ] && [ -s "$prefix/$file" ] || fail "the install has no $file"
 done
@@ -76,6 +79,11 @@ done
 # The software-centre metadata finds its desktop entry and its icon in the installed tree.
 appstreamcli validate-tree --no-net "$prefix" >"$work/appstream.log" 2>&1 ||
   { cat "$work/appstream.log"; fail "the installed metadata does not match the installed tree"; }
+
+# The metadata names the catalogues by the name they are installed under.
+grep -q '<translation type="gettext">kestrano</translation>' \
+  "$prefix/share/metainfo/$appstream_id.metainfo.xml" ||
+  fail "the metadata names no gettext translation called kestrano"
 
 # The fonts are links that reach the system's copy.
 for font in LiberationSans-Bold.ttf LiberationSans-Regular.ttf; do
@@ -112,8 +120,9 @@ snapshot >"$work/before"
 e2e_display
 scores=$XDG_DATA_HOME/qxrscore/qxks32b/ksbestTime.dat
 
-# Started from elsewhere, as the desktop's menu starts it.
-(cd / && exec "$prefix/games/kestrano") &
+# Started from elsewhere, as the desktop's menu starts it, in English: a catalogue not found in
+# the system's locale folder would be said on standard error.
+(cd / && exec "$prefix/games/kestrano" --lang en 2>"$work/stderr") &
 pid=$!
 waitfor 5 test -f "$scores" || fail "the installed game made no best-times file"
 sleep 0.5
@@ -133,6 +142,8 @@ done
 
 e2e_stop TERM || fail "the installed game did not end when the desktop closed it"
 [ "$code" -eq 0 ] || fail "the installed game ended with code $code"
+
+! grep "^Kestrano:" "$work/stderr" || fail "the installed game did not find its English catalogue"
 
 snapshot >"$work/after"
 diff "$work/before" "$work/after" || fail "the game changed the installed tree"

@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "support/ScratchFolder.h"
 
@@ -169,6 +170,50 @@ TEST(StartLanguage, TheOptionOrTheDesktopChoosesAmongTheCataloguesBesideTheProgr
       EXPECT_NE(start.warning.find(c.warns), std::string::npos) << start.warning;
       EXPECT_EQ(start.warning.rfind("Kestrano : ", 0), 0u) << start.warning;
       EXPECT_EQ(start.warning.find('\n'), start.warning.size() - 1) << "one line";
+    }
+  }
+}
+
+// Installed, the catalogues lie among every program's in the system's locale folder, one folder
+// per language: only the game's own catalogue there offers a language.
+TEST(StartLanguage, ReadsTheCataloguesWhereTheSystemKeepsThem) {
+  testing::ScratchFolder dir;
+  const std::string locale = dir.folder() + "share/locale/";
+  const auto place = [&](const std::string& language, const std::string& file) {
+    std::filesystem::create_directories(locale + language + "/LC_MESSAGES");
+    return locale + language + "/LC_MESSAGES/" + file;
+  };
+  std::filesystem::copy_file(std::string(KESTRANO_GAME_DIR) + "/locale/en.mo",
+                             place("en", "kestrano.mo"));
+  std::filesystem::copy_file(std::string(KESTRANO_TEST_LOCALE_DIR) + "el.mo",
+                             place("el", "another-program.mo"));
+  std::filesystem::create_directories(locale + "de/LC_MESSAGES/kestrano.mo");  // not a file
+  std::ofstream(place("pt_BR", "kestrano.mo")) << "not a catalogue";
+  std::ofstream(locale + "locale.alias") << "english en_US.ISO-8859-1\n";
+
+  EXPECT_EQ(availableLanguages(locale), (std::vector<std::string>{"fr", "en", "pt_BR"}));
+  const struct {
+    const char* why;
+    const char* option;
+    const char* code;
+    const char* fermer;
+    const char* warns;  // part of the warning; "" when there is none
+  } cases[] = {
+      {"the game's catalogue", "en", "en", "Close", ""},
+      {"another program's catalogue only", "el", "fr", "Fermer", "no language \"el\" here"},
+      {"a folder where the catalogue should be", "de", "fr", "Fermer", "no language \"de\" here"},
+      {"a damaged catalogue", "pt_BR", "fr", "Fermer",
+       "pt_BR/LC_MESSAGES/kestrano.mo cannot be read"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    const StartLanguage start = startLanguage(std::string(c.option), nullptr, locale);
+    EXPECT_EQ(start.language.code, c.code);
+    EXPECT_EQ(start.language.texts("Fermer"), c.fermer);
+    if (*c.warns == '\0') {
+      EXPECT_EQ(start.warning, "");
+    } else {
+      EXPECT_NE(start.warning.find(c.warns), std::string::npos) << start.warning;
     }
   }
 }

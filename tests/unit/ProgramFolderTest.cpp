@@ -50,5 +50,27 @@ TEST(GameDataFolder, FindsTheDataBesideTheProgramOrInTheInstalledFolder) {
   }
 }
 
+// The catalogues follow the data: inside it in the build tree, in the system's locale folder once
+// installed, where every program keeps its own.
+TEST(GameLocaleFolder, IsInTheBuildTreeOrTheSystemsLocaleFolder) {
+  const struct {
+    const char* what;
+    const char* program;
+    const char* data;
+    const char* expected;
+  } cases[] = {
+      {"build tree", "/w/build", "/w/build/", "/w/build/locale/"},
+      {"build tree, program folder given with its separator", "/w/build/", "/w/build/",
+       "/w/build/locale/"},
+      {"installed", "/usr/games", "/usr/share/games/kestrano/", "/usr/share/locale/"},
+      {"installed elsewhere", "/opt/k/games/", "/opt/k/share/games/kestrano/",
+       "/opt/k/share/locale/"},
+      {"no data anywhere: the program's folder", "/opt/bin", "/opt/bin/", "/opt/bin/locale/"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(gameLocaleFolder(c.program, c.data, "locale/"), c.expected) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace kestrano::platform
