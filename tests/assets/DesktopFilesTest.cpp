@@ -75,6 +75,7 @@ bool hasWords(const std::string& text, const std::string& words) {
 // The headings of the menus' and the neighbours' sections in each page's language. A page in a
 // new language adds its own here.
 const std::map<std::string, std::pair<std::string, std::string>> kHeadings = {
+    {"de", {"MENÜS", "SIEHE AUCH"}},
     {"en", {"MENUS", "SEE ALSO"}},
     {"fr", {"MENUS", "VOIR AUSSI"}},
 };
