@@ -78,10 +78,10 @@ help() {
   long=$(awk 'length > 80' "$work/out")
   [ -z "$long" ] || fail "--help in $1 has lines longer than 80 columns: $long"
 }
-help $fr "Usage : kestrano [--scale N] [--mute] [--lang CODE]
+help $fr "Usage : kestrano [--scale N] [--fullscreen] [--mute] [--lang CODE]
 Kestrano, un jeu de patience avec des tuiles de mahjong, contre la montre." \
   "  --version    affiche la version du jeu"
-help $en "Usage: kestrano [--scale N] [--mute] [--lang CODE]
+help $en "Usage: kestrano [--scale N] [--fullscreen] [--mute] [--lang CODE]
 Kestrano, a patience game with mahjong tiles, played against the clock." \
   "  --version    prints the game's version"
 

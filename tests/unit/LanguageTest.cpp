@@ -200,10 +200,10 @@ TEST(StartLanguage, ReadsTheCataloguesWhereTheSystemKeepsThem) {
     const char* warns;  // part of the warning; "" when there is none
   } cases[] = {
       {"the game's catalogue", "en", "en", "Close", ""},
-      {"another program's catalogue only", "el", "fr", "Fermer", "no language \"el\" here"},
-      {"a folder where the catalogue should be", "de", "fr", "Fermer", "no language \"de\" here"},
+      {"another program's catalogue only", "el", "fr", "Fermer", "pas de langue « el » ici"},
+      {"a folder where the catalogue should be", "de", "fr", "Fermer", "pas de langue « de » ici"},
       {"a damaged catalogue", "pt_BR", "fr", "Fermer",
-       "pt_BR/LC_MESSAGES/kestrano.mo cannot be read"},
+       "pt_BR/LC_MESSAGES/kestrano.mo ne peut pas être lu"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
