@@ -129,7 +129,8 @@ TEST(CommandLine, RefusalsPointToTheUsageAndTheUsageNamesEveryOption) {
     EXPECT_NE(refusal.find("kestrano --help"), std::string::npos) << refusal;
   }
   const std::string usage = parseCommandLine({"--help"}, kFrench).message;
-  for (const char* option : {"--scale N", "--fullscreen", "--mute", "--lang CODE", "--help", "--version"}) {
+  for (const char* option :
+       {"--scale N", "--fullscreen", "--mute", "--lang CODE", "--help", "--version"}) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   }
 }
