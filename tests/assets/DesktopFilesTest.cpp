@@ -3,9 +3,10 @@
 // menu entry is found by searching "game" in every language the game speaks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -36,9 +37,17 @@ std::map<std::string, std::filesystem::path> manualPages() {
   std::map<std::string, std::filesystem::path> pages;
   for (const auto& entry : std::filesystem::directory_iterator(kDist)) {
     const std::string name = entry.path().filename().string();
-    std::smatch match;
-    if (std::regex_match(name, match, std::regex(R"(kestrano(?:\.([a-zA-Z_]+))?\.6)"))) {
-      pages[match[1].matched ? match[1].str() : "en"] = entry.path();
+    const std::string_view prefix = "kestrano.", suffix = ".6";
+    if (name == "kestrano.6") {
+      pages["en"] = entry.path();
+    } else if (name.size() > prefix.size() + suffix.size() && name.starts_with(prefix) &&
+               name.ends_with(suffix)) {
+      const std::string language =
+          name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+      const auto letter = [](char c) {
+        return std::isalpha(static_cast<unsigned char>(c)) || c == '_';
+      };
+      if (std::all_of(language.begin(), language.end(), letter)) pages[language] = entry.path();
     }
   }
   return pages;
@@ -64,12 +73,14 @@ std::string section(const std::string& page, const std::string& heading) {
 
 // Whether `text` holds `words` standing alone, not inside a longer word.
 bool hasWords(const std::string& text, const std::string& words) {
-  std::string pattern;
-  for (const char c : words) {
-    if (std::string_view(R"(\^$.|?*+()[]{})").find(c) != std::string_view::npos) pattern += '\\';
-    pattern += c;
+  const auto letter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
+  for (std::size_t at = text.find(words); at != std::string::npos; at = text.find(words, at + 1)) {
+    const std::size_t end = at + words.size();
+    if ((at == 0 || !letter(text[at - 1])) && (end == text.size() || !letter(text[end]))) {
+      return true;
+    }
   }
-  return std::regex_search(text, std::regex("(^|[^[:alpha:]])" + pattern + "($|[^[:alpha:]])"));
+  return false;
 }
 
 // The headings of the menus' and the neighbours' sections in each page's language. A page in a
