@@ -44,8 +44,13 @@ disown "$e2e_cleanup_extra"
 socketready() { [ -S "$XDG_RUNTIME_DIR/$socket" ]; }
 waitfor 10 socketready || fail "weston did not start: $(cat "$work/weston.log")"
 
-WAYLAND_DISPLAY=$socket SDL_VIDEODRIVER=wayland env -u DISPLAY "$game" --scale 1 \
-  2>"$work/game.err" &
+# Under LeakSanitizer, the Wayland client's stack that SDL loads for a window there (libdecor and
+# its plugin, fontconfig, libwayland-client) leaves its own allocations at exit, some from a plugin
+# already unloaded, which no suppression can name; the game's own memory is checked by the X11 run
+# above and every other test, so leaks are not looked for in the runs on the compositor.
+wayland_asan=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
+WAYLAND_DISPLAY=$socket SDL_VIDEODRIVER=wayland ASAN_OPTIONS=$wayland_asan env -u DISPLAY \
+  "$game" --scale 1 2>"$work/game.err" &
 pid=$!
 mkdir -p "$work/shots"
 # The compositor's output, as weston's screenshooter writes it (a PNG named after the time).
@@ -94,10 +99,10 @@ drag 400 300  # the felt, which is no strip
 sleep 1
 shows 50 50 750 500 || fail "a drag of the felt moved the window"
 kill -TERM "$pid"
-wait "$pid" || fail "the game ended with an error on the compositor"
+wait "$pid" || fail "the game ended with an error on the compositor: $(cat "$work/game.err")"
 pid=
 
-WAYLAND_DISPLAY=$socket KESTRANO_TEST_WAYLAND=1 env -u DISPLAY "$tests" \
+WAYLAND_DISPLAY=$socket KESTRANO_TEST_WAYLAND=1 ASAN_OPTIONS=$wayland_asan env -u DISPLAY "$tests" \
   --gtest_filter=SdlWindowScale.TheDesktopDragsTheStripOnlyOnAWaylandCompositor ||
   fail "the drag strip's hit test on the compositor"
 echo "wayland test passed"
