@@ -20,7 +20,7 @@ packages=(
 )
 if [ "$mode" = test ]; then
   packages+=(clang clang-format libclang-rt-14-dev xvfb xauth xdotool openbox x11-utils)
-  # The game is run natively on a Wayland compositor, headless.
+  # The game is run natively on a Wayland compositor, nested in the virtual X display.
   packages+=(weston)
   # The end-to-end tests' probe reads the X display.
   packages+=(libx11-dev)
