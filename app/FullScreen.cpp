@@ -35,11 +35,7 @@ void switchFullScreen(Game& game) {
   if (!setFullScreen(game, on)) {
     return;
   }
-  PlayerData& s = game.state;
-  s.soundSettings.fullScreen = on;
-  if (!s.settingsFile.empty()) {
-    writeSettings(s.settingsFile, s.soundSettings);
-  }
+  keepSetting(game.state, &SoundSettings::fullScreen, on);
 }
 
 }  // namespace kestrano

@@ -133,4 +133,11 @@ bool writeSettings(const std::string& file, const SoundSettings& settings) {
   return false;
 }
 
+void keepSetting(PlayerData& player, bool SoundSettings::*setting, bool on) {
+  player.soundSettings.*setting = on;
+  if (!player.settingsFile.empty()) {
+    writeSettings(player.settingsFile, player.soundSettings);
+  }
+}
+
 }  // namespace kestrano

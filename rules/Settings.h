@@ -34,4 +34,8 @@ SoundSettings readSettings(const std::string& file);
 // not be written (a line on standard error says why); the previous file is then left whole.
 bool writeSettings(const std::string& file, const SoundSettings& settings);
 
+// The player's choice of one setting (the music, the effects, full screen), made in `player`'s
+// settings and kept for the next runs in its settings file, when it has one.
+void keepSetting(PlayerData& player, bool SoundSettings::*setting, bool on);
+
 }  // namespace kestrano

@@ -9,19 +9,6 @@ namespace kestrano {
 
 using platform::SoundControl;
 
-namespace {
-
-// The player's choice for one kind of sound, kept for the next runs.
-void keepChoice(Game& game, bool SoundSettings::*kind, bool on) {
-  PlayerData& s = game.state;
-  s.soundSettings.*kind = on;
-  if (!s.settingsFile.empty()) {
-    writeSettings(s.settingsFile, s.soundSettings);
-  }
-}
-
-}  // namespace
-
 const char* musicFileFor(int tableau) {
   switch (((tableau % 3) + 3) % 3) {
     case 1: return assets::kMusicTableau1;
@@ -69,13 +56,13 @@ void startSoundSettings(Game& game, const std::string& settingsFile, bool mute) 
 void switchMusic(Game& game) {
   const bool on = !game.sound.musicOn();
   game.sound.setMusicOn(on);
-  keepChoice(game, &SoundSettings::music, on);
+  keepSetting(game.state, &SoundSettings::music, on);
 }
 
 void switchEffects(Game& game) {
   const bool on = !game.sound.effectsOn();
   game.sound.setEffectsOn(on);
-  keepChoice(game, &SoundSettings::effects, on);
+  keepSetting(game.state, &SoundSettings::effects, on);
 }
 
 }  // namespace kestrano
