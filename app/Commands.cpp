@@ -10,13 +10,13 @@
 #include "dialogs/DialogLayout.h"
 #include "dialogs/Dialogs.h"
 #include "dialogs/Naming.h"
+#include "files/BestTimes.h"
+#include "files/SavedParty.h"
 #include "game/AssetNames.h"
 #include "game/Game.h"
 #include "game/Geometry.h"
-#include "rules/BestTimes.h"
 #include "rules/Progression.h"
 #include "rules/Rules.h"
-#include "rules/SavedParty.h"
 #include "sound/Help.h"
 #include "sound/Sound.h"
 
@@ -126,7 +126,7 @@ void quitter(Game& game) {
   // why, the player can make room or mend the folder and quit again (the offer comes again), or
   // answer "Non" or "Annuler" to the offer and leave the progress.
   if (dialogs::showChoice(game, DialogId::frmQuit) == Answer::Oui && offerToSaveParty(game)) {
-    if (const auto notWritten = writeTheBestTimes(game.state)) {
+    if (const auto notWritten = writeTheBestTimes(game)) {
       dialogs::showEchec(game, dialogs::UnsavedFile::BestTimes, *notWritten);
     }
     game.ws.endProgram();
@@ -159,13 +159,26 @@ void progPrinc(Game& game) {
   }
 }
 
+namespace {
+
+// Saves the party, telling the player what the save has to say; false (and why) when it was not
+// saved.
+bool saveTheParty(Game& game, std::error_code& error) {
+  const Written saved = saveParty(game.state);
+  game.tell(saved.warnings);
+  error = saved.error;
+  return saved.done;
+}
+
+}  // namespace
+
 bool offerToSaveParty(Game& game) {
   GameState& s = game.state;
   std::error_code error;
   if (!s.partyName.empty()) {
     if (progressSinceSave(s) &&
         dialogs::showChoice(game, DialogId::frmSauvePartie) == Answer::Oui &&
-        !saveParty(s, error)) {
+        !saveTheParty(game, error)) {
       // The progress is still unsaved: the offer comes again.
       dialogs::showEchec(game, dialogs::UnsavedFile::Party, dialogs::writeFailureOf(error));
       return false;
@@ -175,7 +188,7 @@ bool offerToSaveParty(Game& game) {
     const std::string name = dialogs::showNomPartie(game);
     if (!name.empty()) {
       s.partyName = name;
-      if (!saveParty(s, error)) {
+      if (!saveTheParty(game, error)) {
         // The name's empty file goes, or it would list as a saved party; the party has no name
         // again, so the next offer asks for one.
         releasePartyFile(s.dataFolder, name);
@@ -189,13 +202,17 @@ bool offerToSaveParty(Game& game) {
   return true;
 }
 
-std::optional<dialogs::WriteFailure> writeTheBestTimes(GameState& s) {
-  std::error_code error;
-  if (writeBestTimes(s, error)) {
+std::optional<dialogs::WriteFailure> bestTimesNotWritten(Game& game, const Written& written) {
+  game.tell(written.warnings);
+  if (written.done) {
     return std::nullopt;
   }
-  return s.bestTimesInMemoryOnly ? dialogs::WriteFailure::Unreadable
-                                 : dialogs::writeFailureOf(error);
+  return game.state.bestTimesInMemoryOnly ? dialogs::WriteFailure::Unreadable
+                                          : dialogs::writeFailureOf(written.error);
+}
+
+std::optional<dialogs::WriteFailure> writeTheBestTimes(Game& game) {
+  return bestTimesNotWritten(game, writeBestTimes(game.state));
 }
 
 void runCommandAfterAnimation(Game& game) {
@@ -217,7 +234,7 @@ void runCommandAfterAnimation(Game& game) {
 void closeFromOutside(Game& game) {
   // The desktop is closing the window: there is no one left to tell of a failure but standard
   // error, where the write says it.
-  writeBestTimes(game.state);
+  game.tell(writeBestTimes(game.state).warnings);
   game.ws.endProgram();
 }
 

@@ -6,7 +6,7 @@
 
 #include "platform/Window.h"
 #include "platform/WindowSystem.h"
-#include "rules/CodePage.h"
+#include "words/CodePage.h"
 
 namespace kestrano::platform {
 

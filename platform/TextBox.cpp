@@ -9,7 +9,7 @@
 #include "platform/Timer.h"
 #include "platform/Window.h"
 #include "platform/WindowSystem.h"
-#include "rules/CodePage.h"
+#include "words/CodePage.h"
 
 namespace kestrano::platform {
 

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <utility>
 
+#include "files/Settings.h"
 #include "game/Geometry.h"
-#include "rules/Settings.h"
 #include "scenario/KeyPresses.h"
 
 namespace kestrano {

@@ -14,8 +14,8 @@
 
 #include "app/Commands.h"
 #include "dialogs/DialogLayout.h"
+#include "files/SavedParty.h"
 #include "game/MenuLayout.h"
-#include "rules/SavedParty.h"
 #include "scenario/PlayScreen.h"
 #include "support/ContinuousIntegration.h"
 #include "support/FileSizeLimit.h"
