@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -21,6 +22,7 @@
 #include "support/RightsBind.h"
 #include "support/ScratchFolder.h"
 #include "support/WarningLines.h"
+#include "system/FileReplacement.h"
 
 namespace kestrano {
 namespace {
@@ -584,6 +586,43 @@ TEST(BestTimes, TemporaryFilesOfAGoneCopyAreRemovedAtStart) {
   for (const auto& [name, stays] : files) {
     EXPECT_EQ(fs::exists(scores / name), stays) << name;
   }
+}
+
+// A temporary file of a copy running under another account, which this one may not signal, may be
+// that copy's write under way: it stays, and only the file of a copy that is gone goes. The
+// superuser may signal any process, so the test takes the rights of an account of no one's in a
+// child process of its own, beside the test's process, which it then may not signal.
+TEST(BestTimes, TemporaryFilesOfACopyThatMayNotBeSignalledStay) {
+  constexpr uid_t kNobody = 65534;
+  pid_t running = ::getpid();
+  if (::getuid() != 0) {
+    running = 1;  // the system's first process, when it is not this account's
+    if (::kill(running, 0) == 0 || errno != EPERM) {
+      GTEST_SKIP() << "every process here may be signalled by this account";
+    }
+  }
+  const pid_t gone = ::fork();
+  if (gone == 0) ::_exit(0);
+  ASSERT_GT(gone, 0);
+  ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
+  ScratchFolder scratch;
+  fs::permissions(scratch.path(), fs::perms::all);  // the other account removes files there
+  const std::string others = ".Zoe.sks." + std::to_string(running) + "-1.tmp";
+  const std::string gones = ".Zoe.sks." + std::to_string(gone) + "-2.tmp";
+  writeBytes(scratch.path() / others, "x");
+  writeBytes(scratch.path() / gones, "x");
+  const testing::ChildRun run = testing::runInChild(
+      [] { return ::getuid() != 0 || (::setgid(kNobody) == 0 && ::setuid(kNobody) == 0); },
+      [&] {
+        const bool mayNotSignal = ::kill(running, 0) != 0 && errno == EPERM;
+        return std::to_string(system::removeLeftoverTemporaries(scratch.folder())) +
+               (mayNotSignal ? " removed, the running copy may not be signalled" : "");
+      });
+  ASSERT_TRUE(run.prepared) << "no account of no one's to take";
+  ASSERT_TRUE(run.finished) << run.errorOutput;
+  EXPECT_EQ(run.result, "1 removed, the running copy may not be signalled");
+  EXPECT_TRUE(fs::exists(scratch.path() / others));
+  EXPECT_FALSE(fs::exists(scratch.path() / gones));
 }
 
 TEST(BestTimes, UserDataFolderFollowsTheDesktopConvention) {
