@@ -88,8 +88,8 @@ void showTableauNumber(Game& game, int n) {
   platform::Window& window = game.fdJong.window;
   for (int i = 0; i < kTableauNumberDigits; ++i) {
     const int d = digits[static_cast<std::size_t>(i)] - '0';
-    platform::copyRect(game.pictures.sheet, kDigitWidth * d, kDigitStripTop, kDigitWidth,
-                       kDigitHeight, window.surface, kTableauDigitLefts[i], kTableauDigitTop);
+    window.copyIn(game.pictures.sheet, kDigitWidth * d, kDigitStripTop, kDigitWidth, kDigitHeight,
+                  kTableauDigitLefts[i], kTableauDigitTop);
   }
   window.refresh();
 }

@@ -36,9 +36,7 @@ bool NameBox::takeTypedText(const std::string& utf8) {
 DialogWindow::DialogWindow(Game& game, DialogId dialog, OpeningSound sound)
     : game_(game),
       layout_(dialogLayout(dialog)),
-      window_(game.ws, layout_.name, layout_.width, layout_.height) {
-  window_.surface = loadFace(game, layout_);
-
+      window_(game.ws, layout_.name, loadFace(game, layout_)) {
   for (const Control& c : layout_.controls) {
     const platform::Rect rect = toRect(c.rect);
     ControlElement built;
@@ -67,7 +65,7 @@ DialogWindow::DialogWindow(Game& game, DialogId dialog, OpeningSound sound)
       case ControlKind::Picture: {
         // A picture area starts with what the face shows under it.
         auto& area = window_.add<platform::PictureArea>(rect);
-        area.copyIn(window_.surface, rect.x, rect.y, rect.w, rect.h, 0, 0);
+        area.copyIn(window_.surface(), rect.x, rect.y, rect.w, rect.h, 0, 0);
         built = &area;
         break;
       }

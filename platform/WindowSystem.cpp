@@ -136,6 +136,45 @@ void WindowSystem::showMain() {
   backend_.present(frame, whole);
 }
 
+Rect WindowSystem::placeOf(const Window& window) const {
+  if (main_ == nullptr || main_ == &window) {
+    return {0, 0, window.width(), window.height()};
+  }
+  return {(main_->width() - window.width()) / 2, (main_->height() - window.height()) / 2,
+          window.width(), window.height()};
+}
+
+std::uint64_t WindowSystem::windowMade(Window& window) {
+  windows_.push_back(&window);
+  return nextSerial_++;
+}
+
+void WindowSystem::windowGone(Window& window) {
+  std::erase(windows_, &window);
+  std::erase(modal_, &window);
+  std::erase(activated_, &window);
+  if (main_ == &window) {
+    main_ = nullptr;
+  }
+  // Forget every pointer into the window's elements.
+  auto owned = [&window](const Element* e) { return e != nullptr && e->window() == &window; };
+  if (owned(captured_)) captured_ = nullptr;
+  if (owned(hovered_)) {
+    hovered_ = nullptr;
+    hideTooltip();
+  }
+  if (owned(focused_)) setFocus(nullptr);
+  invalidate();
+}
+
+void WindowSystem::timerMade(Timer& timer) {
+  timers_.push_back(&timer);
+}
+
+void WindowSystem::timerGone(Timer& timer) {
+  std::erase(timers_, &timer);
+}
+
 Window* WindowSystem::activeWindow() const {
   if (!modal_.empty()) {
     return modal_.back();

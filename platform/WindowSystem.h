@@ -17,6 +17,7 @@
 #include "platform/Backend.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
+#include "platform/WindowHost.h"
 
 namespace kestrano::platform {
 
@@ -32,15 +33,15 @@ struct ProgramEnd {
 };
 
 // The windows, their input and their timers, run by one pump on one thread.
-class WindowSystem {
+class WindowSystem final : public WindowHost {
  public:
   WindowSystem(Backend& backend, std::string fontFolder);
   ~WindowSystem();
 
-  Backend& backend() { return backend_; }
-  TextRenderer& text() { return text_; }
+  Backend& backend() override { return backend_; }
+  TextRenderer& text() override { return text_; }
   // The scale the frame is composed at, which new surfaces and picture areas take.
-  int scale() const { return scale_; }
+  int scale() const override { return scale_; }
 
   // The main window; set once, shown by showMain().
   void setMain(Window& window);
@@ -52,7 +53,7 @@ class WindowSystem {
   void doEvents();
   // Blocks; nothing is handled meanwhile.
   void sleepMs(int ms) { backend_.sleepMs(ms); }
-  std::int64_t nowMs() { return backend_.nowMs(); }
+  std::int64_t nowMs() override { return backend_.nowMs(); }
   // Shows a dialog centred over the main window and handles events until the dialog hides.
   // Input to the other windows is dropped meanwhile; every timer keeps ticking.
   // Lets pending events run.
@@ -72,10 +73,12 @@ class WindowSystem {
   // Something changed on screen (everywhere, or in a rectangle of the frame); it is shown at the
   // next pump or refresh. Only what changed is composed again and handed to the backend.
   void invalidate() { dirty_ = {0, 0, width_, height_}; }
-  void invalidate(const Rect& area) { dirty_ = unite(dirty_, area); }
+  void invalidate(const Rect& area) override { dirty_ = unite(dirty_, area); }
   // Composes and shows what changed now. A refresh asks for a showing even when nothing changed
   // (the backend is then told that nothing did).
   void presentNow(bool evenUnchanged = false);
+  void refresh() override { presentNow(true); }
+  Rect placeOf(const Window& window) const override;
   // The frame as last composed: the window's own pixels, or the window system's frame.
   const Image& frame() const { return composedIn_ != nullptr ? *composedIn_ : frame_; }
 
@@ -87,8 +90,10 @@ class WindowSystem {
   }
 
  private:
-  friend class Window;
-  friend class Timer;
+  std::uint64_t windowMade(Window& window) override;
+  void windowGone(Window& window) override;
+  void timerMade(Timer& timer) override;
+  void timerGone(Timer& timer) override;
   // Handles one event, or sets a key aside while another handler runs (see waitingKeys_).
   void dispatch(const RawEvent& event);
   void handle(const RawEvent& event);
