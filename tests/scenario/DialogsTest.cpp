@@ -94,6 +94,14 @@ struct DialogGame {
     clickOn(button.dialog(), button.button().rect, delayMs);
   }
   void key(Key k, std::int64_t delayMs = 0) { backend.key(k, ws.nowMs() + delayMs); }
+  // The key's repeat, as the desktop sends it while the key is held down.
+  void repeatedKey(Key k, std::int64_t delayMs = 0) {
+    platform::RawEvent e;
+    e.type = platform::RawEvent::Type::KeyDown;
+    e.key = k;
+    e.repeat = true;
+    backend.at(ws.nowMs() + delayMs, e);
+  }
   void type(const std::string& utf8, std::int64_t delayMs = 0) {
     backend.type(utf8, ws.nowMs() + delayMs);
   }
@@ -245,6 +253,9 @@ TEST(Dialogs, KeysAndFaceClicksAsTheInventorySays) {
       {"Escape", [](DialogGame& g, DialogId) { g.key(Key::Escape, 100); }},
       {"Backspace", [](DialogGame& g, DialogId) { g.key(Key::Backspace, 100); }},
       {"Tab", [](DialogGame& g, DialogId) { g.key(Key::Tab, 100); }},
+      // A key held down since the dialog before: its repeats answer nothing here.
+      {"Enter held down", [](DialogGame& g, DialogId) { g.repeatedKey(Key::Enter, 100); }},
+      {"Escape held down", [](DialogGame& g, DialogId) { g.repeatedKey(Key::Escape, 100); }},
       {"Space", [](DialogGame& g, DialogId) { g.type(" ", 100); }},
       {"a letter", [](DialogGame& g, DialogId) { g.type("p", 100); }},
       {"an arrow", [](DialogGame& g, DialogId) { g.key(Key::Up, 100); }},
