@@ -12,7 +12,7 @@ void showEchec(Game& game, UnsavedFile what, WriteFailure why) {
   dialog.label({DialogId::frmEchec, "labRaison"}).caption =
       echecText(game.language.texts, what, why);
   // As the other notices, it goes on its button or any key that gives a character.
-  dialog.window().onKeyPress = [&dialog](char) { dialog.hide(); };
+  dialog.endOnTypedCharacter();
   dialog.showModal();
 }
 

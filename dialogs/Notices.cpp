@@ -26,7 +26,7 @@ class Notice {
     platform::Window& w = dialog.window();
     auto& face = w.add<platform::ClickArea>(platform::Rect{0, 0, w.width(), w.height()});
     face.onClick = [this] { dialog.hide(); };
-    w.onKeyPress = [this](char) { dialog.hide(); };
+    dialog.endOnTypedCharacter();
     timer1.start();
   }
 

@@ -25,6 +25,8 @@ struct MouseEvent {
   int screenX = 0;  // where the pointer is on the screen (see RawEvent)
   int screenY = 0;
   int clicks = 1;  // of a press: 2 for a double-click
+  // A key stands for the press or release (see WindowSystem::clickByKey), not the mouse.
+  bool byKey = false;
 };
 
 // A key pressed, as a window's own keys read it.

@@ -2,6 +2,7 @@
 // keyboard and the desktop's close request.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -175,6 +176,59 @@ TEST_F(PumpTest, ThePressedElementGetsTheReleaseAndAClickOnlyWhenReleasedOverIt)
   ws.doEvents();
   EXPECT_EQ(seen, (std::vector<std::string>{"down 1 10,20", "up 200", "down 2 10,20", "up 10",
                                             "down 1 49,49", "up 49", "click"}));
+}
+
+// A key that stands for a click clicks only where the mouse could: the element and what it lies
+// in shown and enabled, in the window that takes input, shown, enabled and not minimised. Where it
+// does, it gives the element the mouse's press, release and click, in the element's pixels.
+TEST_F(PumpTest, AKeysClickReachesAnElementOnlyWhereTheMousesWould) {
+  auto& panel = main.add<ClickArea>(Rect{100, 100, 200, 200});
+  auto& button = panel.add<ClickArea>(Rect{50, 50, 40, 20});
+  std::vector<std::string> seen;
+  button.onMouseDown = [&](const MouseEvent& e) {
+    seen.push_back("down " + std::to_string(e.x) + "," + std::to_string(e.y) +
+                   (e.byKey ? " by a key" : ""));
+  };
+  button.onMouseUp = [&](const MouseEvent&) { seen.push_back("up"); };
+  button.onClick = [&] { seen.push_back("click"); };
+  Window dialog(ws, "frmQuit", 100, 100);  // centred, away from the button
+  struct Case {
+    const char* what;
+    std::function<void()> set, reset;
+    bool reaches;
+  };
+  const Case cases[] = {
+      {"as it is", [] {}, [] {}, true},
+      {"hidden", [&] { button.hide(); }, [&] { button.show(); }, false},
+      {"disabled", [&] { button.setEnabled(false); }, [&] { button.setEnabled(true); }, false},
+      {"in a hidden panel", [&] { panel.hide(); }, [&] { panel.show(); }, false},
+      {"in a disabled panel", [&] { panel.setEnabled(false); }, [&] { panel.setEnabled(true); },
+       false},
+      {"its window disabled", [&] { main.setEnabled(false); }, [&] { main.setEnabled(true); },
+       false},
+      {"its window minimised", [&] { backend.minimised = true; },
+       [&] { backend.minimised = false; }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    seen.clear();
+    c.set();
+    EXPECT_EQ(ws.reaches(button), c.reaches);
+    EXPECT_EQ(ws.clickByKey(button, 20, 10), c.reaches);
+    c.reset();
+    EXPECT_EQ(seen, c.reaches ? (std::vector<std::string>{"down 20,10 by a key", "up", "click"})
+                              : std::vector<std::string>{});
+  }
+  // Under a dialog, the dialog takes every click.
+  seen.clear();
+  bool reachesUnderTheDialog = true;
+  backend.whenShown("frmQuit", [&] {
+    reachesUnderTheDialog = ws.clickByKey(button, 20, 10);
+    dialog.hide();
+  });
+  ws.showModal(dialog);
+  EXPECT_FALSE(reachesUnderTheDialog);
+  EXPECT_TRUE(seen.empty());
 }
 
 TEST_F(PumpTest, APressOnNoElementGoesToTheWindowAndHiddenElementsLetItThrough) {

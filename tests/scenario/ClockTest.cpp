@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "app/Clock.h"
+#include "app/StatusStrip.h"
 #include "game/AssetNames.h"
 #include "scenario/PlayScreen.h"
 
