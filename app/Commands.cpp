@@ -1,11 +1,12 @@
-// The command dispatcher and the offer to save.
+// The commands and the one call that runs them.
 #include "app/Commands.h"
 
 #include <algorithm>
 
-#include "app/Clock.h"
-#include "app/Menus.h"
+#include "app/MenuLook.h"
 #include "app/Play.h"
+#include "app/Saving.h"
+#include "app/StatusStrip.h"
 #include "app/Tableau.h"
 #include "dialogs/DialogLayout.h"
 #include "dialogs/Dialogs.h"
@@ -29,12 +30,6 @@ namespace {
 
 bool isBlank(const std::string& s) {
   return s.find_first_not_of(' ') == std::string::npos;
-}
-
-bool progressSinceSave(const GameState& s) {
-  const int count = std::clamp(s.layoutCount, 0, kTableauSlots);
-  return std::any_of(s.solvedSinceSave.begin(), s.solvedSinceSave.begin() + count,
-                     [](bool solved) { return solved; });
 }
 
 void jouer(Game& game) {
@@ -95,7 +90,7 @@ void abandon(Game& game) {
     offerToSaveParty(game);
     w.imgMark.hide();
     showTableauNumber(game, 0);
-    w.imgTime.setSize(geometry::kClockBarMaxWidth, geometry::kClockBarHeight);
+    showClockBar(game, geometry::kClockBarMaxWidth);
     s.gameRunning = running::kNoTableau;
     s.currentTableau = 0;
   } else if (choice == Answer::Annuler) {
@@ -139,13 +134,12 @@ void quitter(Game& game) {
 
 }  // namespace
 
-void progPrinc(Game& game) {
-  // The command is chosen before the pump runs: a press elsewhere handled in that pass forgets
-  // the highlighted row, not the command already under way.
-  const std::int32_t chosen = game.state.menuCommand;
-  menuAction(game, MenuActionKind::CloseMenus);
+void progPrinc(Game& game, std::int32_t command) {
+  // The command is a value chosen before the pump runs: a press elsewhere handled in that pass
+  // forgets the highlighted row, not the command already under way.
+  closeMenus(game);
   game.ws.doEvents();
-  switch (chosen) {
+  switch (command) {
     case command::kJouer: jouer(game); break;
     case command::kPause: pause(game); break;
     case command::kAbandon: abandon(game); break;
@@ -157,62 +151,6 @@ void progPrinc(Game& game) {
     case command::kCatalogue: showCatalogue(game); break;
     default: break;
   }
-}
-
-namespace {
-
-// Saves the party, telling the player what the save has to say; false (and why) when it was not
-// saved.
-bool saveTheParty(Game& game, std::error_code& error) {
-  const Written saved = saveParty(game.state);
-  game.tell(saved.warnings);
-  error = saved.error;
-  return saved.done;
-}
-
-}  // namespace
-
-bool offerToSaveParty(Game& game) {
-  GameState& s = game.state;
-  std::error_code error;
-  if (!s.partyName.empty()) {
-    if (progressSinceSave(s) &&
-        dialogs::showChoice(game, DialogId::frmSauvePartie) == Answer::Oui &&
-        !saveTheParty(game, error)) {
-      // The progress is still unsaved: the offer comes again.
-      dialogs::showEchec(game, dialogs::UnsavedFile::Party, dialogs::writeFailureOf(error));
-      return false;
-    }
-    clearSolvedSinceSave(s);
-  } else if (!s.playerName.empty() && progressSinceSave(s)) {
-    const std::string name = dialogs::showNomPartie(game);
-    if (!name.empty()) {
-      s.partyName = name;
-      if (!saveTheParty(game, error)) {
-        // The name's empty file goes, or it would list as a saved party; the party has no name
-        // again, so the next offer asks for one.
-        releasePartyFile(s.dataFolder, name);
-        s.partyName.clear();
-        dialogs::showEchec(game, dialogs::UnsavedFile::Party, dialogs::writeFailureOf(error));
-        return false;
-      }
-      clearSolvedSinceSave(s);
-    }
-  }
-  return true;
-}
-
-std::optional<dialogs::WriteFailure> bestTimesNotWritten(Game& game, const Written& written) {
-  game.tell(written.warnings);
-  if (written.done) {
-    return std::nullopt;
-  }
-  return game.state.bestTimesInMemoryOnly ? dialogs::WriteFailure::Unreadable
-                                          : dialogs::writeFailureOf(written.error);
-}
-
-std::optional<dialogs::WriteFailure> writeTheBestTimes(Game& game) {
-  return bestTimesNotWritten(game, writeBestTimes(game.state));
 }
 
 void runCommandAfterAnimation(Game& game) {
@@ -227,8 +165,7 @@ void runCommandAfterAnimation(Game& game) {
   if (!commandEnabled(game.state, chosen)) {
     return;
   }
-  game.state.menuCommand = chosen;
-  progPrinc(game);
+  progPrinc(game, chosen);
 }
 
 void closeFromOutside(Game& game) {

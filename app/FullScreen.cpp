@@ -31,6 +31,9 @@ void startFullScreen(Game& game, bool asked) {
 }
 
 void switchFullScreen(Game& game) {
+  // A drag of the title strip under way ends here: the window that fills the screen has nowhere
+  // to go, and the one that comes back stays where it was put.
+  game.fdJong.dragging = false;
   const bool on = !game.ws.backend().fullScreen();
   if (!setFullScreen(game, on)) {
     return;

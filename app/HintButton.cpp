@@ -1,9 +1,8 @@
 // The hint button's press and release.
 #include "app/HintButton.h"
 
-#include "app/Clock.h"
-#include "app/Commands.h"
 #include "app/Picking.h"
+#include "app/StatusStrip.h"
 #include "board/Hint.h"
 #include "game/AssetNames.h"
 #include "game/Game.h"
@@ -43,13 +42,8 @@ void imgAideMouseUp(Game& game) {
 }
 
 void imgAideKey(Game& game) {
-  const platform::ImageElement& button = game.fdJong.imgAide;
-  if (!button.visible() || !button.enabled()) {
-    return;
-  }
-  imgAideMouseDown(game);
-  imgAideMouseUp(game);
-  runCommandAfterAnimation(game);
+  platform::ImageElement& button = game.fdJong.imgAide;
+  game.ws.clickByKey(button, button.rect().w / 2, button.rect().h / 2);
 }
 
 }  // namespace kestrano

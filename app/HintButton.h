@@ -10,7 +10,7 @@ struct Game;
 void imgAideMouseDown(Game& game);
 // Lets pending events run.
 void imgAideMouseUp(Game& game);
-// The hint's key: the button pressed and released at once, when it is there to be pressed (with no
+// The hint's key: a click on the button, by the mouse's road, when a click would reach it (with no
 // hint left it is hidden). Lets pending events run.
 void imgAideKey(Game& game);
 

@@ -3,8 +3,6 @@
 
 #include <algorithm>
 
-#include "app/Commands.h"
-#include "app/Picking.h"
 #include "game/Game.h"
 #include "game/Geometry.h"
 #include "rules/Board.h"
@@ -16,12 +14,12 @@ using namespace geometry;
 namespace {
 
 // The tableau takes the player's clicks now: dealt and in play, no removal or hint under way,
-// the window taking input, the board on show and no dialog over it.
+// and a click would reach the board (the window taking input, the board on show, no dialog over
+// it).
 bool boardPlayable(Game& game) {
   const GameState& s = game.state;
-  const MainWindow& w = game.fdJong;
-  return s.gameRunning == running::kPlaying && !s.inputLock && w.window.enabled() &&
-         w.pctEcran.visible() && game.ws.activeWindow() == &w.window;
+  return s.gameRunning == running::kPlaying && !s.inputLock &&
+         game.ws.reaches(game.fdJong.pctEcran);
 }
 
 void showKeyFrame(Game& game) {
@@ -55,11 +53,8 @@ void clickUnderKeyFrame(Game& game) {
   if (!w.imgFocus.visible() || !boardPlayable(game)) {
     return;
   }
-  const float x = static_cast<float>(cellAreaX(w.focusCol) + kCellWidth / 2);
-  const float y = static_cast<float>(cellAreaY(w.focusRow) + kCellHeight / 2);
-  pctEcranMouseDown(game, platform::kLeftButton, x, y);
-  pctEcranMouseUp(game);
-  runCommandAfterAnimation(game);
+  game.ws.clickByKey(w.pctEcran, cellAreaX(w.focusCol) + kCellWidth / 2,
+                     cellAreaY(w.focusRow) + kCellHeight / 2);
 }
 
 void keyFrameFollowsPlay(Game& game) {

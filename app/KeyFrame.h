@@ -1,6 +1,6 @@
 // The board played with the keys: the arrows move a frame over the field's cells, and Space or
-// Enter clicks the cell under it, by the very road of the mouse (pctEcranMouseDown, then
-// pctEcranMouseUp), with its sounds and its refusals.
+// Enter clicks the cell under it, by the very road of the mouse (the playing area's press, then
+// its release), with its sounds and its refusals.
 //
 // The first arrow shows the frame on the picked tile, or on the field's top-left cell when none
 // is picked; once shown, each arrow moves it one cell and it stops at the field's edges. A press
@@ -24,7 +24,7 @@ void clickUnderKeyFrame(Game& game);
 // played now (after a key's command: a removal, a hint, a dialog answered).
 void keyFrameFollowsPlay(Game& game);
 
-// The mouse was pressed on the board: the frame hides until the next arrow.
+// The mouse (not a key) was pressed on the board: the frame hides until the next arrow.
 void mouseOnBoard(Game& game);
 
 // A tableau is dealt: the frame hides and forgets its cell.

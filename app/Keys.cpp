@@ -6,6 +6,7 @@
 #include "app/FullScreen.h"
 #include "app/HintButton.h"
 #include "app/KeyFrame.h"
+#include "app/MenuLook.h"
 #include "app/Menus.h"
 #include "game/Game.h"
 #include "sound/Sound.h"
@@ -23,9 +24,9 @@ struct Binding {
   bool repeats;  // held down, it acts again at each repeat (the arrows)
 };
 
-void closeMenus(Game& game) {
+void escape(Game& game) {
   if (game.fdJong.pctMnuJeu.visible() || game.fdJong.pctMnuProp.visible()) {
-    menuAction(game, MenuActionKind::PressElsewhere);
+    pressBesideMenus(game);
   }
 }
 
@@ -55,7 +56,7 @@ void down(Game& game) {
 }
 
 constexpr Binding kBindings[] = {
-    {Key::Escape, 0, false, closeMenus, false},       // a press beside the open menu
+    {Key::Escape, 0, false, escape, false},           // a press beside the open menu
     {Key::F1, 0, false, aide, false},                 // the "Aide" row
     {Key::Letter, 'h', false, imgAideKey, false},     // the hint button
     {Key::Letter, 'p', false, pause, false},          // the "Pause" row

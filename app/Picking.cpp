@@ -3,10 +3,9 @@
 
 #include <cmath>
 
-#include "app/Clock.h"
-#include "app/Commands.h"
-#include "app/Menus.h"
+#include "app/MenuLook.h"
 #include "app/Play.h"
+#include "app/Saving.h"
 #include "board/Removal.h"
 #include "board/Victory.h"
 #include "dialogs/Dialogs.h"
@@ -82,7 +81,7 @@ PickedCell cellAt(float x, float y) {
 
 void pctEcranMouseDown(Game& game, int button, float x, float y) {
   GameState& s = game.state;
-  menuAction(game, MenuActionKind::PressElsewhere);
+  pressBesideMenus(game);
   if (s.inputLock || s.gameRunning == running::kNoTableau) {
     return;
   }

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "app/Clock.h"
 #include "app/KeyFrame.h"
-#include "app/Menus.h"
+#include "app/MenuLook.h"
+#include "app/StatusStrip.h"
 #include "app/Tableau.h"
 #include "board/Deal.h"
 #include "game/Game.h"

@@ -6,6 +6,7 @@
 #include "app/HintButton.h"
 #include "app/KeyFrame.h"
 #include "app/Keys.h"
+#include "app/MenuLook.h"
 #include "app/Menus.h"
 #include "app/Picking.h"
 #include "app/WindowDrag.h"
@@ -19,12 +20,12 @@ void wirePlayLoop(Game& game) {
   MainWindow& w = game.fdJong;
   Game* g = &game;
 
-  w.mnuJeu.onMouseDown = [g](const MouseEvent&) { menuAction(*g, MenuActionKind::OpenJeu); };
-  w.mnuPropos.onMouseDown = [g](const MouseEvent&) { menuAction(*g, MenuActionKind::OpenPropos); };
-  w.mnuResize.onMouseDown = [g](const MouseEvent&) { menuAction(*g, MenuActionKind::Minimise); };
-  w.mnuFermer.onClick = [g] { menuAction(*g, MenuActionKind::Close); };
+  w.mnuJeu.onMouseDown = [g](const MouseEvent&) { openMenu(*g, menus::Menu::Jeu); };
+  w.mnuPropos.onMouseDown = [g](const MouseEvent&) { openMenu(*g, menus::Menu::Propos); };
+  w.mnuResize.onMouseDown = [g](const MouseEvent&) { minimiseButton(*g); };
+  w.mnuFermer.onClick = [g] { closeButton(*g); };
   wireWindowDrag(game);
-  w.window.onMouseDown = [g](const MouseEvent&) { menuAction(*g, MenuActionKind::PressElsewhere); };
+  w.window.onMouseDown = [g](const MouseEvent&) { pressBesideMenus(*g); };
   w.window.onResize = [g](bool minimised) { formResize(*g, minimised); };
   w.window.onCloseRequest = [g] { closeFromOutside(*g); };
   w.window.onKeyDown = [g](const platform::KeyEvent& key) { return mainWindowKey(*g, key); };
@@ -34,7 +35,9 @@ void wirePlayLoop(Game& game) {
   }
 
   w.pctEcran.onMouseDown = [g](const MouseEvent& e) {
-    mouseOnBoard(*g);
+    if (!e.byKey) {
+      mouseOnBoard(*g);
+    }
     pctEcranMouseDown(*g, e.button, static_cast<float>(e.x), static_cast<float>(e.y));
   };
   w.pctEcran.onMouseUp = [g](const MouseEvent&) {

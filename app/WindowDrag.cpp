@@ -10,8 +10,10 @@ namespace kestrano {
 void wireWindowDrag(Game& game) {
   MainWindow& w = game.fdJong;
   platform::Backend& backend = game.ws.backend();
-  // A desktop that drags the window itself (a Wayland compositor) does it from the strip.
-  backend.setDragStrip(w.imgMove.rect());
+  platform::WindowSystem& ws = game.ws;
+  // A desktop that drags the window itself (a Wayland compositor) does it from the strip, and only
+  // while a press there would reach it, as the game's own drag.
+  backend.setDragStrip(w.imgMove.rect(), [&ws, &w] { return ws.reaches(w.imgMove); });
   w.imgMove.onMouseDown = [&w, &backend](const platform::MouseEvent& e) {
     // A window that fills the screen has nowhere to go.
     if (backend.fullScreen()) {

@@ -39,13 +39,13 @@ void drawCell(Game& game, std::int32_t code, Cell cell) {
 }
 
 void eraseCell(Game& game, Cell cell) {
-  game.fdJong.pctEcran.copyIn(game.fdJong.window.surface, cellWindowX(cell.col),
+  game.fdJong.pctEcran.copyIn(game.fdJong.window.surface(), cellWindowX(cell.col),
                               cellWindowY(cell.row), kCellWidth, kCellHeight, cellAreaX(cell.col),
                               cellAreaY(cell.row));
 }
 
 void clearPlayArea(Game& game) {
-  game.fdJong.pctEcran.copyIn(game.fdJong.window.surface, kPctEcran.x, kPctEcran.y, kPctEcran.w,
+  game.fdJong.pctEcran.copyIn(game.fdJong.window.surface(), kPctEcran.x, kPctEcran.y, kPctEcran.w,
                               kPctEcran.h, 0, 0);
 }
 

@@ -43,7 +43,7 @@ Answer showChoice(Game& game, DialogId which) {
 void showPause(Game& game) {
   DialogWindow dialog(game, DialogId::frmPause);
   // Any key that gives a character ends the pause; arrows and function keys give none.
-  dialog.window().onKeyPress = [&dialog](char) { dialog.hide(); };
+  dialog.endOnTypedCharacter();
   dialog.showModal();
 }
 

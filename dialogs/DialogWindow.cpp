@@ -36,9 +36,7 @@ bool NameBox::takeTypedText(const std::string& utf8) {
 DialogWindow::DialogWindow(Game& game, DialogId dialog, OpeningSound sound)
     : game_(game),
       layout_(dialogLayout(dialog)),
-      window_(game.ws, layout_.name, layout_.width, layout_.height) {
-  window_.surface = loadFace(game, layout_);
-
+      window_(game.ws, layout_.name, loadFace(game, layout_)) {
   for (const Control& c : layout_.controls) {
     const platform::Rect rect = toRect(c.rect);
     ControlElement built;
@@ -67,7 +65,7 @@ DialogWindow::DialogWindow(Game& game, DialogId dialog, OpeningSound sound)
       case ControlKind::Picture: {
         // A picture area starts with what the face shows under it.
         auto& area = window_.add<platform::PictureArea>(rect);
-        area.copyIn(window_.surface, rect.x, rect.y, rect.w, rect.h, 0, 0);
+        area.copyIn(window_.surface(), rect.x, rect.y, rect.w, rect.h, 0, 0);
         built = &area;
         break;
       }
@@ -111,24 +109,35 @@ void DialogWindow::focusOn(std::size_t button) {
 
 void DialogWindow::press(std::size_t button) {
   platform::ClickArea& area = *buttons_[button];
-  if (area.onClick && area.visible() && area.enabled()) {
-    // A copy: the handler may give the area another one while it runs.
-    const std::function<void()> click = area.onClick;
-    click();
-  }
+  game_.ws.clickByKey(area, area.rect().w / 2, area.rect().h / 2);
+}
+
+void DialogWindow::endOnTypedCharacter() {
+  endsOnCharacter_ = true;
+  window_.onKeyPress = [this](char) { hide(); };
 }
 
 bool DialogWindow::takeKey(const platform::KeyEvent& key) {
+  // A key held down since the dialog before (Enter on a notice, then the next one) types nothing
+  // here.
+  if (key.repeat && endsOnCharacter_) {
+    return true;
+  }
   if (!focus_ || key.modifiers.alt || key.modifiers.ctrl) {
     return false;
   }
   const std::size_t count = buttons_.size();
   switch (key.key) {
     case platform::Key::Tab:
+      // It types a character, which ends such a dialog.
+      if (endsOnCharacter_) {
+        return false;
+      }
       focusOn(key.modifiers.shift ? (*focus_ + count - 1) % count : (*focus_ + 1) % count);
       return true;
     case platform::Key::Left: focusOn((*focus_ + count - 1) % count); return true;
     case platform::Key::Right: focusOn((*focus_ + 1) % count); return true;
+    // A key held down answers one dialog, never the next one too.
     case platform::Key::Enter:
       if (!key.repeat) press(*focus_);
       return true;

@@ -8,8 +8,10 @@
 // the table names (the answer that loses nothing); Tab and Right move it to the next button,
 // Shift+Tab and Left to the one before, going round at the ends; Enter presses it. Escape presses
 // the table's cancelling button, where the dialog has one. A name box keeps Left and Right for
-// its caret, and a list its moving keys; keys the buttons do not take (a character ending the
-// pause or a notice) go on to the dialog's own.
+// its caret, and a list its moving keys; keys the buttons do not take go on to the dialog's own.
+// A dialog that any typed character ends (the pause, the notices) ends on Tab and Escape too,
+// which type one. A key held down (a repeat) never presses a button nor ends a dialog: the key
+// that answered one dialog does not answer the next.
 #pragma once
 
 #include <optional>
@@ -71,6 +73,9 @@ class DialogWindow {
 
   // Ends the modal showing; the dialog stays alive until its owner lets it go.
   void hide() { window_.hide(); }
+  // From now on any key that types a character ends the dialog, as its button does: Enter,
+  // Escape, Space, Tab, a letter.
+  void endOnTypedCharacter();
 
   // The button the keys have in hand (its place in the table), and the ring round it; none in a
   // dialog without buttons.
@@ -103,6 +108,7 @@ class DialogWindow {
   std::optional<Answer> answer_;
   std::optional<std::size_t> focus_;
   platform::OutlineRect* focusRing_ = nullptr;
+  bool endsOnCharacter_ = false;
 };
 
 }  // namespace dialogs

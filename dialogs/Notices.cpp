@@ -26,7 +26,7 @@ class Notice {
     platform::Window& w = dialog.window();
     auto& face = w.add<platform::ClickArea>(platform::Rect{0, 0, w.width(), w.height()});
     face.onClick = [this] { dialog.hide(); };
-    w.onKeyPress = [this](char) { dialog.hide(); };
+    dialog.endOnTypedCharacter();
     timer1.start();
   }
 
@@ -45,13 +45,12 @@ class Notice {
 };
 
 // Copies the digits of the time from the sheet's digit strip into the notice's three places.
-void drawBestTime(platform::Image& surface, const platform::Image& sheet, std::int32_t seconds) {
+void drawBestTime(platform::Window& notice, const platform::Image& sheet, std::int32_t seconds) {
   const std::array<int, 3> digits = bestNoticeDigits(seconds);
   const Box places[] = {kBestMinutes, kBestSecondsTens, kBestSecondsUnits};
   for (std::size_t i = 0; i < digits.size(); ++i) {
-    platform::copyRect(sheet, geometry::kDigitWidth * digits[i], geometry::kDigitStripTop,
-                       geometry::kDigitWidth, geometry::kDigitHeight, surface, places[i].x,
-                       places[i].y);
+    notice.copyIn(sheet, geometry::kDigitWidth * digits[i], geometry::kDigitStripTop,
+                  geometry::kDigitWidth, geometry::kDigitHeight, places[i].x, places[i].y);
   }
 }
 
@@ -72,7 +71,7 @@ void showBest(Game& game) {
     w.refresh();
     playEffect(game, assets::kEffectDialog);
     const int tableau = std::clamp(game.state.currentTableau, 0, kTableauSlots - 1);
-    drawBestTime(w.surface, game.pictures.sheet, game.state.bestTimes[tableau]);
+    drawBestTime(w, game.pictures.sheet, game.state.bestTimes[tableau]);
     w.refresh();
   };
   notice.dialog.showModal();

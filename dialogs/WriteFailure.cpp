@@ -1,11 +1,7 @@
-// The reasons a write of the player's files fails, and frmEchec, the notice that tells them.
+// The reasons a write of the player's files fails, and the words that tell them.
 #include "dialogs/WriteFailure.h"
 
 #include <cerrno>
-
-#include "dialogs/DialogWindow.h"
-#include "dialogs/Dialogs.h"
-#include "game/Game.h"
 
 namespace kestrano::dialogs {
 namespace {
@@ -64,15 +60,6 @@ std::string echecText(const Translations& tr, UnsavedFile what, WriteFailure why
                             ? translatable("Les meilleurs temps n'ont pas pu être enregistrés.")
                             : translatable("La partie n'a pas pu être enregistrée.");
   return std::string(tr(unsaved)) + "\n" + std::string(tr(writeFailureWords(why)));
-}
-
-void showEchec(Game& game, UnsavedFile what, WriteFailure why) {
-  DialogWindow dialog(game, DialogId::frmEchec);
-  dialog.label({DialogId::frmEchec, "labRaison"}).caption =
-      echecText(game.language.texts, what, why);
-  // As the other notices, it goes on its button or any key that gives a character.
-  dialog.window().onKeyPress = [&dialog](char) { dialog.hide(); };
-  dialog.showModal();
 }
 
 }  // namespace kestrano::dialogs

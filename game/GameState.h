@@ -18,10 +18,9 @@ inline constexpr std::int32_t kPlaying = 1;    // a tableau is dealt or being de
 inline constexpr std::int32_t kHintCheck = 2;  // only while the hint's end-of-tableau check runs
 }  // namespace running
 
-// The values of menuCommand: no menu, a menu just opened, or the command of the highlighted row.
+// The commands of the menu rows, with the numbers the game has always given them, and none.
 namespace command {
 inline constexpr std::int32_t kNone = 0;
-inline constexpr std::int32_t kMenuOpen = 1;
 inline constexpr std::int32_t kJouer = 10;
 inline constexpr std::int32_t kPause = 11;
 inline constexpr std::int32_t kAbandon = 12;
@@ -39,6 +38,8 @@ struct GameState : PlayerData, Picks {
 
   Board board;
   std::int32_t gameRunning = running::kNoTableau;
+  // The command of the highlighted menu row, or none while no row is highlighted. It only shows
+  // which row a click runs: a command itself travels as a value to the call that runs it.
   std::int32_t menuCommand = command::kNone;
 
   // Set while a pair is tested and removed or a hint runs: board, hint button and menus ignore

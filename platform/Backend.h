@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/Image.h"
@@ -130,8 +131,10 @@ class Backend {
   virtual bool setFullScreen(bool /*on*/, Pixel /*fill*/) { return false; }
   virtual bool fullScreen() const { return false; }
   // The window's drag strip, in game pixels: where the desktop drags the window itself when it
-  // lets no program move its own window (a Wayland compositor). Empty: nowhere.
-  virtual void setDragStrip(const Rect& /*strip*/) {}
+  // lets no program move its own window (a Wayland compositor). Empty: nowhere. `takesPress`, when
+  // given, is asked at each press: the strip drags only while it would take one (not during a
+  // deal, nor under a dialog), as the game's own drag does.
+  virtual void setDragStrip(const Rect& /*strip*/, std::function<bool()> /*takesPress*/ = {}) {}
   virtual void minimiseWindow() = 0;
   virtual bool windowMinimised() = 0;
   virtual void setCursor(Cursor cursor) = 0;

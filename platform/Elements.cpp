@@ -4,8 +4,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/Window.h"
-#include "platform/WindowSystem.h"
+#include "platform/WindowHost.h"
 #include "words/CodePage.h"
 
 namespace kestrano::platform {
@@ -42,8 +41,9 @@ Rect Element::frameRect() const {
     r.y += p->rect_.y;
   }
   if (window_ != nullptr) {
-    r.x += window_->left();
-    r.y += window_->top();
+    const Rect place = host_->placeOf(*window_);
+    r.x += place.x;
+    r.y += place.y;
   }
   return r;
 }
@@ -53,26 +53,27 @@ bool Element::takeTypedText(const std::string& utf8) {
 }
 
 void Element::invalidate() const {
-  if (window_ != nullptr) {
-    window_->system().invalidate(frameRect());
+  if (host_ != nullptr) {
+    host_->invalidate(frameRect());
   }
 }
 
 TextRenderer* Element::text() const {
-  return window_ != nullptr ? &window_->system().text() : nullptr;
+  return host_ != nullptr ? &host_->text() : nullptr;
 }
 
 void Element::adopt(std::unique_ptr<Element> child) {
   child->parent_ = this;
-  child->attach(window_);
+  child->attach(window_, host_);
   children_.push_back(std::move(child));
   invalidate();
 }
 
-void Element::attach(Window* window) {
+void Element::attach(Window* window, WindowHost* host) {
   window_ = window;
+  host_ = host;
   for (auto& c : children_) {
-    c->attach(window);
+    c->attach(window, host);
   }
 }
 
@@ -94,8 +95,7 @@ void Element::paint(Image& frame, int ox, int oy, const Rect& clip) const {
 
 const Image& PictureArea::image() const {
   if (image_.empty()) {
-    image_ =
-        Image::atScale(rect().w, rect().h, window() != nullptr ? window()->system().scale() : 1);
+    image_ = Image::atScale(rect().w, rect().h, host() != nullptr ? host()->scale() : 1);
   }
   return image_;
 }
@@ -103,9 +103,9 @@ const Image& PictureArea::image() const {
 Image& PictureArea::drawIn(const Rect& changed) {
   Image& image = const_cast<Image&>(std::as_const(*this).image());
   const Rect inside = intersect(changed, {0, 0, image.width(), image.height()});
-  if (window() != nullptr && !inside.empty()) {
+  if (host() != nullptr && !inside.empty()) {
     const Rect at = frameRect();
-    window()->system().invalidate({at.x + inside.x, at.y + inside.y, inside.w, inside.h});
+    host()->invalidate({at.x + inside.x, at.y + inside.y, inside.w, inside.h});
   }
   return image;
 }
@@ -115,8 +115,8 @@ void PictureArea::copyIn(const Image& src, int sx, int sy, int w, int h, int dx,
 }
 
 void PictureArea::refresh() {
-  if (window() != nullptr) {
-    window()->system().presentNow(true);
+  if (host() != nullptr) {
+    host()->refresh();
   }
 }
 

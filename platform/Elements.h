@@ -16,6 +16,7 @@
 namespace kestrano::platform {
 
 class Window;
+class WindowHost;
 
 struct MouseEvent {
   int button = 0;  // 1 left, 2 right, 4 middle
@@ -24,6 +25,8 @@ struct MouseEvent {
   int screenX = 0;  // where the pointer is on the screen (see RawEvent)
   int screenY = 0;
   int clicks = 1;  // of a press: 2 for a double-click
+  // A key stands for the press or release (see WindowSystem::clickByKey), not the mouse.
+  bool byKey = false;
 };
 
 // A key pressed, as a window's own keys read it.
@@ -63,6 +66,8 @@ class Element {
   const std::vector<std::unique_ptr<Element>>& children() const { return children_; }
   Element* parent() const { return parent_; }
   Window* window() const { return window_; }
+  // The window system that shows the element's window; none before the element is in a window.
+  WindowHost* host() const { return host_; }
 
   // Where the element lies in main-window pixels.
   Rect frameRect() const;
@@ -99,15 +104,16 @@ class Element {
   TextRenderer* text() const;
 
  private:
-  friend class Window;
+  friend class Window;  // which gives its root element itself and its window system
   void adopt(std::unique_ptr<Element> child);
-  void attach(Window* window);
+  void attach(Window* window, WindowHost* host);
 
   Rect rect_;
   bool visible_ = true;
   bool enabled_ = true;
   Element* parent_ = nullptr;
   Window* window_ = nullptr;
+  WindowHost* host_ = nullptr;
   std::vector<std::unique_ptr<Element>> children_;
 };
 

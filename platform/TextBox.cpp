@@ -7,8 +7,7 @@
 
 #include "platform/Elements.h"
 #include "platform/Timer.h"
-#include "platform/Window.h"
-#include "platform/WindowSystem.h"
+#include "platform/WindowHost.h"
 #include "words/CodePage.h"
 
 namespace kestrano::platform {
@@ -138,22 +137,22 @@ bool TextBox::takeKey(const KeyEvent& key) {
 }
 
 void TextBox::copySelection() const {
-  if (!hasSelection() || window() == nullptr) {
+  if (!hasSelection() || host() == nullptr) {
     return;  // with nothing selected the clipboard keeps what it holds
   }
   const auto from = static_cast<std::size_t>(std::min(anchor_, caret_));
   const auto count = static_cast<std::size_t>(std::abs(caret_ - anchor_));
-  window()->system().backend().setClipboardText(codepage::toUtf8(text_.substr(from, count)));
+  host()->backend().setClipboardText(codepage::toUtf8(text_.substr(from, count)));
 }
 
 // Pasted text is taken as typed text is, by the same rules: what the code page cannot hold and
 // what the box refuses (line breaks among the control characters) is left out, and the length
 // limit holds.
 void TextBox::paste() {
-  if (window() == nullptr) {
+  if (host() == nullptr) {
     return;
   }
-  const std::string utf8 = window()->system().backend().clipboardText();
+  const std::string utf8 = host()->backend().clipboardText();
   if (!utf8.empty()) {
     takeTypedText(utf8);
   }
@@ -209,13 +208,13 @@ Rect TextBox::caretRect() const {
 }
 
 void TextBox::invalidateCaret() const {
-  if (window() == nullptr) {
+  if (host() == nullptr) {
     return;
   }
   const Rect at = frameRect();
   const Rect caret = caretRect();
-  window()->system().invalidate(intersect({at.x + kMargin, at.y, at.w - 2 * kMargin, at.h},
-                                          {at.x + caret.x, at.y + caret.y, caret.w, caret.h}));
+  host()->invalidate(intersect({at.x + kMargin, at.y, at.w - 2 * kMargin, at.h},
+                               {at.x + caret.x, at.y + caret.y, caret.w, caret.h}));
 }
 
 void TextBox::focusChanged(bool focused) {
@@ -231,11 +230,11 @@ void TextBox::restartBlink() {
     caretOn_ = true;
     invalidateCaret();
   }
-  if (!focused_ || hasSelection() || window() == nullptr) {
+  if (!focused_ || hasSelection() || host() == nullptr) {
     blink_.reset();
     return;
   }
-  WindowSystem& system = window()->system();
+  WindowHost& system = *host();
   if (!blink_) {
     blink_ = std::make_unique<Timer>(system, kCaretBlinkHalfMs, [this] { blinkTick(); });
   }
@@ -245,7 +244,7 @@ void TextBox::restartBlink() {
 }
 
 void TextBox::blinkTick() {
-  if (window()->system().nowMs() - blinkSinceMs_ >= kCaretBlinkStopMs) {
+  if (host()->nowMs() - blinkSinceMs_ >= kCaretBlinkStopMs) {
     blink_->stop();  // left shown until the next key or click
     if (!caretOn_) {
       caretOn_ = true;

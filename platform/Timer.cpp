@@ -3,25 +3,24 @@
 
 #include <algorithm>
 #include <utility>
-#include <vector>
 
-#include "platform/WindowSystem.h"
+#include "platform/WindowHost.h"
 
 namespace kestrano::platform {
 
-Timer::Timer(WindowSystem& system, int intervalMs, std::function<void()> onTick)
-    : system_(system), intervalMs_(std::max(intervalMs, 1)), onTick_(std::move(onTick)) {
-  system_.timers_.push_back(this);
+Timer::Timer(WindowHost& host, int intervalMs, std::function<void()> onTick)
+    : host_(host), intervalMs_(std::max(intervalMs, 1)), onTick_(std::move(onTick)) {
+  host_.timerMade(*this);
 }
 
 Timer::~Timer() {
-  std::erase(system_.timers_, this);
+  host_.timerGone(*this);
 }
 
 void Timer::start() {
   if (!running_) {
     running_ = true;
-    due_ = system_.nowMs() + intervalMs_;
+    due_ = host_.nowMs() + intervalMs_;
   }
 }
 

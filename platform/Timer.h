@@ -6,6 +6,7 @@
 
 namespace kestrano::platform {
 
+class WindowHost;
 class WindowSystem;
 
 // A periodic timer: ticks every interval while started. A tick is delivered by the pump when it
@@ -14,7 +15,7 @@ class WindowSystem;
 // more was missed, when the phase starts again from the late tick.
 class Timer {
  public:
-  Timer(WindowSystem& system, int intervalMs, std::function<void()> onTick);
+  Timer(WindowHost& host, int intervalMs, std::function<void()> onTick);
   ~Timer();
   Timer(const Timer&) = delete;
   Timer& operator=(const Timer&) = delete;
@@ -26,8 +27,8 @@ class Timer {
   int interval() const { return intervalMs_; }
 
  private:
-  friend class WindowSystem;
-  WindowSystem& system_;
+  friend class WindowSystem;  // which ticks it
+  WindowHost& host_;
   int intervalMs_;
   std::function<void()> onTick_;
   bool running_ = false;

@@ -7,28 +7,38 @@
 
 #include "platform/Elements.h"
 #include "platform/Image.h"
+#include "platform/WindowHost.h"
 
 namespace kestrano::platform {
 
 class WindowSystem;
 
 // A top-level window: the main window at (0, 0) of the frame, or a modal dialog centred over it.
-// Its surface is a persistent image: what is drawn on it stays until drawn over.
+// Its surface is a persistent image under its elements: what is drawn on it stays until drawn
+// over.
 class Window {
  public:
-  Window(WindowSystem& system, std::string name, int width, int height);
+  Window(WindowHost& host, std::string name, int width, int height);
   // The same with its surface given (the window takes the surface's size).
-  Window(WindowSystem& system, std::string name, Image surface);
+  Window(WindowHost& host, std::string name, Image surface);
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
   const std::string& name() const { return name_; }
-  int width() const { return surface.width(); }
-  int height() const { return surface.height(); }
-  WindowSystem& system() const { return system_; }
+  int width() const { return surface_.width(); }
+  int height() const { return surface_.height(); }
+  WindowHost& host() const { return host_; }
 
-  Image surface;
+  const Image& surface() const { return surface_; }
+  // The surface to draw on, for a drawing that changes `changed` of it (in its game pixels) and
+  // nothing else: that rectangle is shown at the next refresh, or at the next pump.
+  Image& drawIn(const Rect& changed);
+  // Copies the w x h rectangle at (sx, sy) of src to (dx, dy) of the surface, which is what
+  // changes.
+  void copyIn(const Image& src, int sx, int sy, int w, int h, int dx, int dy);
+  // Shows now what the drawings since the last showing changed.
+  void refresh();
 
   template <class T, class... Args>
   T& add(Args&&... args) {
@@ -44,8 +54,6 @@ class Window {
   void hide();  // a modal showing ends when its dialog hides
   bool enabled() const { return enabled_; }
   void setEnabled(bool enabled) { enabled_ = enabled; }
-  // Shows the window's current look now.
-  void refresh();
 
   std::function<void(char)> onKeyPress;  // character keys: text, Enter 13, Escape 27, Backspace 8
   // A key pressed while the window takes input, before the text it types, after the element that
@@ -61,11 +69,12 @@ class Window {
   std::function<void()> onCloseRequest;
 
  private:
+  // The window system shows the window, routes its input and composes it into the frame.
   friend class WindowSystem;
-  friend class Element;
   void paint(Image& frame, const Rect& area) const;
 
-  WindowSystem& system_;
+  Image surface_;
+  WindowHost& host_;
   std::string name_;
   Element root_;
   bool visible_ = false;

@@ -86,12 +86,13 @@ Rect placeTooltip(int w, int h, int pointerX, int pointerY, const Rect& control,
   return {x, std::max(above, 0), w, h};
 }
 
-// The character a key gives besides its text: Enter, Escape and Backspace give theirs, and Ctrl
-// with a letter its control character (Ctrl+A 1 ... Ctrl+Z 26), as desktop keyboards have always
-// done; arrows, function keys and the rest give none.
+// The character a key gives besides its text: Enter, Escape, Backspace and Tab give theirs, and
+// Ctrl with a letter its control character (Ctrl+A 1 ... Ctrl+Z 26), as desktop keyboards have
+// always done; arrows, function keys and the rest give none.
 char keyCharacter(const RawEvent& event) {
   switch (event.key) {
     case Key::Enter: return '\r';
+    case Key::Tab: return '\t';
     case Key::Escape: return '\x1B';
     case Key::Backspace: return '\b';
     case Key::Letter:
@@ -134,6 +135,45 @@ void WindowSystem::showMain() {
   dirty_ = {};
   backend_.showWindow();
   backend_.present(frame, whole);
+}
+
+Rect WindowSystem::placeOf(const Window& window) const {
+  if (main_ == nullptr || main_ == &window) {
+    return {0, 0, window.width(), window.height()};
+  }
+  return {(main_->width() - window.width()) / 2, (main_->height() - window.height()) / 2,
+          window.width(), window.height()};
+}
+
+std::uint64_t WindowSystem::windowMade(Window& window) {
+  windows_.push_back(&window);
+  return nextSerial_++;
+}
+
+void WindowSystem::windowGone(Window& window) {
+  std::erase(windows_, &window);
+  std::erase(modal_, &window);
+  std::erase(activated_, &window);
+  if (main_ == &window) {
+    main_ = nullptr;
+  }
+  // Forget every pointer into the window's elements.
+  auto owned = [&window](const Element* e) { return e != nullptr && e->window() == &window; };
+  if (owned(captured_)) captured_ = nullptr;
+  if (owned(hovered_)) {
+    hovered_ = nullptr;
+    hideTooltip();
+  }
+  if (owned(focused_)) setFocus(nullptr);
+  invalidate();
+}
+
+void WindowSystem::timerMade(Timer& timer) {
+  timers_.push_back(&timer);
+}
+
+void WindowSystem::timerGone(Timer& timer) {
+  std::erase(timers_, &timer);
 }
 
 Window* WindowSystem::activeWindow() const {
@@ -264,6 +304,7 @@ void WindowSystem::doEvents() {
 
 void WindowSystem::pumpOnce(const Window* until) {
   auto stop = [&] { return until != nullptr && !until->visible_; };
+  runWaitingKeys();
   RawEvent event;
   while (!stop() && nextEvent(event, 0)) {
     dispatch(event);
@@ -304,6 +345,17 @@ bool WindowSystem::alive(const Window* window, std::uint64_t serial) const {
 
 void WindowSystem::waitAndHandle(int limitMs, const Window* until) {
   presentNow();
+  // Keys typed ahead have their turn before anything new is waited for: a dialog just shown takes
+  // those typed before it came.
+  if (runWaitingKeys()) {
+    pumpOnce(until);
+    return;
+  }
+  // A dialog may have its answer already (a key typed ahead, taken while its first picture went
+  // to the screen): its showing ends without waiting for anything more.
+  if (until != nullptr && !until->visible_) {
+    return;
+  }
   const int timerWait = nextTimeoutMs();
   const int wait =
       limitMs < 0 ? timerWait : (timerWait < 0 ? limitMs : std::min(timerWait, limitMs));
@@ -366,8 +418,8 @@ void WindowSystem::showModal(Window& dialog) {
   }
   std::erase(modal_, &dialog);
   std::erase(activated_, &dialog);
-  // Keys that waited for a handler of the dialog reach nothing now that it is gone.
-  std::erase_if(waitingKeys_, [this](const WaitingKey& k) { return k.level > modal_.size(); });
+  // Keys still waiting go to whatever has the keyboard next, once the handler that showed the
+  // dialog has returned.
   setFocus(alive(focusWindow, focusSerial) ? focusBelow : nullptr);
   hovered_ = nullptr;
   hideTooltip();
@@ -404,13 +456,15 @@ bool WindowSystem::isKeyboard(const RawEvent& event) {
 void WindowSystem::dispatch(const RawEvent& event) {
   // One road for every command: a key that stands for one (a menu row, the hint) never starts it
   // inside another handler's pass of the pump, where that handler's own command is half done. It
-  // waits until the handler returns, then is handled as if it had just come, with the checks of
-  // that moment (a row greyed since, the window disabled or minimised, a dialog up).
-  // A key the window would not take now (disabled for a deal, minimised) is dropped, not kept.
-  if (isKeyboard(event) && handlers_ > 0) {
-    if (takesKeys(activeWindow())) {
-      waitingKeys_.push_back({modal_.size(), event});
+  // waits, behind the keys typed before it, until no handler of the showing that has the keyboard
+  // runs, then is handled as if it had just come, with the checks of that moment (a row greyed
+  // since, a dialog up that takes it). A key the window would not take now (disabled for a deal,
+  // minimised) is dropped, not kept.
+  if (isKeyboard(event) && (handlers_ > 0 || !waitingKeys_.empty())) {
+    if (takesKeys(keyboardWindow())) {
+      waitingKeys_.push_back(event);
     }
+    runWaitingKeys();
     return;
   }
   {
@@ -420,24 +474,38 @@ void WindowSystem::dispatch(const RawEvent& event) {
   runWaitingKeys();
 }
 
-void WindowSystem::runWaitingKeys() {
-  if (handlers_ > 0) {
-    return;
-  }
-  // Only the keys that came in this showing: those of a dialog below wait for its own handler.
-  for (auto it = waitingKeys_.begin(); handlers_ == 0 && it != waitingKeys_.end();) {
-    if (it->level != modal_.size()) {
-      ++it;
-      continue;
+Window* WindowSystem::keyboardWindow() const {
+  for (auto it = modal_.rbegin(); it != modal_.rend(); ++it) {
+    if ((*it)->visible_) {
+      return *it;
     }
-    const RawEvent event = it->event;
-    waitingKeys_.erase(it);
+  }
+  return main_;
+}
+
+bool WindowSystem::runWaitingKeys() {
+  bool handled = false;
+  while (!waitingKeys_.empty()) {
+    // Their turn comes while the window takes no keys (a deal, the window minimised): dropped,
+    // as the keys that arrive then are.
+    if (!takesKeys(keyboardWindow())) {
+      waitingKeys_.clear();
+      break;
+    }
+    // A handler of this showing is under way, or the top dialog has its answer and its showing
+    // is ending: the keys wait for whoever has the keyboard once that is over.
+    if (handlers_ > 0 || activeWindow() != keyboardWindow()) {
+      break;
+    }
+    const RawEvent event = std::move(waitingKeys_.front());
+    waitingKeys_.pop_front();
     {
       const ScopedCount running(handlers_, 1);
       handle(event);
     }
-    it = waitingKeys_.begin();
+    handled = true;
   }
+  return handled;
 }
 
 void WindowSystem::handle(const RawEvent& event) {
@@ -471,11 +539,63 @@ void WindowSystem::closeRequested() {
 void WindowSystem::pressElement(Element& hit, const MouseEvent& local) {
   {
     const ScopedCount running(pressHandlers_, pressHandlers_ + 1);
-    if (hit.onMouseDown) hit.onMouseDown(local);
+    // A copy, as every handler run here: the handler may give the element another one.
+    if (const auto press = hit.onMouseDown) press(local);
   }
   if (heldRelease_) {
     mouseEvent(*std::exchange(heldRelease_, std::nullopt));
   }
+}
+
+void WindowSystem::releaseElement(Element& target, const MouseEvent& local, int x, int y) {
+  Window* const window = target.window();
+  const std::uint64_t serial = window->serial_;
+  // Not its visibility: a hint button hidden by its own press (the last hint) takes its release.
+  if (!window->enabled_ || !window->visible_ || !target.enabled()) {
+    return;
+  }
+  if (const auto release = target.onMouseUp) release(local);
+  // The handler may have destroyed the element's window: ask before touching the element again.
+  if (!alive(window, serial)) {
+    return;
+  }
+  if (local.button == kLeftButton && target.frameRect().contains(x, y) && target.visible() &&
+      target.enabled() && window->enabled_) {
+    if (const auto click = target.onClick) click();
+  }
+}
+
+bool WindowSystem::reaches(const Element& element) const {
+  const Window* window = element.window();
+  if (window == nullptr || window != activeWindow() || !takesPresses(window) ||
+      backend_.windowMinimised()) {
+    return false;
+  }
+  for (const Element* e = &element; e != nullptr; e = e->parent()) {
+    if (!e->visible() || !e->enabled()) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool WindowSystem::clickByKey(Element& element, int x, int y) {
+  if (!reaches(element)) {
+    return false;
+  }
+  // A key has no place on the screen: nothing a key clicks reads it.
+  MouseEvent local{kLeftButton, x, y};
+  local.byKey = true;
+  // The element's window may go with its press (a dialog answered): its serial says.
+  Window* const window = element.window();
+  const std::uint64_t serial = window->serial_;
+  pressElement(element, local);
+  if (alive(window, serial)) {
+    // Released where it was pressed, in the element wherever its press has moved it.
+    const Rect r = element.frameRect();
+    releaseElement(element, local, r.x + x, r.y + y);
+  }
+  return true;
 }
 
 void WindowSystem::updateHover(int x, int y) {
@@ -508,38 +628,26 @@ void WindowSystem::mouseEvent(const RawEvent& event) {
   // and its window still take input.
   if (captured_ != nullptr && (moved || event.type == RawEvent::Type::MouseUp)) {
     Element* target = captured_;
-    Window* const window = target->window();
-    const std::uint64_t serial = window->serial_;
-    const bool takesInput = window->enabled_ && window->visible_ && target->enabled();
     const Rect r = target->frameRect();
     const MouseEvent local{moved ? capturedButton_ : event.button, event.x - r.x, event.y - r.y,
                            event.screenX, event.screenY};
     if (moved) {
-      if (takesInput && target->onMouseMove) target->onMouseMove(local);
+      const Window* window = target->window();
+      if (window->enabled_ && window->visible_ && target->enabled() && target->onMouseMove) {
+        target->onMouseMove(local);
+      }
       return;
     }
     if (event.button != capturedButton_) {
       return;
     }
     captured_ = nullptr;
-    if (!takesInput) {
-      return;
-    }
-    if (target->onMouseUp) target->onMouseUp(local);
-    // The handler may have destroyed the element's window: ask before touching the element again.
-    if (!alive(window, serial)) {
-      return;
-    }
-    const Rect again = target->frameRect();
-    if (event.button == kLeftButton && again.contains(event.x, event.y) && target->onClick &&
-        target->visible() && target->enabled() && window->enabled_) {
-      target->onClick();
-    }
+    releaseElement(*target, local, event.x, event.y);
     return;
   }
 
   Window* w = activeWindow();
-  if (w == nullptr || !w->visible_ || !w->enabled_) {
+  if (!takesPresses(w)) {
     return;  // input to a disabled window, or outside the dialog, is dropped
   }
   const int lx = event.x - w->left();
@@ -579,7 +687,7 @@ void WindowSystem::mouseEvent(const RawEvent& event) {
 // A wheel notch carries no place of its own: it goes to the element under the pointer.
 void WindowSystem::wheelEvent(const RawEvent& event) {
   Window* w = activeWindow();
-  if (w == nullptr || !w->visible_ || !w->enabled_) {
+  if (!takesPresses(w)) {
     return;
   }
   Element* hit = hitTest(w->root_, pointerX_ - w->left(), pointerY_ - w->top());
@@ -609,9 +717,13 @@ Element* WindowSystem::focusedElement(Window& window) {
   return nullptr;
 }
 
-bool WindowSystem::takesKeys(const Window* w) {
+bool WindowSystem::takesPresses(const Window* w) const {
+  return w != nullptr && w->visible_ && w->enabled_;
+}
+
+bool WindowSystem::takesKeys(const Window* w) const {
   // A desktop may send keys to a minimised window: the game, out of sight, takes none.
-  return w != nullptr && w->enabled_ && w->visible_ && !backend_.windowMinimised();
+  return takesPresses(w) && !backend_.windowMinimised();
 }
 
 void WindowSystem::keyEvent(const RawEvent& event) {

@@ -8,8 +8,8 @@
 // texts are drawn at the backend's frame scale, finer by that much (see Image).
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +17,7 @@
 #include "platform/Backend.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
+#include "platform/WindowHost.h"
 
 namespace kestrano::platform {
 
@@ -32,15 +33,15 @@ struct ProgramEnd {
 };
 
 // The windows, their input and their timers, run by one pump on one thread.
-class WindowSystem {
+class WindowSystem final : public WindowHost {
  public:
   WindowSystem(Backend& backend, std::string fontFolder);
   ~WindowSystem();
 
-  Backend& backend() { return backend_; }
-  TextRenderer& text() { return text_; }
+  Backend& backend() override { return backend_; }
+  TextRenderer& text() override { return text_; }
   // The scale the frame is composed at, which new surfaces and picture areas take.
-  int scale() const { return scale_; }
+  int scale() const override { return scale_; }
 
   // The main window; set once, shown by showMain().
   void setMain(Window& window);
@@ -52,7 +53,7 @@ class WindowSystem {
   void doEvents();
   // Blocks; nothing is handled meanwhile.
   void sleepMs(int ms) { backend_.sleepMs(ms); }
-  std::int64_t nowMs() { return backend_.nowMs(); }
+  std::int64_t nowMs() override { return backend_.nowMs(); }
   // Shows a dialog centred over the main window and handles events until the dialog hides.
   // Input to the other windows is dropped meanwhile; every timer keeps ticking.
   // Lets pending events run.
@@ -72,30 +73,50 @@ class WindowSystem {
   // Something changed on screen (everywhere, or in a rectangle of the frame); it is shown at the
   // next pump or refresh. Only what changed is composed again and handed to the backend.
   void invalidate() { dirty_ = {0, 0, width_, height_}; }
-  void invalidate(const Rect& area) { dirty_ = unite(dirty_, area); }
+  void invalidate(const Rect& area) override { dirty_ = unite(dirty_, area); }
   // Composes and shows what changed now. A refresh asks for a showing even when nothing changed
   // (the backend is then told that nothing did).
   void presentNow(bool evenUnchanged = false);
+  void refresh() override { presentNow(true); }
+  Rect placeOf(const Window& window) const override;
   // The frame as last composed: the window's own pixels, or the window system's frame.
   const Image& frame() const { return composedIn_ != nullptr ? *composedIn_ : frame_; }
 
   // The top window that takes input now: the last modal dialog shown, or the main window.
   Window* activeWindow() const;
+  // Would a click reach this element now? Its window is the one that takes input, shown, enabled
+  // and not minimised, and the element and everything it lies in are shown and enabled. The mouse
+  // asks it through the hit test; every key that stands for a click asks it here.
+  bool reaches(const Element& element) const;
+  // A key that stands for a click on `element` at (x, y) of its own pixels: the press, then the
+  // release and the click, by the very road of the mouse's (a release waits for its press handler
+  // to return), when a click would reach the element now. False when it would not.
+  // Lets pending events run.
+  bool clickByKey(Element& element, int x, int y);
   // Where the tooltip lies in the frame while one is shown.
   std::optional<Rect> tooltipBox() const {
     return tooltip_ ? std::optional<Rect>(tooltip_->box) : std::nullopt;
   }
 
  private:
-  friend class Window;
-  friend class Timer;
+  std::uint64_t windowMade(Window& window) override;
+  void windowGone(Window& window) override;
+  void timerMade(Timer& timer) override;
+  void timerGone(Timer& timer) override;
   // Handles one event, or sets a key aside while another handler runs (see waitingKeys_).
   void dispatch(const RawEvent& event);
   void handle(const RawEvent& event);
   static bool isKeyboard(const RawEvent& event);
-  bool takesKeys(const Window* window);
-  // The keys set aside in this showing, handled once no handler of it runs any more.
-  void runWaitingKeys();
+  bool takesKeys(const Window* window) const;
+  bool takesPresses(const Window* window) const;
+  // The window the keys go to once the showings that are ending have ended: the top dialog still
+  // shown, or the main window.
+  Window* keyboardWindow() const;
+  // The waiting keys whose turn has come: handled, in order, by whatever has the keyboard now
+  // when no handler of its showing runs; dropped when that window takes no keys (a deal); left
+  // waiting while a handler runs, or while the top dialog has hidden and its showing is ending.
+  // True when one was handled.
+  bool runWaitingKeys();
   // The next input event, waiting at most timeoutMs (as Backend::waitEvent); false when none,
   // and always false while a release is held back for a running press handler.
   bool nextEvent(RawEvent& event, int timeoutMs);
@@ -112,7 +133,11 @@ class WindowSystem {
   void waitAndHandle(int limitMs, const Window* until);
   void mouseEvent(const RawEvent& event);
   void wheelEvent(const RawEvent& event);
+  // The press of `hit`, then its release if that came while the press handler ran.
   void pressElement(Element& hit, const MouseEvent& local);
+  // The release of the element that took the press, at (x, y) of the frame: its release handler,
+  // then its click when the release is over it, each only while its window still takes input.
+  void releaseElement(Element& target, const MouseEvent& local, int x, int y);
   void keyEvent(const RawEvent& event);
   void textEvent(const RawEvent& event);
   void updateHover(int x, int y);
@@ -148,14 +173,11 @@ class WindowSystem {
   int pressHandlers_ = 0;
   std::optional<RawEvent> heldRelease_;
   // Handlers of events and ticks running now (in the innermost modal showing), and the keys that
-  // came while one ran, each with the number of dialogs up when it came: a key waits until the
-  // handlers of its showing have returned, so it never starts a command inside another one.
+  // came while one ran, in the order they came: the desktop's type-ahead. A key never starts a
+  // command inside another one: it waits until no handler of the showing that has the keyboard
+  // runs, and then goes to whatever has the keyboard, a dialog opened since it was typed included.
   int handlers_ = 0;
-  struct WaitingKey {
-    std::size_t level;
-    RawEvent event;
-  };
-  std::vector<WaitingKey> waitingKeys_;
+  std::deque<RawEvent> waitingKeys_;
   Element* hovered_ = nullptr;
   int pointerX_ = -1, pointerY_ = -1;
   std::int64_t hoverSinceMs_ = 0;

@@ -8,9 +8,11 @@
 #   rules/ words/      the pure rules and the catalogue; the texts, code page and warnings
 #   system/            the operating system's services, one header each
 # A file may include a header of its own folder or of a layer below; never one of its own layer's
-# other folder, of a layer above, nor anything of tools/ or tests/. Only platform/sdl/ includes
-# SDL, the WebP library or X11, and nothing of the game includes cairo or vorbis (the generators
-# draw and encode with them). Run by ctest:
+# other folder, of a layer above, nor anything of tools/ or tests/. Inside a folder the includes
+# point down too: a header and its .cpp are one piece (the .cpp includes its own header), and no
+# piece reaches itself again through the pieces of its folder (its subfolders count as its own).
+# Only platform/sdl/ includes SDL, the WebP library or X11, and nothing of the game includes cairo
+# or vorbis (the generators draw and encode with them). Run by ctest:
 #   cmake -DSOURCE_DIR=<repository> -DBINARY_DIR=<build> -DLIBRARY_SOURCES=<folder>=<file>|... -P LayerIncludes.cmake
 # The files are every .cpp and .h of the game's folders; LIBRARY_SOURCES, the sources of the
 # libraries of the bottom folders as the build lists them, each after its library's folder, must
@@ -42,6 +44,22 @@ function(layer_of path out_layer out_folder)
 endfunction()
 
 set(faults "")
+
+# The pieces of the game: a path without its extension, so that X.h and X.cpp are one piece; each
+# is known by its place in `pieces`, and piece_includes_<n> lists the pieces of its own folder it
+# includes, with the lines that do it in piece_line_<n>_<m>.
+set(pieces "")
+function(piece_of path out_index)
+  string(REGEX REPLACE "\\.[^./]+$" "" piece "${path}")
+  list(FIND pieces "${piece}" index)
+  if(index LESS 0)
+    list(LENGTH pieces index)
+    list(APPEND pieces "${piece}")
+    set(pieces "${pieces}" PARENT_SCOPE)
+    set(piece_includes_${index} "" PARENT_SCOPE)
+  endif()
+  set(${out_index} ${index} PARENT_SCOPE)
+endfunction()
 
 string(REPLACE "|" ";" library_sources "${LIBRARY_SOURCES}")
 foreach(entry IN LISTS library_sources)
@@ -102,6 +120,12 @@ foreach(file IN LISTS files)
     cmake_path(RELATIVE_PATH target BASE_DIRECTORY "${SOURCE_DIR}" OUTPUT_VARIABLE included)
     layer_of("${included}" layer folder)
     if(folder STREQUAL own_folder)
+      piece_of("${inside}" from)
+      piece_of("${included}" to)
+      if(NOT from EQUAL to AND NOT to IN_LIST piece_includes_${from})
+        list(APPEND piece_includes_${from} ${to})
+        set(piece_line_${from}_${to} "${inside} includes ${included}")
+      endif()
       continue()
     endif()
     if(layer LESS 0)
@@ -114,12 +138,74 @@ foreach(file IN LISTS files)
   endforeach()
 endforeach()
 
+# What each piece reaches through the includes of its folder, followed to the end.
+list(LENGTH pieces piece_count)
+set(loops "")
+if(piece_count GREATER 0)
+  math(EXPR last_piece "${piece_count} - 1")
+  foreach(start RANGE ${last_piece})
+    set(reached "")
+    set(waiting ${piece_includes_${start}})
+    list(LENGTH waiting left)
+    while(left GREATER 0)
+      list(POP_FRONT waiting next)
+      if(NOT next IN_LIST reached)
+        list(APPEND reached ${next})
+        list(APPEND waiting ${piece_includes_${next}})
+      endif()
+      list(LENGTH waiting left)
+    endwhile()
+    set(reaches_${start} ${reached})
+  endforeach()
+  # A loop is every piece that reaches a given one and is reached from it; each is told once, with
+  # the includes that close it.
+  set(told "")
+  foreach(start RANGE ${last_piece})
+    if(start IN_LIST told OR NOT start IN_LIST reaches_${start})
+      continue()
+    endif()
+    set(members "")
+    foreach(other IN LISTS reaches_${start})
+      if(start IN_LIST reaches_${other})
+        list(APPEND members ${other})
+      endif()
+    endforeach()
+    list(SORT members COMPARE NATURAL)
+    list(APPEND told ${members})
+    set(names "")
+    set(lines "")
+    foreach(member IN LISTS members)
+      list(GET pieces ${member} piece)
+      list(APPEND names "${piece}")
+      foreach(to IN LISTS piece_includes_${member})
+        if(to IN_LIST members)
+          list(APPEND lines "${piece_line_${member}_${to}}")
+        endif()
+      endforeach()
+    endforeach()
+    list(SORT names)
+    list(SORT lines)
+    list(LENGTH lines edges)
+    list(JOIN names ", " names)
+    list(JOIN lines "\n      " lines)
+    list(APPEND loops "${names} reach one another (${edges} includes):\n      ${lines}")
+  endforeach()
+endif()
+
 list(LENGTH files checked)
 if(checked EQUAL 0)
   list(APPEND faults "no file of the game found under ${SOURCE_DIR}")
 endif()
+set(report "")
 if(faults)
   list(JOIN faults "\n  " text)
-  message(FATAL_ERROR "An include points up or sideways:\n  ${text}")
+  string(APPEND report "An include points up or sideways:\n  ${text}\n")
+endif()
+if(loops)
+  list(JOIN loops "\n  " text)
+  string(APPEND report "The files of a folder include one another in a loop:\n  ${text}\n")
+endif()
+if(report)
+  message(FATAL_ERROR "${report}")
 endif()
 message(STATUS "Every include points down: ${checked} files checked.")

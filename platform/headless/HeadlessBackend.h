@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Backend.h"
@@ -72,7 +73,14 @@ class HeadlessBackend : public Backend {
     return true;
   }
   bool fullScreen() const override { return fullScreenOn; }
-  void setDragStrip(const Rect& strip) override { dragStrip = strip; }
+  void setDragStrip(const Rect& strip, std::function<bool()> takesPress = {}) override {
+    dragStrip = strip;
+    dragStripTakesPress = std::move(takesPress);
+  }
+  // Whether a desktop that drags the window itself would drag it from the strip now.
+  bool stripDragsNow() const {
+    return !dragStrip.empty() && (!dragStripTakesPress || dragStripTakesPress());
+  }
   void minimiseWindow() override;
   bool windowMinimised() override { return minimised; }
   void setCursor(Cursor c) override { cursor = c; }
@@ -135,6 +143,7 @@ class HeadlessBackend : public Backend {
   bool fullScreenOn = false;
   Pixel fullScreenFill = 0;
   Rect dragStrip;
+  std::function<bool()> dragStripTakesPress;
   Cursor cursor = Cursor::Arrow;
   std::vector<std::string> opened;
   // The simulated desktop's clipboard (UTF-8), which the script may fill and read.

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "platform/ImageFile.h"
 #include "platform/WindowScale.h"
@@ -369,8 +370,9 @@ bool SdlBackend::setFullScreen(bool on, Pixel fill) {
   return true;
 }
 
-void SdlBackend::setDragStrip(const Rect& strip) {
+void SdlBackend::setDragStrip(const Rect& strip, std::function<bool()> takesPress) {
   dragStrip_ = strip;
+  stripTakesPress_ = std::move(takesPress);
   // An X11 window manager lets the game move its window, and the game's own drag keeps the grab
   // point under the pointer to the screen pixel. A Wayland compositor lets no program place its
   // window: it drags the window itself from where SDL's hit test says.
@@ -393,7 +395,10 @@ bool SdlBackend::desktopDragsAt(int x, int y) const {
   if (!desktopDrags_ || fullScreen_) {
     return false;
   }
-  return dragStrip_.contains(gamePixel(x, scale_), gamePixel(y, scale_));
+  // Asked as the compositor hands the press over, inside the pump: a deal or a dialog under way
+  // then keeps the window where it is.
+  return dragStrip_.contains(gamePixel(x, scale_), gamePixel(y, scale_)) &&
+         (!stripTakesPress_ || stripTakesPress_());
 }
 
 void SdlBackend::minimiseWindow() {

@@ -5,6 +5,7 @@
 // SDL2_mixer (SdlAudio.h).
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -70,10 +71,11 @@ class SdlBackend : public Backend {
   void moveWindowTo(int x, int y) override;
   bool setFullScreen(bool on, Pixel fill) override;
   bool fullScreen() const override { return fullScreen_; }
-  void setDragStrip(const Rect& strip) override;
+  void setDragStrip(const Rect& strip, std::function<bool()> takesPress = {}) override;
   // Whether the desktop drags the window when it is pressed at (x, y), in window pixels: on the
-  // drag strip, and only when the desktop is asked to drag it (on a Wayland compositor, which
-  // lets no program move its own window; elsewhere the game drags it, see WindowDrag.h).
+  // drag strip while it takes a press, and only when the desktop is asked to drag it (on a Wayland
+  // compositor, which lets no program move its own window; elsewhere the game drags it, see
+  // WindowDrag.h).
   bool desktopDragsAt(int x, int y) const;
   void minimiseWindow() override;
   bool windowMinimised() override;
@@ -117,6 +119,7 @@ class SdlBackend : public Backend {
   // The drag strip in game pixels, and whether the desktop is asked to drag it (see
   // desktopDragsAt).
   Rect dragStrip_{};
+  std::function<bool()> stripTakesPress_;
   bool desktopDrags_ = false;
   // The window's surface as a picture to compose in (see windowPixels), the surface it stands on
   // (none when it is empty), and whether SDL has since given up that surface.

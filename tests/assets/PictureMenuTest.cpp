@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "app/Menus.h"
+#include "app/MenuLook.h"
 #include "assets/PictureImage.h"
 #include "game/AssetNames.h"
 #include "game/GameState.h"

@@ -525,7 +525,7 @@ class Bot {
     if (w.pctEcran.visible()) note("the playing area shows under frmPerdu");
     if (w.imgMark.visible()) note("the selection mark shows under frmPerdu");
     if (w.imgTime.rect().w != kClockBarMaxWidth) note("the clock bar is not full under frmPerdu");
-    if (!showsNumber(w.window.surface, 0)) note("the tableau number is not 000 under frmPerdu");
+    if (!showsNumber(w.window.surface(), 0)) note("the tableau number is not 000 under frmPerdu");
     model_.clock.stopBetween(at, at);
     model_.playing = false;
     model_.shownNumber = 0;
@@ -1131,7 +1131,7 @@ class Bot {
     if (menusUp) fail("a menu is left open");
     if (!w.pctEcran.visible()) {
       // With the tableau out of sight the window's own picture shows there.
-      if (!platform::samePixels(frame, kPctEcran.x, kPctEcran.y, w.window.surface, kPctEcran.x,
+      if (!platform::samePixels(frame, kPctEcran.x, kPctEcran.y, w.window.surface(), kPctEcran.x,
                                 kPctEcran.y, kPctEcran.w, kPctEcran.h)) {
         fail("the hidden playing area does not show the window's picture");
       }
@@ -1185,7 +1185,7 @@ class Bot {
     }
     const int marker = w.lBest.rect().x;
     if (const std::string why = testing::clockBarMismatch(
-            frame, w.window.surface, h_->game.pictures.clockBar, width, marker);
+            frame, w.window.surface(), h_->game.pictures.clockBar, width, marker);
         !why.empty()) {
       fail("the clock bar on screen is not " + std::to_string(width) + " pixels wide: " + why);
     }
@@ -1210,7 +1210,7 @@ class Bot {
       fail("the hint display does not show " + std::to_string(symbols) + " hints");
     }
     platform::Image hints(kImgAide.w, kImgAide.h);
-    platform::copyRect(w.window.surface, kImgAide.x, kImgAide.y, kImgAide.w, kImgAide.h, hints, 0,
+    platform::copyRect(w.window.surface(), kImgAide.x, kImgAide.y, kImgAide.w, kImgAide.h, hints, 0,
                        0);
     platform::drawOver(h_->game.pictures.hints, hints, 0, 0,
                        {0, 0, symbols * kHintSymbolWidth, kImgAide.h});

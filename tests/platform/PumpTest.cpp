@@ -2,6 +2,7 @@
 // keyboard and the desktop's close request.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,7 @@ TEST(FirstFrame, NothingIsPresentedBeforeTheMainWindowShowsThenTheWholeOfIt) {
   WindowSystem ws(backend, std::string(KESTRANO_GAME_DIR) + "/fonts/");
   Window main(ws, "main", 800, 600);
   ws.setMain(main);
-  main.surface.fill({0, 0, 800, 600}, rgb(10, 120, 30));
+  main.drawIn({0, 0, 800, 600}).fill({0, 0, 800, 600}, rgb(10, 120, 30));
   ws.doEvents();
   ws.invalidate({5, 5, 10, 10});
   ws.doEvents();
@@ -175,6 +176,59 @@ TEST_F(PumpTest, ThePressedElementGetsTheReleaseAndAClickOnlyWhenReleasedOverIt)
   ws.doEvents();
   EXPECT_EQ(seen, (std::vector<std::string>{"down 1 10,20", "up 200", "down 2 10,20", "up 10",
                                             "down 1 49,49", "up 49", "click"}));
+}
+
+// A key that stands for a click clicks only where the mouse could: the element and what it lies
+// in shown and enabled, in the window that takes input, shown, enabled and not minimised. Where it
+// does, it gives the element the mouse's press, release and click, in the element's pixels.
+TEST_F(PumpTest, AKeysClickReachesAnElementOnlyWhereTheMousesWould) {
+  auto& panel = main.add<ClickArea>(Rect{100, 100, 200, 200});
+  auto& button = panel.add<ClickArea>(Rect{50, 50, 40, 20});
+  std::vector<std::string> seen;
+  button.onMouseDown = [&](const MouseEvent& e) {
+    seen.push_back("down " + std::to_string(e.x) + "," + std::to_string(e.y) +
+                   (e.byKey ? " by a key" : ""));
+  };
+  button.onMouseUp = [&](const MouseEvent&) { seen.push_back("up"); };
+  button.onClick = [&] { seen.push_back("click"); };
+  Window dialog(ws, "frmQuit", 100, 100);  // centred, away from the button
+  struct Case {
+    const char* what;
+    std::function<void()> set, reset;
+    bool reaches;
+  };
+  const Case cases[] = {
+      {"as it is", [] {}, [] {}, true},
+      {"hidden", [&] { button.hide(); }, [&] { button.show(); }, false},
+      {"disabled", [&] { button.setEnabled(false); }, [&] { button.setEnabled(true); }, false},
+      {"in a hidden panel", [&] { panel.hide(); }, [&] { panel.show(); }, false},
+      {"in a disabled panel", [&] { panel.setEnabled(false); }, [&] { panel.setEnabled(true); },
+       false},
+      {"its window disabled", [&] { main.setEnabled(false); }, [&] { main.setEnabled(true); },
+       false},
+      {"its window minimised", [&] { backend.minimised = true; },
+       [&] { backend.minimised = false; }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    seen.clear();
+    c.set();
+    EXPECT_EQ(ws.reaches(button), c.reaches);
+    EXPECT_EQ(ws.clickByKey(button, 20, 10), c.reaches);
+    c.reset();
+    EXPECT_EQ(seen, c.reaches ? (std::vector<std::string>{"down 20,10 by a key", "up", "click"})
+                              : std::vector<std::string>{});
+  }
+  // Under a dialog, the dialog takes every click.
+  seen.clear();
+  bool reachesUnderTheDialog = true;
+  backend.whenShown("frmQuit", [&] {
+    reachesUnderTheDialog = ws.clickByKey(button, 20, 10);
+    dialog.hide();
+  });
+  ws.showModal(dialog);
+  EXPECT_FALSE(reachesUnderTheDialog);
+  EXPECT_TRUE(seen.empty());
 }
 
 TEST_F(PumpTest, APressOnNoElementGoesToTheWindowAndHiddenElementsLetItThrough) {
@@ -321,7 +375,7 @@ TEST_F(PumpTest, PointersFollowTheElementUnderThemUnlessTheProgramSetsOne) {
 }
 
 TEST_F(PumpTest, ATooltipAppearsAfterThePointerRestsOnItsElement) {
-  main.surface.fill({0, 0, 800, 600}, rgb(0, 90, 0));
+  main.drawIn({0, 0, 800, 600}).fill({0, 0, 800, 600}, rgb(0, 90, 0));
   auto& close = main.add<ClickArea>(Rect{780, 2, 17, 17});
   close.tooltip = "Fermer";
   RawEvent move;
@@ -422,7 +476,7 @@ TEST_F(PumpTest, TheKeyboardReturnsToTheDialogBelowAfterANestedOne) {
 }
 
 TEST_F(PumpTest, ATooltipOfTheWindowBelowNeverShowsOverADialog) {
-  main.surface.fill({0, 0, 800, 600}, rgb(0, 90, 0));
+  main.drawIn({0, 0, 800, 600}).fill({0, 0, 800, 600}, rgb(0, 90, 0));
   auto& label = main.add<ClickArea>(Rect{300, 200, 200, 200});  // under the dialog's place
   label.tooltip = "Fermer";
   RawEvent move;
@@ -432,7 +486,7 @@ TEST_F(PumpTest, ATooltipOfTheWindowBelowNeverShowsOverADialog) {
   backend.now(move);
   ws.doEvents();
   Window dialog(ws, "frmQuit", 320, 320);
-  dialog.surface.fill({0, 0, 320, 320}, rgb(90, 0, 0));
+  dialog.drawIn({0, 0, 320, 320}).fill({0, 0, 320, 320}, rgb(90, 0, 0));
   std::size_t greenOrOther = 0;
   backend.whenShown("frmQuit", [&] { backend.key(Key::Escape, backend.nowMs() + 1000); });
   dialog.onKeyPress = [&](char) {
@@ -446,7 +500,7 @@ TEST_F(PumpTest, ATooltipOfTheWindowBelowNeverShowsOverADialog) {
 }
 
 TEST_F(PumpTest, OnlyWhatChangedIsComposedAgainAndShown) {
-  main.surface.fill({0, 0, 800, 600}, rgb(10, 20, 30));
+  main.drawIn({0, 0, 800, 600}).fill({0, 0, 800, 600}, rgb(10, 20, 30));
   PictureArea& area = main.add<PictureArea>(Rect{20, 40, 760, 520});
   area.drawIn({0, 0, 760, 520}).fill({0, 0, 760, 520}, rgb(200, 0, 0));
   LineElement& line = main.add<LineElement>(700, 583, 700, 592, rgb(255, 0, 0));
@@ -483,6 +537,49 @@ TEST_F(PumpTest, OnlyWhatChangedIsComposedAgainAndShown) {
   EXPECT_EQ(backend.lastChanged, (Rect{20, 40, 760, 520}));
   EXPECT_EQ(backend.lastFrame().at(125, 165), rgb(10, 20, 30));
   EXPECT_TRUE(matchesWholeFrame());
+}
+
+// A window names what it draws on its own surface, as a picture area does: that rectangle alone,
+// at the window's place in the frame and cut at the window's edge, is composed again and shown.
+TEST_F(PumpTest, AWindowsDrawingShowsTheRectangleItNamesAtTheWindowsPlace) {
+  auto matchesWholeFrame = [this] {
+    const Image shown = backend.lastFrame();
+    ws.invalidate();
+    ws.presentNow();
+    return shown.pixels() == backend.lastFrame().pixels();
+  };
+  const Rect whole{0, 0, 800, 600};
+  main.drawIn(whole).fill(whole, rgb(10, 20, 30));
+  main.refresh();
+  EXPECT_EQ(backend.lastChanged, whole);
+  const Image digits(30, 20, rgb(0, 0, 200));
+  main.copyIn(digits, 0, 0, 30, 20, 700, 570);
+  main.refresh();
+  EXPECT_EQ(backend.lastChanged, (Rect{700, 570, 30, 20}));
+  EXPECT_EQ(backend.lastFrame().at(705, 575), rgb(0, 0, 200));
+  EXPECT_TRUE(matchesWholeFrame());
+  main.refresh();
+  EXPECT_TRUE(backend.lastChanged.empty()) << "nothing changed, nothing composed";
+
+  Window dialog(ws, "frmBest", 320, 320);  // centred over the main window: at (240, 140)
+  dialog.drawIn({0, 0, 320, 320}).fill({0, 0, 320, 320}, rgb(90, 0, 0));
+  dialog.onActivate = [&] {
+    dialog.copyIn(digits, 0, 0, 30, 20, 100, 200);
+    dialog.refresh();
+    EXPECT_EQ(backend.lastChanged, (Rect{340, 340, 30, 20}));
+    EXPECT_EQ(backend.lastFrame().at(345, 345), rgb(0, 0, 200));
+    EXPECT_TRUE(matchesWholeFrame());
+    dialog.drawIn({300, 310, 40, 40}).fill({300, 310, 20, 10}, rgb(0, 200, 0));
+    dialog.refresh();
+    EXPECT_EQ(backend.lastChanged, (Rect{540, 450, 20, 10}));
+    EXPECT_EQ(backend.lastFrame().at(559, 459), rgb(0, 200, 0));
+    EXPECT_EQ(backend.lastFrame().at(560, 459), rgb(10, 20, 30)) << "the main window beside it";
+    backend.key(Key::Escape);
+  };
+  dialog.onKeyPress = [&](char) { dialog.hide(); };
+  ws.showModal(dialog);
+  ws.presentNow();
+  EXPECT_EQ(backend.lastFrame().at(345, 345), rgb(10, 20, 30)) << "the dialog gone";
 }
 
 // On a window drawn finer, a change of a single one of the finer pixels still goes to the screen,
@@ -584,7 +681,7 @@ TEST(WindowPixels, TheFrameIsComposedInTheWindowsOwnPixelsAndWholeWhenTheyAreNew
   Window main(ws, "main", 800, 600);
   ws.setMain(main);
   const Pixel ground = rgb(10, 120, 30);
-  main.surface.fill({0, 0, 800, 600}, ground);
+  main.drawIn({0, 0, 800, 600}).fill({0, 0, 800, 600}, ground);
   ws.showMain();
   auto allGround = [&](const Image& frame) {
     for (int y = 0; y < frame.pixelHeight(); ++y) {
@@ -598,13 +695,11 @@ TEST(WindowPixels, TheFrameIsComposedInTheWindowsOwnPixelsAndWholeWhenTheyAreNew
   };
   EXPECT_EQ(&ws.frame(), &backend.pixels);
   EXPECT_TRUE(allGround(backend.pixels));
-  main.surface.fill({100, 200, 30, 40}, rgb(1, 2, 3));
-  ws.invalidate({100, 200, 30, 40});
+  main.drawIn({100, 200, 30, 40}).fill({100, 200, 30, 40}, rgb(1, 2, 3));
   ws.presentNow();
   EXPECT_EQ(backend.lastChanged, (Rect{100, 200, 30, 40}));
   EXPECT_EQ(backend.pixels.at(110, 210), rgb(1, 2, 3));
-  main.surface.fill({100, 200, 30, 40}, ground);
-  ws.invalidate({100, 200, 30, 40});
+  main.drawIn({100, 200, 30, 40}).fill({100, 200, 30, 40}, ground);
   ws.presentNow();
 
   struct Step {

@@ -250,7 +250,8 @@ TEST(SdlWindowScale, PointerPlacesComeBackInGamePixels) {
 
 // Off a Wayland compositor the game drags its own window (WindowDrag.h): the desktop is told of
 // no place to drag it by, wherever the strip is. Under a compositor the strip, and only it, is
-// the compositor's to drag, and not in full screen; the end-to-end Wayland test runs that case.
+// the compositor's to drag, and not while it takes no press (a deal, a dialog) nor in full
+// screen; the end-to-end Wayland test runs that case.
 TEST(SdlWindowScale, TheDesktopDragsTheStripOnlyOnAWaylandCompositor) {
   const char* asked = std::getenv("KESTRANO_TEST_WAYLAND");
   const bool wayland = asked != nullptr && std::string_view(asked) == "1";
@@ -280,6 +281,8 @@ TEST(SdlWindowScale, TheDesktopDragsTheStripOnlyOnAWaylandCompositor) {
     EXPECT_EQ(misplaced, 0);
     EXPECT_EQ(dragged, wayland ? 545 * 22 * scale * scale : 0);
     if (wayland) {
+      backend.setDragStrip({209, 1, 545, 22}, [] { return false; });
+      EXPECT_FALSE(backend.desktopDragsAt(400 * scale, 10 * scale)) << "while it takes no press";
       ASSERT_TRUE(backend.setFullScreen(true, 0));
       EXPECT_FALSE(backend.desktopDragsAt(400 * scale, 10 * scale)) << "in full screen";
     }

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "app/Clock.h"
+#include "app/StatusStrip.h"
 #include "game/AssetNames.h"
 #include "scenario/PlayScreen.h"
 
@@ -304,7 +304,7 @@ TEST_F(ClockTest, TheTableauNumberIsCopiedFromTheDigitStripOntoTheWindow) {
   }
   // Drawn on the window's own picture: it stays when the frame is composed again.
   showTableauNumber(h.game, 305);
-  EXPECT_TRUE(platform::samePixels(h.game.fdJong.window.surface, kTableauDigitLefts[0],
+  EXPECT_TRUE(platform::samePixels(h.game.fdJong.window.surface(), kTableauDigitLefts[0],
                                    kTableauDigitTop, h.game.pictures.sheet, kDigitWidth * 3,
                                    kDigitStripTop, kDigitWidth, kDigitHeight));
   h.ws.invalidate();

@@ -8,8 +8,8 @@
 #include <optional>
 #include <set>
 
-#include "app/Clock.h"
-#include "app/Commands.h"
+#include "app/Saving.h"
+#include "app/StatusStrip.h"
 #include "game/AssetNames.h"
 #include "rules/Rules.h"
 #include "scenario/PlayScreen.h"

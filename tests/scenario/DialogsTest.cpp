@@ -94,6 +94,14 @@ struct DialogGame {
     clickOn(button.dialog(), button.button().rect, delayMs);
   }
   void key(Key k, std::int64_t delayMs = 0) { backend.key(k, ws.nowMs() + delayMs); }
+  // The key's repeat, as the desktop sends it while the key is held down.
+  void repeatedKey(Key k, std::int64_t delayMs = 0) {
+    platform::RawEvent e;
+    e.type = platform::RawEvent::Type::KeyDown;
+    e.key = k;
+    e.repeat = true;
+    backend.at(ws.nowMs() + delayMs, e);
+  }
   void type(const std::string& utf8, std::int64_t delayMs = 0) {
     backend.type(utf8, ws.nowMs() + delayMs);
   }
@@ -244,6 +252,10 @@ TEST(Dialogs, KeysAndFaceClicksAsTheInventorySays) {
       {"Enter", [](DialogGame& g, DialogId) { g.key(Key::Enter, 100); }},
       {"Escape", [](DialogGame& g, DialogId) { g.key(Key::Escape, 100); }},
       {"Backspace", [](DialogGame& g, DialogId) { g.key(Key::Backspace, 100); }},
+      {"Tab", [](DialogGame& g, DialogId) { g.key(Key::Tab, 100); }},
+      // A key held down since the dialog before: its repeats answer nothing here.
+      {"Enter held down", [](DialogGame& g, DialogId) { g.repeatedKey(Key::Enter, 100); }},
+      {"Escape held down", [](DialogGame& g, DialogId) { g.repeatedKey(Key::Escape, 100); }},
       {"Space", [](DialogGame& g, DialogId) { g.type(" ", 100); }},
       {"a letter", [](DialogGame& g, DialogId) { g.type("p", 100); }},
       {"an arrow", [](DialogGame& g, DialogId) { g.key(Key::Up, 100); }},
@@ -257,14 +269,20 @@ TEST(Dialogs, KeysAndFaceClicksAsTheInventorySays) {
     std::int64_t otherwiseMs;
     std::vector<std::string> closedBy;
   };
-  const std::vector<std::string> characterKeys = {"Enter", "Escape", "Backspace", "Space",
-                                                  "a letter"};
+  const std::vector<std::string> characterKeys = {"Enter", "Escape", "Backspace",
+                                                  "Tab",   "Space",  "a letter"};
   std::vector<std::string> keysAndClick = characterKeys;
   keysAndClick.push_back("a click on the face");
   const Dialog dialogs[] = {
       {DialogId::frmPause, showPause,
        [](DialogGame& g) {
          g.clickOn({DialogId::frmPause, "imgOui"}, 2000);
+       },
+       2000, characterKeys},
+      {DialogId::frmEchec,
+       [](Game& game) { showEchec(game, UnsavedFile::BestTimes, WriteFailure::DiskFull); },
+       [](DialogGame& g) {
+         g.clickOn({DialogId::frmEchec, "imgOui"}, 2000);
        },
        2000, characterKeys},
       {DialogId::frmFini, showFini, [](DialogGame&) {}, 7000, keysAndClick},

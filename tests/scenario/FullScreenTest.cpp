@@ -1,11 +1,14 @@
 // Full screen on the simulated desktop: F11 takes the keys' road and switches between full screen
 // and the window, keeping the choice in the settings file beside the sound's; the next run, or
 // --fullscreen, starts in full screen; the drag strip moves nothing while the window fills the
-// screen.
+// screen, and F11 ends a drag under way.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "files/Settings.h"
 #include "game/Geometry.h"
@@ -114,6 +117,77 @@ TEST(FullScreen, TheDragStripMovesNothingWhileTheWindowFillsTheScreen) {
     EXPECT_EQ(std::make_pair(left, top),
               fullScreen ? std::make_pair(100, 50) : std::make_pair(140, 80));
   }
+}
+
+// F11 pressed while the title strip is held ends the drag: the window that fills the screen does
+// not follow the pointer, and comes back, with F11 again, where the drag had put it.
+TEST(FullScreen, F11EndsADragOfTheTitleStrip) {
+  HeadlessGame h;
+  h.startPlaying();
+  h.backend.moveWindowTo(100, 100);
+  auto windowPlace = [&h] {
+    int left = 0;
+    int top = 0;
+    h.backend.windowPosition(left, top);
+    return std::make_pair(left, top);
+  };
+  const int grabX = 100 + geometry::kImgMove.x + 100;
+  const int grabY = 100 + geometry::kImgMove.y + 5;
+  auto dragTo = [&h](int screenX, int screenY) {
+    platform::RawEvent move;
+    move.type = platform::RawEvent::Type::MouseMove;
+    move.button = platform::kLeftButton;
+    move.screenX = screenX;
+    move.screenY = screenY;
+    h.backend.at(h.backend.nowMs(), move, platform::HeadlessBackend::Place::Screen);
+    handleQueued(h);
+  };
+  h.backend.pressOnScreen(grabX, grabY);
+  handleQueued(h);
+  dragTo(grabX + 50, grabY + 40);
+  ASSERT_EQ(windowPlace(), std::make_pair(150, 140));
+
+  press(h, kF11);
+  ASSERT_TRUE(h.backend.fullScreenOn);
+  EXPECT_FALSE(h.game.fdJong.dragging);
+  dragTo(grabX + 150, grabY + 120);
+  EXPECT_EQ(windowPlace(), std::make_pair(150, 140)) << "the window in full screen stays";
+  press(h, kF11);
+  ASSERT_FALSE(h.backend.fullScreenOn);
+  dragTo(grabX + 200, grabY + 160);
+  h.backend.releaseOnScreen(grabX + 200, grabY + 160);
+  handleQueued(h);
+  EXPECT_EQ(windowPlace(), std::make_pair(150, 140)) << "the window comes back where it was put";
+}
+
+// A desktop that drags the window itself (a Wayland compositor) drags it from the strip only
+// while a press there would reach it: never during a deal, nor under a dialog, as the game's own
+// drag.
+TEST(FullScreen, TheDesktopDragsTheStripOnlyWhileItWouldTakeAPress) {
+  HeadlessGame h;
+  h.startPlaying();
+  EXPECT_TRUE(h.backend.stripDragsNow()) << "at rest";
+
+  std::vector<bool> duringTheDeal;
+  h.backend.onPresent = [&h, &duringTheDeal] {
+    if (!h.game.fdJong.window.enabled()) duringTheDeal.push_back(h.backend.stripDragsNow());
+  };
+  playLayouts(h, {kOnePair});
+  h.backend.onPresent = nullptr;
+  ASSERT_FALSE(duringTheDeal.empty());
+  EXPECT_EQ(std::count(duringTheDeal.begin(), duringTheDeal.end(), true), 0) << "during the deal";
+  EXPECT_TRUE(h.backend.stripDragsNow()) << "in play";
+
+  bool underThePause = true;
+  h.backend.whenShown("frmPause", [&h, &underThePause] {
+    underThePause = h.backend.stripDragsNow();
+    queue(h, kEnter, h.backend.nowMs() + 100);
+  });
+  press(h, kP);
+  runFor(h, 500);
+  EXPECT_EQ(h.backend.shownDialogs, std::vector<std::string>{"frmPause"});
+  EXPECT_FALSE(underThePause) << "under a dialog";
+  EXPECT_TRUE(h.backend.stripDragsNow()) << "the pause over";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "game/AssetNames.h"
 #include "scenario/KeyPresses.h"
+#include "support/Boards.h"
 #include "support/OutlinePixels.h"
 
 namespace kestrano {
@@ -105,23 +106,6 @@ TEST(KeyFrame, TheMouseOnTheBoardHidesTheFrameAndTheNextArrowBringsItBackWhereIt
   handleQueued(h);
   EXPECT_TRUE(frameOn(h, {4, 2}));
 }
-
-// a at (1, 1) and (5, 1), joined over the ring; b at (2, 1) and (1, 2), touching; an obstacle at
-// (4, 1); a c pair that keeps the tableau going.
-// clang-format off
-const BoardText kPickingBoard = {
-    "....................",
-    ".ab.#a..............",
-    ".b..................",
-    "....................",
-    "....................",
-    "....................",
-    "....................",
-    "....................",
-    "..........cc........",
-    "....................",
-};
-// clang-format on
 
 TEST(KeyFrame, SpaceAndEnterDoWhatAClickOnTheFramedCellDoes) {
   // Every answer of a click: a pick, another face refused, a pair removed close by, a pick

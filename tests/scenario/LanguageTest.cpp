@@ -183,10 +183,10 @@ TEST(Language, PicturesAndPagesAreTheLanguagesOwnWhereItHasThem) {
     // The window's background, read at start, and a dialog's face.
     EXPECT_EQ(h.game.pictures.background.get().pixels(),
               picture(app + "pictures/" + own + assets::kBackground).pixels());
-    EXPECT_EQ(dialogs::DialogWindow(h.game, DialogId::frmQuit).window().surface.pixels(),
+    EXPECT_EQ(dialogs::DialogWindow(h.game, DialogId::frmQuit).window().surface().pixels(),
               picture(app + "pictures/" + own + "frmQuit.webp").pixels());
     // A picture without words has no English file: the French one is read.
-    EXPECT_EQ(dialogs::DialogWindow(h.game, DialogId::frmPause).window().surface.pixels(),
+    EXPECT_EQ(dialogs::DialogWindow(h.game, DialogId::frmPause).window().surface().pixels(),
               picture(app + "pictures/frmPause.webp").pixels());
 
     h.sound.clearCalls();

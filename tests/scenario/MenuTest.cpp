@@ -73,13 +73,13 @@ TEST_F(MenuTest, TheJeuMenuShowsAndEnablesItsRowsAsThePartyStands) {
   press(kMnuJeu);
   EXPECT_TRUE(menuShows(Source::JeuIdle, 0));
   EXPECT_EQ(rowsEnabled(), (std::vector<bool>{true, false, false, true, true}));
-  EXPECT_EQ(s().menuCommand, command::kMenuOpen);
+  EXPECT_EQ(s().menuCommand, command::kNone) << "no row highlighted";
 
   play();
   press(kMnuJeu);
   EXPECT_TRUE(menuShows(Source::JeuPlay, 0));
   EXPECT_EQ(rowsEnabled(), (std::vector<bool>{false, true, true, true, true}));
-  EXPECT_EQ(s().menuCommand, command::kMenuOpen);
+  EXPECT_EQ(s().menuCommand, command::kNone) << "no row highlighted";
 }
 
 TEST_F(MenuTest, TheRowUnderThePointerIsHighlightedAndItsCommandHeld) {
@@ -117,12 +117,12 @@ TEST_F(MenuTest, GreyedRowsTakeNeitherThePointerNorAClick) {
     press(kMnuJeu);
     moveOverRow(c.row);
     EXPECT_TRUE(menuShows(c.inPlay ? Source::JeuPlay : Source::JeuIdle, 0));
-    EXPECT_EQ(s().menuCommand, command::kMenuOpen);
+    EXPECT_EQ(s().menuCommand, command::kNone) << "no row highlighted";
     const auto [x, y] = testing::menuRowPoint(c.row);
     h.backend.clickAt(x, y);
     handleQueued(h);
     EXPECT_TRUE(w().pctMnuJeu.visible());
-    EXPECT_EQ(s().menuCommand, command::kMenuOpen);
+    EXPECT_EQ(s().menuCommand, command::kNone) << "no row highlighted";
     EXPECT_TRUE(h.backend.shownDialogs.empty());
   }
 }
@@ -136,7 +136,7 @@ TEST_F(MenuTest, MenusStayOpenWhenLeftAndReopenWithoutHighlightWhenTheirButtonIs
 
   press(kMnuJeu);
   EXPECT_TRUE(menuShows(Source::JeuIdle, 0));
-  EXPECT_EQ(s().menuCommand, command::kMenuOpen);
+  EXPECT_EQ(s().menuCommand, command::kNone) << "no row highlighted";
 
   // Opening one menu closes the other.
   press(kMnuPropos);
@@ -186,7 +186,7 @@ TEST_F(MenuTest, TheTitleStripDragsTheWindowAndLeavesAnOpenMenuOpen) {
   EXPECT_EQ(y1 - y0, 15);
   mouse(Type::MouseUp, 340, 25, platform::kLeftButton);
   EXPECT_TRUE(w().pctMnuJeu.visible());
-  EXPECT_EQ(s().menuCommand, command::kMenuOpen);
+  EXPECT_EQ(s().menuCommand, command::kNone) << "no row highlighted";
 }
 
 TEST_F(MenuTest, UnderTheInputLockNoMenuOpensAndTheChromeButtonsDoNothing) {

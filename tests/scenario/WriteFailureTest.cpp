@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Commands.h"
+#include "app/Saving.h"
 #include "dialogs/DialogLayout.h"
 #include "files/SavedParty.h"
 #include "game/MenuLayout.h"

@@ -59,6 +59,21 @@ inline constexpr BoardText kLongestRingPath = {
     "....................",
     "....................",
 };
+// Every answer a click on the field can get: a at (1, 1) and (5, 1), joined over the ring; b at
+// (2, 1) and (1, 2), touching; an obstacle at (4, 1) and empty cells; and a c pair that keeps the
+// tableau going when both are gone.
+inline constexpr BoardText kPickingBoard = {
+    "....................",
+    ".ab.#a..............",
+    ".b..................",
+    "....................",
+    "....................",
+    "....................",
+    "....................",
+    "....................",
+    "..........cc........",
+    "....................",
+};
 // clang-format on
 
 }  // namespace kestrano::testing

@@ -45,12 +45,11 @@ TEST(MenuLayout, RowsLieInsideTheirMenuApartFromEachOtherAndFromTheDividingLines
   }
 }
 
-TEST(MenuLayout, EachCommandHasOneRowAndNoRowHoldsTheNoMenuValues) {
+TEST(MenuLayout, EachCommandHasOneRowAndNoRowHoldsTheNoCommandValue) {
   std::set<std::int32_t> seen;
   for (const menus::MenuRow& row : kMenuRows) {
     SCOPED_TRACE(row.text);
     EXPECT_NE(row.command, command::kNone);
-    EXPECT_NE(row.command, command::kMenuOpen);
     EXPECT_TRUE(seen.insert(row.command).second) << "command " << row.command << " twice";
   }
 }
