@@ -5,9 +5,9 @@
 
 #include "dialogs/DialogLayout.h"
 #include "dialogs/Dialogs.h"
-#include "game/Game.h"
 #include "files/BestTimes.h"
 #include "files/SavedParty.h"
+#include "game/Game.h"
 #include "rules/Progression.h"
 
 namespace kestrano {
