@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "platform/WindowScale.h"
-#include "rules/Translations.h"
+#include "words/Translations.h"
 
 namespace kestrano {
 namespace {

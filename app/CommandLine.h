@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "rules/Translations.h"
+#include "words/Translations.h"
 
 namespace kestrano {
 

@@ -11,13 +11,13 @@
 #include "dialogs/DialogLayout.h"
 #include "dialogs/Dialogs.h"
 #include "dialogs/Naming.h"
+#include "files/BestTimes.h"
+#include "files/SavedParty.h"
 #include "game/AssetNames.h"
 #include "game/Game.h"
 #include "game/Geometry.h"
-#include "rules/BestTimes.h"
 #include "rules/Progression.h"
 #include "rules/Rules.h"
-#include "rules/SavedParty.h"
 #include "sound/Help.h"
 #include "sound/Sound.h"
 
@@ -121,7 +121,7 @@ void quitter(Game& game) {
   // why, the player can make room or mend the folder and quit again (the offer comes again), or
   // answer "Non" or "Annuler" to the offer and leave the progress.
   if (dialogs::showChoice(game, DialogId::frmQuit) == Answer::Oui && offerToSaveParty(game)) {
-    if (const auto notWritten = writeTheBestTimes(game.state)) {
+    if (const auto notWritten = writeTheBestTimes(game)) {
       dialogs::showEchec(game, dialogs::UnsavedFile::BestTimes, *notWritten);
     }
     game.ws.endProgram();
@@ -171,7 +171,7 @@ void runCommandAfterAnimation(Game& game) {
 void closeFromOutside(Game& game) {
   // The desktop is closing the window: there is no one left to tell of a failure but standard
   // error, where the write says it.
-  writeBestTimes(game.state);
+  game.tell(writeBestTimes(game.state).warnings);
   game.ws.endProgram();
 }
 

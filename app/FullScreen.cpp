@@ -1,9 +1,9 @@
 // Full screen, asked for and kept.
 #include "app/FullScreen.h"
 
+#include "files/Settings.h"
 #include "game/Game.h"
 #include "game/Geometry.h"
-#include "rules/Settings.h"
 
 namespace kestrano {
 namespace {
@@ -38,7 +38,7 @@ void switchFullScreen(Game& game) {
   if (!setFullScreen(game, on)) {
     return;
   }
-  keepSetting(game.state, &SoundSettings::fullScreen, on);
+  game.tell(keepSetting(game.state, &SoundSettings::fullScreen, on));
 }
 
 }  // namespace kestrano

@@ -5,20 +5,21 @@
 #include <optional>
 #include <string>
 
-#include "rules/Translations.h"
+#include "words/Translations.h"
 
 namespace kestrano {
 
 struct StartLanguage {
   Language language;
-  std::string warning;  // a line for standard error, or empty
+  std::string warning;  // the lines for standard error, in the language chosen, or empty
 };
 
 // The language of this run: the one `option` (the command line's --lang) names, else the
 // desktop's as `environment` gives its variables, among French and the catalogues in
 // `localeFolder` (see catalogueFile); its catalogue is read from there, and French reads nothing.
-// An option naming a language the game does not have, or a catalogue that cannot be read, gives
-// French and a warning that says so and names the languages the game has.
+// An option naming a language the game does not have gives the desktop's (or French) and a
+// warning in it that says so and names the languages the game has; a catalogue that cannot be
+// read gives French and a warning that says so.
 StartLanguage startLanguage(
     const std::optional<std::string>& option,
     const std::function<std::optional<std::string>(const char*)>& environment,

@@ -9,10 +9,10 @@
 #include "board/Removal.h"
 #include "board/Victory.h"
 #include "dialogs/Dialogs.h"
+#include "files/BestTimes.h"
 #include "game/AssetNames.h"
 #include "game/Game.h"
 #include "game/Geometry.h"
-#include "rules/BestTimes.h"
 #include "rules/Progression.h"
 #include "rules/Rules.h"
 #include "sound/Sound.h"
@@ -34,14 +34,6 @@ void dropSelection(Game& game) {
   game.fdJong.imgMark.hide();
 }
 
-// The holder's name as the best-times table keeps it: cut after 16 characters, padded with
-// blanks.
-std::string holderName(const std::string& playerName) {
-  std::string name = playerName.substr(0, kNameLength);
-  name.resize(kNameLength, ' ');
-  return name;
-}
-
 void endOfTableau(Game& game) {
   GameState& s = game.state;
   MainWindow& w = game.fdJong;
@@ -53,13 +45,12 @@ void endOfTableau(Game& game) {
   s.partySolved[s.currentTableau] = true;
   s.solvedSinceSave[s.currentTableau] = true;
 
-  const int elapsed = s.timeAllowed - s.timeLeft;
-  if (elapsed < s.bestTimes[s.currentTableau] && !s.playerName.empty()) {
-    s.bestTimes[s.currentTableau] = elapsed;
-    s.bestNames[s.currentTableau] = holderName(s.playerName);
-    // The record reaches the disk now: a crash, a power cut or a killed game later in the run
-    // must not take it away. The quit writes the file again all the same.
-    const auto notWritten = writeTheBestTimes(s);
+  // The record is decided against every record known, another copy's on the disk included, and
+  // reaches the disk at once: a crash, a power cut or a killed game later in the run must not
+  // take it away. The quit writes the file again all the same.
+  const BestTimeResult best = recordBestTime(s, s.currentTableau, s.timeAllowed - s.timeLeft);
+  if (best.record) {
+    const auto notWritten = bestTimesNotWritten(game, best.written);
     dialogs::showBest(game);
     // The notice of the record is not the last word when the record could not be kept on disk.
     if (notWritten) {

@@ -5,10 +5,10 @@
 
 #include "dialogs/DialogLayout.h"
 #include "dialogs/Dialogs.h"
+#include "files/BestTimes.h"
+#include "files/SavedParty.h"
 #include "game/Game.h"
-#include "rules/BestTimes.h"
 #include "rules/Progression.h"
-#include "rules/SavedParty.h"
 
 namespace kestrano {
 
@@ -23,6 +23,15 @@ bool progressSinceSave(const GameState& s) {
                      [](bool solved) { return solved; });
 }
 
+// Saves the party, telling the player what the save has to say; false (and why) when it was not
+// saved.
+bool saveTheParty(Game& game, std::error_code& error) {
+  const Written saved = saveParty(game.state);
+  game.tell(saved.warnings);
+  error = saved.error;
+  return saved.done;
+}
+
 }  // namespace
 
 bool offerToSaveParty(Game& game) {
@@ -31,7 +40,7 @@ bool offerToSaveParty(Game& game) {
   if (!s.partyName.empty()) {
     if (progressSinceSave(s) &&
         dialogs::showChoice(game, DialogId::frmSauvePartie) == Answer::Oui &&
-        !saveParty(s, error)) {
+        !saveTheParty(game, error)) {
       // The progress is still unsaved: the offer comes again.
       dialogs::showEchec(game, dialogs::UnsavedFile::Party, dialogs::writeFailureOf(error));
       return false;
@@ -41,7 +50,7 @@ bool offerToSaveParty(Game& game) {
     const std::string name = dialogs::showNomPartie(game);
     if (!name.empty()) {
       s.partyName = name;
-      if (!saveParty(s, error)) {
+      if (!saveTheParty(game, error)) {
         // The name's empty file goes, or it would list as a saved party; the party has no name
         // again, so the next offer asks for one.
         releasePartyFile(s.dataFolder, name);
@@ -55,13 +64,17 @@ bool offerToSaveParty(Game& game) {
   return true;
 }
 
-std::optional<dialogs::WriteFailure> writeTheBestTimes(GameState& s) {
-  std::error_code error;
-  if (writeBestTimes(s, error)) {
+std::optional<dialogs::WriteFailure> bestTimesNotWritten(Game& game, const Written& written) {
+  game.tell(written.warnings);
+  if (written.done) {
     return std::nullopt;
   }
-  return s.bestTimesInMemoryOnly ? dialogs::WriteFailure::Unreadable
-                                 : dialogs::writeFailureOf(error);
+  return game.state.bestTimesInMemoryOnly ? dialogs::WriteFailure::Unreadable
+                                          : dialogs::writeFailureOf(written.error);
+}
+
+std::optional<dialogs::WriteFailure> writeTheBestTimes(Game& game) {
+  return bestTimesNotWritten(game, writeBestTimes(game.state));
 }
 
 }  // namespace kestrano

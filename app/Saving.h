@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "dialogs/WriteFailure.h"
+#include "files/FileWriting.h"
 #include "game/GameState.h"
 
 namespace kestrano {
@@ -17,7 +18,11 @@ struct Game;
 // no file). Lets pending events run.
 bool offerToSaveParty(Game& game);
 
+// Tells the player what the write of the best-times file has to say; when it was not written,
+// why, for frmEchec to tell.
+std::optional<dialogs::WriteFailure> bestTimesNotWritten(Game& game, const Written& written);
+
 // Writes the best-times file; when it could not be written, why, for frmEchec to tell.
-std::optional<dialogs::WriteFailure> writeTheBestTimes(GameState& state);
+std::optional<dialogs::WriteFailure> writeTheBestTimes(Game& game);
 
 }  // namespace kestrano

@@ -1,8 +1,8 @@
 // The start-up sequence.
 #include "app/Startup.h"
 
+#include "files/BestTimes.h"
 #include "game/Game.h"
-#include "rules/BestTimes.h"
 #include "rules/Catalogue.h"
 #include "rules/Progression.h"
 #include "sound/Sound.h"
@@ -15,9 +15,9 @@ void formLoad(Game& game, const ScoresPaths& scores) {
   // the random generator was seeded from the clock by the program before it.
   s.bestTimesFile = kBestTimesFileName;
   loadCatalogue(s);
-  prepareScoresFolder(s, scores);
+  game.tell(prepareScoresFolder(s, scores));
   clearPartySolved(s);
-  readBestTimes(s);
+  game.tell(readBestTimes(s));
   s.gameRunning = running::kNoTableau;
   s.menuCommand = command::kNone;
   s.currentTableau = 0;

@@ -1,7 +1,7 @@
 // The start-up sequence of the main window, run once before it is first shown.
 #pragma once
 
-#include "rules/FileList.h"
+#include "files/FileList.h"
 
 namespace kestrano {
 

@@ -13,17 +13,17 @@
 #include "app/Language.h"
 #include "app/PlayLoop.h"
 #include "app/Startup.h"
+#include "app/Terminal.h"
+#include "files/BestTimes.h"
+#include "files/Settings.h"
 #include "game/AssetNames.h"
 #include "game/Game.h"
-#include "platform/FreedMemory.h"
 #include "platform/ImageFile.h"
-#include "platform/ProgramFolder.h"
-#include "platform/SingleInstance.h"
 #include "platform/sdl/SdlBackend.h"
-#include "rules/BestTimes.h"
-#include "rules/Settings.h"
-#include "rules/Terminal.h"
 #include "sound/Sound.h"
+#include "system/FreedMemory.h"
+#include "system/ProgramFolder.h"
+#include "system/SingleInstance.h"
 
 namespace {
 
@@ -44,17 +44,20 @@ std::uint64_t randomSeed() {
 
 int main(int argc, char** argv) {
   using namespace kestrano;
-  platform::returnLargeFreedBlocks();
+  system::returnLargeFreedBlocks();
   // The language comes first: every word the program prints is in it, the command line's
   // refusals and its usage text included.
   const std::vector<std::string> arguments = commandLineArguments(argc, argv);
-  const std::string program = platform::programFolder();
-  const std::string appFolder = platform::gameDataFolder(program, assets::kPictureFolder);
+  const std::string program = system::programFolder();
+  const std::string appFolder = system::gameDataFolder(program, assets::kPictureFolder);
   StartLanguage language =
       startLanguage(languageAsked(arguments), environmentVariable,
-                    platform::gameLocaleFolder(program, appFolder, assets::kLocaleFolder));
-  terminal::setTexts(language.language.texts);
-  const CommandLine commandLine = readCommandLine(arguments, language.language.texts);
+                    system::gameLocaleFolder(program, appFolder, assets::kLocaleFolder));
+  const Translations& texts = language.language.texts;
+  // A language asked for that the game does not have is said first, before whatever else the
+  // command line has to say.
+  std::fputs(language.warning.c_str(), stderr);
+  const CommandLine commandLine = readCommandLine(arguments, texts);
   if (commandLine.exitCode) {
     return *commandLine.exitCode;
   }
@@ -63,17 +66,18 @@ int main(int argc, char** argv) {
   const ScoresPaths scores = userScoresPaths();
   const char* runtimeFolder = std::getenv("XDG_RUNTIME_DIR");
   const std::string lockPath =
-      platform::SingleInstance::lockPath(runtimeFolder, scoresFolderOf(scores));
+      system::SingleInstance::lockPath(runtimeFolder, scoresFolderOf(scores));
   if (runtimeFolder == nullptr || runtimeFolder[0] != '/') {
     std::error_code ignored;  // a folder that cannot be made leaves the game without a lock
     std::filesystem::create_directories(scoresFolderOf(scores), ignored);
   }
-  const platform::SingleInstance instance(lockPath);
+  const system::SingleInstance instance(lockPath);
   if (!instance.acquired()) {
     // TRANSLATORS: on the terminal: {lock} is the lock file the running copy holds.
-    terminal::say(translatable("Kestrano : une autre copie du jeu est en marche (elle tient "
-                               "{lock}) ; celle-ci s'arrête."),
-                  {{"lock", lockPath}});
+    sayOnTerminal(Warning{translatable("Kestrano : une autre copie du jeu est en marche (elle "
+                                       "tient {lock}) ; celle-ci s'arrête."),
+                          {{"lock", lockPath}}},
+                  texts);
     return 0;
   }
   const std::string pictures = appFolder + assets::kPictureFolder;
@@ -82,7 +86,6 @@ int main(int argc, char** argv) {
   options.handHotX = assets::kHandHotX;
   options.handHotY = assets::kHandHotY;
   options.scale = commandLine.scale;
-  std::fputs(language.warning.c_str(), stderr);
   // The window system starts and the window opens first, then the game's world is built (its
   // windows and the pictures of the first frame). All on this one
   // thread: with a second thread beside it, the window system's start costs more than the
@@ -91,13 +94,15 @@ int main(int argc, char** argv) {
   platform::SdlBackend backend;
   if (!backend.open(options)) {
     // TRANSLATORS: on the terminal: the game found no screen to open its window on.
-    terminal::say(translatable("Kestrano : aucun écran n'est disponible."));
+    sayOnTerminal(Warning{translatable("Kestrano : aucun écran n'est disponible."), {}}, texts);
     return 1;
   }
+  sayOnTerminal(backend.openWarnings(), texts);
   platform::WindowSystem ws(backend, appFolder + assets::kFontFolder);
   platform::SoundControl sound(backend);
   Random random(randomSeed());
   Game game(ws, sound, random, appFolder, std::move(language.language));
+  game.warn = [&game](const Warning& warning) { sayOnTerminal(warning, game.language.texts); };
   const Translations& tr = game.language.texts;
   // TRANSLATORS: the window's caption in the task bar: the game's name.
   if (const std::string caption(tr("Kestrano")); caption != options.caption) {

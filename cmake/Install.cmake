@@ -6,7 +6,7 @@
 #                                               the catalogues, among every program's
 #   <prefix>/share/applications, icons/hicolor, metainfo, man/man6 (and man/<language>/man6
 #                                               for each other language), doc/kestrano
-# The program finds its data there from its own folder (platform/ProgramFolder.h); at run time
+# The program finds its data there from its own folder (system/ProgramFolder.h); at run time
 # it writes only into the player's data folder, never under the prefix.
 
 set(KESTRANO_INSTALL_PROGRAM_DIR games)
@@ -22,10 +22,10 @@ set(KESTRANO_APPSTREAM_ID "org.example.kestrano" CACHE STRING
     "The game's id for software centres: the web home's domain reversed")
 set(KESTRANO_RELEASE_DATE 2026-12-13)  # of the version in project()
 
-# The program looks for its data and its catalogues where platform/ProgramFolder.h says; a change
+# The program looks for its data and its catalogues where system/ProgramFolder.h says; a change
 # to one side must follow the other, or the installed game would start without pictures and sounds,
 # or speak French alone.
-file(STRINGS ${CMAKE_SOURCE_DIR}/platform/ProgramFolder.h kestrano_folder_lines
+file(STRINGS ${CMAKE_SOURCE_DIR}/system/ProgramFolder.h kestrano_folder_lines
      REGEX "kInstalled(Data|Locale)FromProgram = ")
 foreach(pair "Data|${KESTRANO_INSTALL_DATA_DIR}" "Locale|${KESTRANO_INSTALL_LOCALE_DIR}")
   string(REPLACE "|" ";" pair "${pair}")
@@ -41,7 +41,7 @@ foreach(pair "Data|${KESTRANO_INSTALL_DATA_DIR}" "Locale|${KESTRANO_INSTALL_LOCA
   endif()
 endforeach()
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
-             ${CMAKE_SOURCE_DIR}/platform/ProgramFolder.h)
+             ${CMAKE_SOURCE_DIR}/system/ProgramFolder.h)
 
 # The Debian package's version is the game's: its change log starts with it.
 file(STRINGS ${CMAKE_SOURCE_DIR}/debian/changelog kestrano_changelog_line LIMIT_COUNT 1)

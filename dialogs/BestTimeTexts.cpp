@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "game/GameState.h"
-#include "rules/CodePage.h"
+#include "words/CodePage.h"
 
 namespace kestrano::dialogs {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "rules/Translations.h"
+#include "words/Translations.h"
 
 namespace kestrano::dialogs {
 

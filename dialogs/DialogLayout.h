@@ -17,7 +17,7 @@
 #include "dialogs/Answers.h"
 #include "game/GameState.h"
 #include "game/Geometry.h"
-#include "rules/Translations.h"
+#include "words/Translations.h"
 
 namespace kestrano::dialogs {
 

@@ -3,9 +3,9 @@
 
 #include <stdexcept>
 
+#include "files/NameRules.h"
 #include "game/AssetNames.h"
 #include "game/Game.h"
-#include "rules/NameRules.h"
 #include "sound/Sound.h"
 
 namespace kestrano::dialogs {

@@ -7,10 +7,10 @@
 #include "dialogs/DialogWindow.h"
 #include "dialogs/Dialogs.h"
 #include "dialogs/WriteFailure.h"
+#include "files/FileList.h"
+#include "files/NameRules.h"
+#include "files/SavedParty.h"
 #include "game/Game.h"
-#include "rules/FileList.h"
-#include "rules/NameRules.h"
-#include "rules/SavedParty.h"
 
 namespace kestrano::dialogs {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <system_error>
 
-#include "rules/Translations.h"
+#include "words/Translations.h"
 
 namespace kestrano::dialogs {
 

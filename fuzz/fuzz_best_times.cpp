@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "rules/BestTimes.h"
+#include "files/BestTimes.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace kestrano;

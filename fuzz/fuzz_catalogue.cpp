@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "rules/Translations.h"
 #include "support/MoFile.h"
+#include "words/Translations.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "rules/CodePage.h"
-#include "rules/NameRules.h"
+#include "files/NameRules.h"
 #include "rules/PlayerData.h"
+#include "words/CodePage.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "rules/SavedParty.h"
+#include "files/SavedParty.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace kestrano;

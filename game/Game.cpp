@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "game/AssetNames.h"
-#include "platform/ProgramFolder.h"
+#include "system/ProgramFolder.h"
 
 namespace kestrano {
 
@@ -14,10 +14,10 @@ Game::Game(platform::WindowSystem& ws, platform::SoundControl& sound, Random& ra
       sound(sound),
       random(random),
       language(std::move(spoken)),
-      pictures(loadPictures(platform::withTrailingSeparator(appFolder) + assets::kPictureFolder,
+      pictures(loadPictures(system::withTrailingSeparator(appFolder) + assets::kPictureFolder,
                             language.code, ws.scale())),
       fdJong(ws, pictures, language.texts) {
-  state.appFolder = platform::withTrailingSeparator(appFolder);
+  state.appFolder = system::withTrailingSeparator(appFolder);
 }
 
 }  // namespace kestrano

@@ -3,6 +3,7 @@
 // one.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "game/GameState.h"
@@ -11,7 +12,8 @@
 #include "platform/SoundControl.h"
 #include "platform/WindowSystem.h"
 #include "rules/Random.h"
-#include "rules/Translations.h"
+#include "words/Translations.h"
+#include "words/Warning.h"
 
 namespace kestrano {
 
@@ -27,6 +29,13 @@ struct Game {
     return kestrano::languageFile(path, language.code);
   }
 
+  // Tells the player the warnings of the player's files and settings, through `warn`.
+  void tell(const Warnings& warnings) const {
+    for (const Warning& warning : warnings) {
+      if (warn) warn(warning);
+    }
+  }
+
   platform::WindowSystem& ws;
   platform::SoundControl& sound;
   Random& random;
@@ -34,6 +43,9 @@ struct Game {
   const Language language;
   Pictures pictures;
   MainWindow fdJong;
+  // Where the warnings go: the program says them on standard error in the player's language, a
+  // test keeps them. The game's code below the program returns them, and prints nothing.
+  std::function<void(const Warning&)> warn;
 };
 
 }  // namespace kestrano

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "files/FileList.h"
 #include "game/GameState.h"
 #include "game/Geometry.h"
 #include "game/MenuLayout.h"
@@ -14,8 +15,7 @@
 #include "platform/Timer.h"
 #include "platform/Window.h"
 #include "platform/WindowSystem.h"
-#include "rules/FileList.h"
-#include "rules/Translations.h"
+#include "words/Translations.h"
 
 namespace kestrano {
 

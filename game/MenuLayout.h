@@ -13,7 +13,7 @@
 #include "game/AssetNames.h"
 #include "game/GameState.h"
 #include "game/Geometry.h"
-#include "rules/Translations.h"
+#include "words/Translations.h"
 
 namespace kestrano::menus {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/Image.h"
-#include "rules/Translations.h"
+#include "words/Translations.h"
 
 namespace kestrano {
 

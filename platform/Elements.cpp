@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "platform/WindowHost.h"
-#include "rules/CodePage.h"
+#include "words/CodePage.h"
 
 namespace kestrano::platform {
 

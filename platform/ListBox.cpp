@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "platform/Elements.h"
-#include "rules/CodePage.h"
+#include "words/CodePage.h"
 
 namespace kestrano::platform {
 namespace {

@@ -8,7 +8,7 @@
 #include "platform/Elements.h"
 #include "platform/Timer.h"
 #include "platform/WindowHost.h"
-#include "rules/CodePage.h"
+#include "words/CodePage.h"
 
 namespace kestrano::platform {
 

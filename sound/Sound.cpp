@@ -1,9 +1,9 @@
 // Effects and music through the sound control, and the player's silence.
 #include "sound/Sound.h"
 
+#include "files/Settings.h"
 #include "game/AssetNames.h"
 #include "game/Game.h"
-#include "rules/Settings.h"
 
 namespace kestrano {
 
@@ -48,7 +48,12 @@ void stopMusic(Game& game) {
 void startSoundSettings(Game& game, const std::string& settingsFile, bool mute) {
   PlayerData& s = game.state;
   s.settingsFile = settingsFile;
-  s.soundSettings = settingsFile.empty() ? SoundSettings{} : readSettings(settingsFile);
+  s.soundSettings = {};
+  if (!settingsFile.empty()) {
+    const SettingsRead read = readSettings(settingsFile);
+    s.soundSettings = read.settings;
+    game.tell(read.warnings);
+  }
   game.sound.setMusicOn(s.soundSettings.music && !mute);
   game.sound.setEffectsOn(s.soundSettings.effects && !mute);
 }
@@ -56,13 +61,13 @@ void startSoundSettings(Game& game, const std::string& settingsFile, bool mute) 
 void switchMusic(Game& game) {
   const bool on = !game.sound.musicOn();
   game.sound.setMusicOn(on);
-  keepSetting(game.state, &SoundSettings::music, on);
+  game.tell(keepSetting(game.state, &SoundSettings::music, on));
 }
 
 void switchEffects(Game& game) {
   const bool on = !game.sound.effectsOn();
   game.sound.setEffectsOn(on);
-  keepSetting(game.state, &SoundSettings::effects, on);
+  game.tell(keepSetting(game.state, &SoundSettings::effects, on));
 }
 
 }  // namespace kestrano

@@ -4,25 +4,28 @@
 #   sound/             effects and music, the help page and the catalogue
 #   game/              the shared world every subject acts on
 #   platform/          the window system and its backends
-#   rules/             the pure rules, the rules library's sources and nothing else
+#   files/             the player's files
+#   rules/ words/      the pure rules and the catalogue; the texts, code page and warnings
+#   system/            the operating system's services, one header each
 # A file may include a header of its own folder or of a layer below; never one of its own layer's
 # other folder, of a layer above, nor anything of tools/ or tests/. Inside a folder the includes
 # point down too: a header and its .cpp are one piece (the .cpp includes its own header), and no
 # piece reaches itself again through the pieces of its folder (its subfolders count as its own).
 # Only platform/sdl/ includes SDL, the WebP library or X11, and nothing of the game includes cairo
 # or vorbis (the generators draw and encode with them). Run by ctest:
-#   cmake -DSOURCE_DIR=<repository> -DBINARY_DIR=<build> -DRULES_SOURCES=<file>|... -P LayerIncludes.cmake
-# The files are every .cpp and .h of the game's folders; RULES_SOURCES, the sources of the target
-# kestrano_rules as the build lists them, must all lie in rules/ (or be made by the build).
+#   cmake -DSOURCE_DIR=<repository> -DBINARY_DIR=<build> -DLIBRARY_SOURCES=<folder>=<file>|... -P LayerIncludes.cmake
+# The files are every .cpp and .h of the game's folders; LIBRARY_SOURCES, the sources of the
+# libraries of the bottom folders as the build lists them, each after its library's folder, must
+# each lie in that folder (or be made by the build).
 cmake_minimum_required(VERSION 3.25)
 
-if(NOT SOURCE_DIR OR NOT BINARY_DIR OR NOT RULES_SOURCES)
+if(NOT SOURCE_DIR OR NOT BINARY_DIR OR NOT LIBRARY_SOURCES)
   message(FATAL_ERROR
-          "Usage: cmake -DSOURCE_DIR=... -DBINARY_DIR=... -DRULES_SOURCES=a|b|... -P LayerIncludes.cmake")
+          "Usage: cmake -DSOURCE_DIR=... -DBINARY_DIR=... -DLIBRARY_SOURCES=rules=a|... -P LayerIncludes.cmake")
 endif()
 
 # From the bottom up; folders on one line share a layer.
-set(layers rules platform game sound "board|dialogs" app)
+set(layers system "rules|words" files platform game sound "board|dialogs" app)
 
 # The layer of a path inside the repository (-1: outside the game), and its top folder.
 function(layer_of path out_layer out_folder)
@@ -58,8 +61,10 @@ function(piece_of path out_index)
   set(${out_index} ${index} PARENT_SCOPE)
 endfunction()
 
-string(REPLACE "|" ";" rules_sources "${RULES_SOURCES}")
-foreach(source IN LISTS rules_sources)
+string(REPLACE "|" ";" library_sources "${LIBRARY_SOURCES}")
+foreach(entry IN LISTS library_sources)
+  string(REGEX REPLACE "=.*" "" library_folder "${entry}")
+  string(REGEX REPLACE "^[^=]*=" "" source "${entry}")
   if(IS_ABSOLUTE "${source}")
     cmake_path(IS_PREFIX BINARY_DIR "${source}" NORMALIZE made_by_the_build)
     if(made_by_the_build)
@@ -67,8 +72,8 @@ foreach(source IN LISTS rules_sources)
     endif()
     cmake_path(RELATIVE_PATH source BASE_DIRECTORY "${SOURCE_DIR}")
   endif()
-  if(NOT source MATCHES "^rules/")
-    list(APPEND faults "${source}: a source of the rules library outside rules/")
+  if(NOT source MATCHES "^${library_folder}/")
+    list(APPEND faults "${source}: a source of the ${library_folder} library outside ${library_folder}/")
   endif()
 endforeach()
 

@@ -4,7 +4,7 @@
 #include "platform/ImageFile.h"
 #include "platform/PictureScale.h"
 #include "platform/sdl/LateLibraries.h"
-#include "rules/FileIo.h"
+#include "system/FileReading.h"
 
 namespace kestrano::platform {
 namespace {
@@ -19,7 +19,7 @@ std::optional<Image> readWebpFile(const std::string& path) {
     return std::nullopt;
   }
   const WebpFunctions& f = *webp;
-  const std::optional<std::string> bytes = readWholeFile(path);
+  const std::optional<std::string> bytes = system::readWholeFile(path);
   if (!bytes) {
     return std::nullopt;
   }

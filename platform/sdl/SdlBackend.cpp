@@ -13,13 +13,12 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/DocumentOpener.h"
 #include "platform/ImageFile.h"
 #include "platform/WindowScale.h"
 #include "platform/sdl/DesktopPointer.h"
 #include "platform/sdl/SurfaceImage.h"
 #include "platform/sdl/VideoDriver.h"
-#include "rules/Terminal.h"
+#include "system/DocumentOpener.h"
 
 namespace kestrano::platform {
 namespace {
@@ -70,6 +69,7 @@ SdlBackend::SdlBackend(const Options& options) {
 }
 
 bool SdlBackend::open(const Options& options) {
+  openWarnings_.clear();
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   // Video brings the events with it. The game's timers are its own (see Timer.h): SDL's
@@ -108,15 +108,15 @@ bool SdlBackend::open(const Options& options) {
   if (!fits) {
     // Centred, it would hide its title strip, and with it the way to move or close it.
     // TRANSLATORS: on the terminal: the window chosen by --scale does not fit on the screen.
-    terminal::say(translatable("Kestrano : la fenêtre à l'échelle {scale} ({width} x {height}) est "
-                               "plus grande que l'écran ({screenWidth} x {screenHeight}) ; elle "
-                               "s'ouvre dans le coin en haut à gauche de l'écran, sa barre de "
-                               "titre sur l'écran."),
-                  {{"scale", std::to_string(scale_)},
-                   {"width", std::to_string(width)},
-                   {"height", std::to_string(height)},
-                   {"screenWidth", std::to_string(usable->w)},
-                   {"screenHeight", std::to_string(usable->h)}});
+    openWarnings_.push_back({translatable("Kestrano : la fenêtre à l'échelle {scale} ({width} x "
+                                          "{height}) est plus grande que l'écran ({screenWidth} "
+                                          "x {screenHeight}) ; elle s'ouvre dans le coin en haut "
+                                          "à gauche de l'écran, sa barre de titre sur l'écran."),
+                             {{"scale", std::to_string(scale_)},
+                              {"width", std::to_string(width)},
+                              {"height", std::to_string(height)},
+                              {"screenWidth", std::to_string(usable->w)},
+                              {"screenHeight", std::to_string(usable->h)}}});
   }
   const WindowPlace place = fits ? WindowPlace{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED}
                                  : windowPlace(*usable, width, height);
@@ -444,7 +444,7 @@ void SdlBackend::setCursor(Cursor cursor) {
 }
 
 void SdlBackend::openDocument(const std::string& path) {
-  openWithDefaultProgram(path);
+  system::openWithDefaultProgram(path);
 }
 
 std::string SdlBackend::clipboardText() {

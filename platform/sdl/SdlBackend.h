@@ -14,6 +14,7 @@
 #include "platform/Backend.h"
 #include "platform/LateAudio.h"
 #include "platform/WindowScale.h"
+#include "words/Warning.h"
 
 struct SDL_Window;
 struct SDL_Surface;
@@ -45,6 +46,9 @@ class SdlBackend : public Backend {
   // device opens at the first wait for events once the window is on the screen and a sound is to
   // be heard; sound asked for before then starts at that moment.
   bool open(const Options& options);
+  // What open() has for the player to know, said by the program: a window larger than the
+  // screen, opened in its top left corner.
+  const Warnings& openWarnings() const { return openWarnings_; }
   ~SdlBackend() override;
   bool ok() const { return window_ != nullptr; }
   // The window's icon on the desktop (a 32 x 32 picture), given once it is decoded.
@@ -102,6 +106,7 @@ class SdlBackend : public Backend {
   void showPart(SDL_Surface* surface, const Image& frame, const Rect& part, const ScreenFill& at);
   SDL_Window* window_ = nullptr;
   int scale_ = 1;
+  Warnings openWarnings_;
   int frameWidth_ = 800;
   int frameHeight_ = 600;
   // Full screen: the colour around the frame, whether all of the screen is to be shown again (a

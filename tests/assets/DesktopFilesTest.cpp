@@ -14,9 +14,9 @@
 
 #include "assets/Languages.h"
 #include "game/MenuLayout.h"
-#include "rules/FileIo.h"
-#include "rules/Translations.h"
+#include "system/FileReading.h"
 #include "tools/pictures/MenuTexts.h"
+#include "words/Translations.h"
 
 namespace kestrano {
 namespace {
@@ -97,7 +97,7 @@ TEST(ManualPages, NameTheMenusAsTheGameShowsThemInThePagesLanguage) {
   for (const auto& [language, path] : pages) {
     SCOPED_TRACE(path.filename().string());
     ASSERT_TRUE(kHeadings.count(language)) << "no headings known for " << language;
-    const std::string page = readWholeFile(path.string()).value_or("");
+    const std::string page = system::readWholeFile(path.string()).value_or("");
     const std::string menus = section(page, kHeadings.at(language).first);
     ASSERT_FALSE(menus.empty()) << "no section " << kHeadings.at(language).first;
     const Translations tr = texts(language);
@@ -117,7 +117,7 @@ TEST(ManualPages, PointToTheirNeighbours) {
   for (const auto& [language, path] : manualPages()) {
     SCOPED_TRACE(path.filename().string());
     ASSERT_TRUE(kHeadings.count(language)) << "no headings known for " << language;
-    const std::string page = readWholeFile(path.string()).value_or("");
+    const std::string page = system::readWholeFile(path.string()).value_or("");
     const std::string seeAlso = section(page, kHeadings.at(language).second);
     // Each neighbour as man writes a reference: its name in bold, its section after it.
     for (const char* neighbour : {"xdg-open (1)", "locale (7)"}) {
@@ -130,7 +130,8 @@ TEST(ManualPages, PointToTheirNeighbours) {
 // A search in the desktop's menu for "game" finds the game whatever the desktop's language:
 // English in the plain Keywords, every other language the game speaks in its own.
 TEST(DesktopEntry, KeywordsHoldGameInEveryLanguage) {
-  const std::string entry = readWholeFile((kDist / "kestrano.desktop").string()).value_or("");
+  const std::string entry =
+      system::readWholeFile((kDist / "kestrano.desktop").string()).value_or("");
   for (const std::string& language : testing::everyLanguage()) {
     SCOPED_TRACE(language);
     const std::string key = language == "en" ? "Keywords=" : "Keywords[" + language + "]=";

@@ -14,9 +14,9 @@
 #include "dialogs/DialogLayout.h"
 #include "game/AssetNames.h"
 #include "game/MenuLayout.h"
-#include "rules/Translations.h"
 #include "support/ScratchFolder.h"
 #include "tools/pictures/MenuTexts.h"
+#include "words/Translations.h"
 
 namespace kestrano::pagecheck {
 namespace {

@@ -14,8 +14,8 @@
 
 #include "assets/Languages.h"
 #include "assets/PictureImage.h"
-#include "rules/Translations.h"
 #include "tools/pictures/Pictures.h"
+#include "words/Translations.h"
 
 namespace kestrano::testing {
 namespace {

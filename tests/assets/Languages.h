@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "rules/Translations.h"
+#include "words/Translations.h"
 
 namespace kestrano::testing {
 

@@ -20,9 +20,9 @@
 #include "game/AssetNames.h"
 #include "platform/ImageFile.h"
 #include "platform/WindowScale.h"
-#include "rules/Translations.h"
 #include "support/ShrunkPicture.h"
 #include "tools/pictures/Pictures.h"
+#include "words/Translations.h"
 
 namespace kestrano::testing {
 namespace {

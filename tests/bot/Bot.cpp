@@ -15,14 +15,14 @@
 #include <vector>
 
 #include "dialogs/DialogLayout.h"
+#include "files/BestTimes.h"
+#include "files/SavedParty.h"
 #include "game/Geometry.h"
 #include "game/MenuLayout.h"
-#include "rules/BestTimes.h"
 #include "rules/Catalogue.h"
 #include "rules/HintSearch.h"
 #include "rules/PathSearch.h"
 #include "rules/Rules.h"
-#include "rules/SavedParty.h"
 #include "support/ClockBarCheck.h"
 #include "support/DialogPlace.h"
 #include "support/HeadlessGame.h"

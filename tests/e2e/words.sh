@@ -2,7 +2,8 @@
 # Every word the real program prints is in the player's language, chosen as for the window: the
 # usage text, the version, the refusals of the command line and a line on standard error at start,
 # each on a French and on an English desktop, and with --lang over the desktop's, even when --lang
-# stands after the mistake or is itself the mistake. The expected texts are the catalogue's:
+# stands after the mistake or is itself the mistake; a --lang the game does not have leaves the
+# desktop's language, which says both that and the mistake. The expected texts are the catalogue's:
 # the French of the sources and its English translation, their slots filled.
 # Usage: words.sh GAME VERSION
 set -euo pipefail
@@ -28,8 +29,10 @@ expect() {
 
 fr=fr_FR.UTF-8
 en=en_US.UTF-8
+de=de_DE.UTF-8
 try_fr='Essayez « kestrano --help ».'
 try_en='Try "kestrano --help".'
+try_de='Versuchen Sie „kestrano --help“.'
 
 speak $fr --version
 expect "--version in French" 0 "Kestrano $version
@@ -52,6 +55,12 @@ speak $en --lang=fr --bogus
 expect "a bad option, --lang=fr on an English desktop" 2 "" "Kestrano : argument inconnu « --bogus ».
 $try_fr"
 
+# A language the game does not have, then a mistake: both said, in the desktop's language.
+speak $de --lang es --bogus
+expect "--lang es --bogus on a German desktop" 2 "" "Kestrano: keine Sprache „es“ hier (das Spiel hat fr, de, en); es spricht die des Desktops, de.
+Kestrano: unbekanntes Argument „--bogus“.
+$try_de"
+
 speak $fr --scale 9
 expect "a bad scale in French" 2 "" "Kestrano : --scale prend un nombre entier de 1 à 8, pas « 9 ».
 $try_fr"
@@ -67,7 +76,8 @@ expect "an empty --lang in English" 2 "" "Kestrano: --lang needs a language code
 $try_en"
 
 # help LANG FIRST_TWO_LINES VERSION_LINE: the usage, on standard output alone, begins with those
-# lines, names --version with that line, and keeps within 80 columns.
+# lines, names --version with that line, and keeps within 79 columns, so that a terminal of 80
+# wraps none of its lines.
 help() {
   speak "$1" --help
   if [ "$code" -ne 0 ] || [ -s "$work/err" ]; then
@@ -75,8 +85,8 @@ help() {
   fi
   [ "$(head -2 "$work/out")" = "$2" ] || fail "--help in $1: $(cat "$work/out")"
   grep -qxF -- "$3" "$work/out" || fail "--help in $1 does not name --version: $(cat "$work/out")"
-  long=$(awk 'length > 80' "$work/out")
-  [ -z "$long" ] || fail "--help in $1 has lines longer than 80 columns: $long"
+  widest=$(LC_ALL=C.UTF-8 wc -L <"$work/out")
+  [ "$widest" -le 79 ] || fail "--help in $1 has a line of $widest columns: $(cat "$work/out")"
 }
 help $fr "Usage : kestrano [--scale N] [--fullscreen] [--mute] [--lang CODE]
 Kestrano, un jeu de patience avec des tuiles de mahjong, contre la montre." \
@@ -84,6 +94,9 @@ Kestrano, un jeu de patience avec des tuiles de mahjong, contre la montre." \
 help $en "Usage: kestrano [--scale N] [--fullscreen] [--mute] [--lang CODE]
 Kestrano, a patience game with mahjong tiles, played against the clock." \
   "  --version    prints the game's version"
+help $de "Aufruf: kestrano [--scale N] [--fullscreen] [--mute] [--lang CODE]
+Kestrano, ein Patience-Spiel mit Mahjong-Steinen, gegen die Uhr gespielt." \
+  "  --version    gibt die Version des Spiels aus"
 
 # A damaged settings file, said on standard error as the game starts.
 e2e_display_or_dummy

@@ -5,13 +5,13 @@
 
 #include <cstdlib>
 
-#include "platform/FreedMemory.h"
+#include "system/FreedMemory.h"
 
 #if __has_include(<malloc.h>)
 #include <malloc.h>
 #endif
 
-namespace kestrano::platform {
+namespace kestrano::system {
 namespace {
 
 TEST(FreedMemory, ALargeBlockAfterAVeryLargeOneIsStillMappedOnItsOwn) {
@@ -33,4 +33,4 @@ TEST(FreedMemory, ALargeBlockAfterAVeryLargeOneIsStillMappedOnItsOwn) {
 }
 
 }  // namespace
-}  // namespace kestrano::platform
+}  // namespace kestrano::system

@@ -19,15 +19,15 @@
 #include "dialogs/DialogWindow.h"
 #include "dialogs/Dialogs.h"
 #include "dialogs/ListeBest.h"
+#include "files/BestTimes.h"
 #include "game/AssetNames.h"
 #include "game/Game.h"
 #include "game/Geometry.h"
 #include "platform/ImageFile.h"
 #include "platform/headless/HeadlessBackend.h"
-#include "rules/BestTimes.h"
-#include "rules/CodePage.h"
 #include "support/DialogPlace.h"
 #include "support/ScratchFolder.h"
+#include "words/CodePage.h"
 
 namespace kestrano::dialogs {
 namespace {

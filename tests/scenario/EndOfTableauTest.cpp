@@ -3,9 +3,10 @@
 // party ending in the victory and the offer to save.
 #include <gtest/gtest.h>
 
+#include "files/BestTimes.h"
 #include "game/AssetNames.h"
-#include "rules/BestTimes.h"
 #include "scenario/PlayScreen.h"
+#include "support/ScratchFolder.h"
 
 namespace kestrano {
 namespace {
@@ -33,17 +34,19 @@ const testing::BoardText kNext = {
 };
 // clang-format on
 
+// Clears kOnePair `seconds` after it was dealt.
+void clearAfter(testing::HeadlessGame& h, int seconds) {
+  runFor(h, seconds * 1000 - 200);
+  clickCell(h, {5, 4});
+  clickCell(h, {6, 4}, platform::kLeftButton, h.backend.nowMs() + 200);
+  runFor(h, 200 + testing::kClickMs);
+}
+
 class EndOfTableauTest : public ::testing::Test {
  protected:
   void SetUp() override { h.startPlaying(); }
   GameState& s() { return h.game.state; }
-  // Clears kOnePair `seconds` after it was dealt.
-  void clearAfter(int seconds) {
-    runFor(h, seconds * 1000 - 200);
-    clickCell(h, {5, 4});
-    clickCell(h, {6, 4}, platform::kLeftButton, h.backend.nowMs() + 200);
-    runFor(h, 200 + testing::kClickMs);
-  }
+  void clearAfter(int seconds) { kestrano::clearAfter(h, seconds); }
   testing::HeadlessGame h;
 };
 
@@ -117,6 +120,8 @@ TEST_F(EndOfTableauTest, ANamedPlayerSetsARecordOnlyWhenStrictlyFaster) {
     s().playerName = "MARIE-CHRISTINE-LOUISE";  // longer than the 16 characters a holder keeps
     s().bestTimes[0] = c.stored;
     s().bestNames[0] = kNoHolder;
+    // The records of the cases before are on the disk, and would count: each case starts afresh.
+    std::filesystem::remove(s().dataFolder + s().bestTimesFile);
     testing::playLayouts(h, {kOnePair, kNext});
     clearAfter(c.taken);
     if (c.record) {
@@ -146,7 +151,7 @@ TEST_F(EndOfTableauTest, ARecordIsOnDiskWhenItsNoticeShows) {
   testing::whenShown(h, DialogId::frmBest, [&] {
     onDisk.dataFolder = s().dataFolder;
     onDisk.bestTimesFile = s().bestTimesFile;
-    readBestTimes(onDisk);
+    EXPECT_TRUE(readBestTimes(onDisk).empty());
     h.backend.clickAt(400, 300);
   });
   testing::playLayouts(h, {kOnePair, kNext});
@@ -154,6 +159,60 @@ TEST_F(EndOfTableauTest, ARecordIsOnDiskWhenItsNoticeShows) {
   ASSERT_EQ(h.backend.shownDialogs, std::vector<std::string>{"frmBest"});
   EXPECT_EQ(onDisk.bestTimes[0], 4);
   EXPECT_EQ(onDisk.bestNames[0], "ANNE            ");
+}
+
+// Two copies of the game share one scores folder, each with the records it read at start. BOB's
+// clears tableau 0 first, and his record reaches the disk; then ANNE's clears it. Her time is a
+// record only when it beats his: slower or as fast, her copy shows no notice and takes his record,
+// which stays on the disk; faster, the notice and the disk's record are hers.
+TEST(EndOfTableauRecords, TwoCopiesSharingTheScoresFolderEachNoticeOnlyTheirOwnRecord) {
+  struct Case {
+    const char* what;
+    int bobs, annes;  // seconds each takes
+    bool annesRecord;
+  };
+  const Case cases[] = {
+      {"BOB faster", 1, 3, false},
+      {"the same time", 3, 3, false},
+      {"ANNE faster", 4, 2, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::ScratchFolder shared;
+    testing::HeadlessGame bob(1), anne(2);
+    bob.startPlayingIn(shared.path());
+    anne.startPlayingIn(shared.path());
+    bob.game.state.playerName = "BOB";
+    anne.game.state.playerName = "ANNE";
+    testing::whenShown(bob, DialogId::frmBest, [&] { bob.backend.clickAt(400, 300); });
+    std::vector<std::string> noticed;  // the holder ANNE's notice shows, with the time
+    testing::whenShown(anne, DialogId::frmBest, [&] {
+      const GameState& s = anne.game.state;
+      noticed.push_back(s.bestNames[0] + std::to_string(s.bestTimes[0]));
+      anne.backend.clickAt(400, 300);
+    });
+    testing::playLayouts(bob, {kOnePair, kNext});
+    testing::playLayouts(anne, {kOnePair, kNext});
+    clearAfter(bob, c.bobs);
+    ASSERT_EQ(bob.backend.shownDialogs, std::vector<std::string>{"frmBest"});
+    clearAfter(anne, c.annes);
+
+    const GameState& s = anne.game.state;
+    GameState onDisk;
+    onDisk.dataFolder = s.dataFolder;
+    onDisk.bestTimesFile = s.bestTimesFile;
+    EXPECT_TRUE(readBestTimes(onDisk).empty());
+    const int best = c.annesRecord ? c.annes : c.bobs;
+    const std::string holder = c.annesRecord ? "ANNE            " : "BOB             ";
+    EXPECT_EQ(noticed, c.annesRecord ? std::vector<std::string>{holder + std::to_string(best)}
+                                     : std::vector<std::string>{});
+    EXPECT_EQ(s.bestTimes[0], best);
+    EXPECT_EQ(s.bestNames[0], holder);
+    EXPECT_EQ(onDisk.bestTimes[0], best);
+    EXPECT_EQ(onDisk.bestNames[0], holder);
+    EXPECT_EQ(s.currentTableau, 1) << "the next tableau is dealt either way";
+    EXPECT_TRUE(anne.warnings.empty());
+  }
 }
 
 TEST_F(EndOfTableauTest, TheLastUnsolvedTableauEndsWithTheVictoryThenTheOfferToSave) {

@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "files/Settings.h"
 #include "game/Geometry.h"
-#include "rules/Settings.h"
 #include "scenario/KeyPresses.h"
 
 namespace kestrano {

@@ -4,9 +4,9 @@
 
 #include <fstream>
 
-#include "platform/DocumentOpener.h"
 #include "sound/Help.h"
 #include "support/HeadlessGame.h"
+#include "system/DocumentOpener.h"
 
 namespace kestrano {
 namespace {
@@ -43,7 +43,7 @@ TEST(DocumentOpener, StartsTheOpenerWithTheFileAsOneArgumentAndNoShell) {
   std::ofstream(opener) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > \"$(dirname \"$0\")/seen\"\n";
   std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
 
-  ASSERT_TRUE(platform::openWithDefaultProgram(file, opener));
+  ASSERT_TRUE(system::openWithDefaultProgram(file, opener));
   const std::string seen = dir.folder() + "seen";
   for (int i = 0; i < 200 && !std::filesystem::exists(seen); ++i) {
     ::usleep(10000);
@@ -63,10 +63,10 @@ TEST(DocumentOpener, StartsTheOpenerWithTheFileAsOneArgumentAndNoShell) {
 TEST(DocumentOpener, DoesNothingWithoutTheFileOrTheOpener) {
   testing::ScratchFolder dir;
   const std::string file = dir.folder() + "page.htm";
-  EXPECT_FALSE(platform::openWithDefaultProgram(file, "/bin/true"));
+  EXPECT_FALSE(system::openWithDefaultProgram(file, "/bin/true"));
   std::ofstream(file) << "page";
-  EXPECT_FALSE(platform::openWithDefaultProgram(file, "no-such-opener-anywhere"));
-  EXPECT_TRUE(platform::openWithDefaultProgram(file, "true"));
+  EXPECT_FALSE(system::openWithDefaultProgram(file, "no-such-opener-anywhere"));
+  EXPECT_TRUE(system::openWithDefaultProgram(file, "true"));
 }
 
 }  // namespace

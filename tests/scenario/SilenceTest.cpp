@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "files/Settings.h"
 #include "game/AssetNames.h"
-#include "rules/Settings.h"
 #include "scenario/PlayScreen.h"
 #include "sound/Sound.h"
 

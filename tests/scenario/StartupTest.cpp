@@ -6,10 +6,10 @@
 #include <fstream>
 
 #include "game/Geometry.h"
-#include "platform/ProgramFolder.h"
-#include "platform/SingleInstance.h"
 #include "support/ClockBarCheck.h"
 #include "support/HeadlessGame.h"
+#include "system/ProgramFolder.h"
+#include "system/SingleInstance.h"
 
 namespace kestrano {
 namespace {
@@ -25,7 +25,7 @@ TEST(ProgramFolder, EndsInExactlyOneSeparator) {
       {"", "/"},
   };
   for (const auto& [folder, expected] : cases) {
-    EXPECT_EQ(platform::withTrailingSeparator(folder), expected) << folder;
+    EXPECT_EQ(system::withTrailingSeparator(folder), expected) << folder;
   }
 }
 
@@ -33,12 +33,12 @@ TEST(SingleInstance, ASecondCopyFindsTheLockTakenUntilTheFirstEnds) {
   testing::ScratchFolder dir;
   const std::string lock = dir.folder() + "kestrano.lock";
   {
-    platform::SingleInstance first(lock);
+    system::SingleInstance first(lock);
     ASSERT_TRUE(first.acquired());
-    platform::SingleInstance second(lock);
+    system::SingleInstance second(lock);
     EXPECT_FALSE(second.acquired());
   }
-  platform::SingleInstance again(lock);
+  system::SingleInstance again(lock);
   EXPECT_TRUE(again.acquired());
 }
 
@@ -49,14 +49,14 @@ TEST(SingleInstance, ALinkInTheLocksPlaceIsNeverFollowed) {
   const std::string lock = dir.folder() + "kestrano.lock";
   const std::string planted = dir.folder() + "made-by-the-game";
   std::filesystem::create_symlink(planted, lock);
-  const platform::SingleInstance first(lock);
+  const system::SingleInstance first(lock);
   EXPECT_TRUE(first.acquired()) << "the player's game still runs";
   EXPECT_FALSE(std::filesystem::exists(planted));
   EXPECT_TRUE(std::filesystem::is_symlink(lock));
 }
 
 TEST(SingleInstance, TheLockLivesInTheRuntimeFolderOrElseInThePlayersDataFolder) {
-  using platform::SingleInstance;
+  using system::SingleInstance;
   EXPECT_EQ(SingleInstance::lockPath("/run/user/1000", "/home/anne/.local/share/q/k/"),
             "/run/user/1000/kestrano.lock");
   for (const char* runtime : {static_cast<const char*>(nullptr), "", "run/relative"}) {

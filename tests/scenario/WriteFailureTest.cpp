@@ -14,8 +14,8 @@
 
 #include "app/Saving.h"
 #include "dialogs/DialogLayout.h"
+#include "files/SavedParty.h"
 #include "game/MenuLayout.h"
-#include "rules/SavedParty.h"
 #include "scenario/PlayScreen.h"
 #include "support/ContinuousIntegration.h"
 #include "support/FileSizeLimit.h"
@@ -143,7 +143,8 @@ bool quit(testing::HeadlessGame& h) {
 }
 
 // The first tableau cleared at once, a record, and its notice closed by a click: the dialogs the
-// player saw, the record's holder and the tableau in play afterwards.
+// player saw, the record's holder, the tableau in play afterwards, and the texts of the warnings
+// the game gave the program to say on standard error.
 std::string setARecord(testing::HeadlessGame& h) {
   Screen screen(h);
   testing::whenShown(h, DialogId::frmBest, [&h] {
@@ -154,8 +155,10 @@ std::string setARecord(testing::HeadlessGame& h) {
   testing::clickCell(h, {6, 4}, platform::kLeftButton, h.backend.nowMs() + 200);
   testing::runFor(h, kWholeCommandMs);
   // The record stands for this run, and the party goes on with the next tableau.
+  std::string told;
+  for (const Warning& warning : h.warnings) told += "\ntold: " + std::string(warning.french);
   return screen.seen() + "\nrecord " + h.game.state.bestNames[0] + "\ntableau " +
-         std::to_string(h.game.state.currentTableau);
+         std::to_string(h.game.state.currentTableau) + told;
 }
 
 class WriteFailureTest : public ::testing::Test {
@@ -205,13 +208,16 @@ TEST_F(WriteFailureTest, ARecordThatCannotBeWrittenIsToldAfterItsNotice) {
     const testing::ChildRun run = runIn(h, folder, [&] { return setARecord(h); });
     if (!run.prepared) continue;
     EXPECT_EQ(run.result, std::string("frmBest|frmEchec: ") + kBestTimesNotWritten + " / " +
-                              folder.why + "\nrecord ANNE            \ntableau 1");
+                              folder.why + "\nrecord ANNE            \ntableau 1" +
+                              "\ntold: Kestrano : les meilleurs temps n'ont pas pu être écrits "
+                              "dans {file} ({reason}).");
     EXPECT_EQ(testing::readBytes(bestTimesFile), before);
   }
 }
 
 // A best-times file that stood but could not be read at start is never written over: a record
-// is kept in memory only, and the player is told so, with the reason.
+// is kept in memory only, and the player is told so, with the reason; standard error said it once
+// already, at start.
 TEST_F(WriteFailureTest, ARecordBesideAnUnreadableBestTimesFileIsToldSo) {
   testing::HeadlessGame h;
   start(h);

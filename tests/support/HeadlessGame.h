@@ -11,12 +11,12 @@
 #include "app/FullScreen.h"
 #include "app/PlayLoop.h"
 #include "app/Startup.h"
+#include "files/BestTimes.h"
 #include "game/Game.h"
 #include "platform/headless/HeadlessBackend.h"
-#include "rules/BestTimes.h"
-#include "rules/Translations.h"
 #include "sound/Sound.h"
 #include "support/ScratchFolder.h"
+#include "words/Translations.h"
 
 namespace kestrano::testing {
 
@@ -31,6 +31,7 @@ struct HeadlessGame {
         random(seed),
         game(ws, sound, random, appFolder, std::move(language)) {
     sound.setRecording(true);
+    game.warn = [this](const Warning& warning) { warnings.push_back(warning); };
   }
 
   // Runs the start-up sequence with the scores folder under the temporary folder (and the sound
@@ -65,6 +66,8 @@ struct HeadlessGame {
   platform::SoundControl sound;
   Random random;
   Game game;
+  // What the game told the player, which the program says on standard error.
+  Warnings warnings;
 };
 
 }  // namespace kestrano::testing

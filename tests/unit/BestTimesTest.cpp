@@ -1,5 +1,5 @@
 // The scores folder and the best-times file: exact bytes, damaged files and awkward folders.
-#include "rules/BestTimes.h"
+#include "files/BestTimes.h"
 
 #include <gtest/gtest.h>
 #include <pwd.h>
@@ -9,23 +9,27 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <system_error>
 #include <vector>
 
-#include "rules/FileList.h"
-#include "rules/SavedParty.h"
+#include "files/FileList.h"
+#include "files/SavedParty.h"
 #include "support/FileSizeLimit.h"
 #include "support/RightsBind.h"
 #include "support/ScratchFolder.h"
+#include "support/WarningLines.h"
+#include "system/FileReplacement.h"
 
 namespace kestrano {
 namespace {
 
 namespace fs = std::filesystem;
 using testing::entryCount;
+using testing::linesOf;
 using testing::readBytes;
 using testing::ScratchFolder;
 using testing::writeBytes;
@@ -52,7 +56,7 @@ TEST(BestTimes, FirstStartMakesBothFoldersAndTheDefaultFile) {
   const fs::path home = scratch.path() / "data";  // the data folder itself does not exist yet
   const fs::path before = fs::current_path();
   PlayerData state = catalogueState();
-  prepareScoresFolder(state, {home.string()});
+  EXPECT_EQ(linesOf(prepareScoresFolder(state, {home.string()})), "");
 
   EXPECT_EQ(fs::current_path(), before);
   const fs::path scores = home / "qxrscore" / "qxks32b";
@@ -110,7 +114,7 @@ TEST(BestTimes, RecordsSurviveWritingAndReading) {
   PlayerData read = catalogueState();
   read.dataFolder = scratch.folder();
   read.bestTimes.fill(0);
-  readBestTimes(read);
+  EXPECT_EQ(linesOf(readBestTimes(read)), "");
   for (int t = 0; t < 400; ++t) {
     EXPECT_EQ(read.bestTimes[t], state.bestTimes[t]) << t;
     EXPECT_EQ(read.bestNames[t], state.bestNames[t]) << t;
@@ -159,7 +163,7 @@ TEST(BestTimes, AMissingFileLeavesTheDefaults) {
   ScratchFolder scratch;
   PlayerData state = catalogueState();
   state.dataFolder = scratch.folder();
-  readBestTimes(state);
+  EXPECT_EQ(linesOf(readBestTimes(state)), "") << "a missing file is no warning";
   EXPECT_EQ(state.bestTimes[0], kNoRecordTime);
   EXPECT_EQ(state.bestNames[399], kNoHolder);
 }
@@ -172,9 +176,9 @@ TEST(BestTimes, AnExistingFileIsKeptAndRead) {
   writeBytes(scores / "ksbestTime.dat", stored);
 
   PlayerData state = catalogueState();
-  prepareScoresFolder(state, {scratch.path().string()});
+  EXPECT_EQ(linesOf(prepareScoresFolder(state, {scratch.path().string()})), "");
   EXPECT_EQ(readBytes(scores / "ksbestTime.dat"), stored);
-  readBestTimes(state);
+  EXPECT_EQ(linesOf(readBestTimes(state)), "");
   EXPECT_EQ(state.bestTimes[7], 43);
   EXPECT_EQ(state.bestNames[7], "ANNE            ");
   EXPECT_EQ(state.bestTimes[8], kNoRecordTime);
@@ -189,9 +193,7 @@ TEST(BestTimes, AFileInTheWayOfAFolderLeavesTheDataFolderEmpty) {
 
     PlayerData state = catalogueState();
     state.dataFolder = "stale/";
-    ::testing::internal::CaptureStderr();
-    prepareScoresFolder(state, {scratch.path().string()});
-    const std::string said = ::testing::internal::GetCapturedStderr();
+    const std::string said = linesOf(prepareScoresFolder(state, {scratch.path().string()}));
     EXPECT_EQ(state.dataFolder, "") << blocked;
     // The fall-back to the current folder is said, once.
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << blocked << ": " << said;
@@ -206,14 +208,14 @@ TEST(BestTimes, AFileInTheWayOfAFolderLeavesTheDataFolderEmpty) {
 
 TEST(BestTimes, NoDataFolderAtAllLeavesTheDataFolderEmpty) {
   PlayerData state = catalogueState();
-  prepareScoresFolder(state, {""});
+  EXPECT_EQ(linesOf(prepareScoresFolder(state, {""})), "");
   EXPECT_EQ(state.dataFolder, "");
 }
 
 TEST(BestTimes, AReadOnlyScoresFolderKeepsTheGameGoingAndTheOldFile) {
   ScratchFolder scratch;
   PlayerData state = catalogueState();
-  prepareScoresFolder(state, {scratch.path().string()});
+  EXPECT_EQ(linesOf(prepareScoresFolder(state, {scratch.path().string()})), "");
   ASSERT_FALSE(state.dataFolder.empty());
   const fs::path scores = state.dataFolder;
   const std::string before = readBytes(scores / "ksbestTime.dat");
@@ -239,24 +241,25 @@ TEST(BestTimes, AScoresFolderThatTakesNoNewFileStillHoldsTheSavedParties) {
 
   const auto run = testing::runWithFileSizeLimit([&] {
     PlayerData fresh = catalogueState();
-    prepareScoresFolder(fresh, {scratch.path().string()});
-    return fresh.dataFolder;
+    const std::string said = linesOf(prepareScoresFolder(fresh, {scratch.path().string()}));
+    return fresh.dataFolder + "\n" + said;
   });
   ASSERT_TRUE(run.finished);
-  EXPECT_EQ(run.result, scores.string() + "/");
+  const std::string dataFolder = run.result.substr(0, run.result.find('\n'));
+  const std::string said = run.result.substr(run.result.find('\n') + 1);
+  EXPECT_EQ(dataFolder, scores.string() + "/");
   EXPECT_EQ(entryCount(scores), 1) << "no default file, no temporary file";
-  EXPECT_EQ(std::count(run.errorOutput.begin(), run.errorOutput.end(), '\n'), 1) << run.errorOutput;
-  EXPECT_NE(run.errorOutput.find((scores / "ksbestTime.dat").string()), std::string::npos)
-      << run.errorOutput;
-  EXPECT_NE(run.errorOutput.find(std::generic_category().message(reason)), std::string::npos)
-      << run.errorOutput;
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  EXPECT_NE(said.find((scores / "ksbestTime.dat").string()), std::string::npos) << said;
+  EXPECT_NE(said.find(std::generic_category().message(reason)), std::string::npos) << said;
+  EXPECT_EQ(run.errorOutput, "") << "nothing below the program prints";
 
   // The party saved there is still offered and loaded.
-  FileList list(run.result, "*.sks");
+  FileList list(dataFolder, "*.sks");
   list.refresh();
   EXPECT_EQ(list.entries(), std::vector<std::string>{"Partie de Paul.sks"});
   PlayerData party = catalogueState();
-  party.dataFolder = run.result;
+  party.dataFolder = dataFolder;
   party.partyName = "Partie de Paul";
   ASSERT_TRUE(loadParty(party));
   EXPECT_EQ(party.playerName, "PAUL");
@@ -305,14 +308,15 @@ TEST(BestTimes, AFileThatCannotBeReadIsNeverReplaced) {
     const fs::file_type kind = fs::symlink_status(file).type();
 
     PlayerData state = catalogueState();
-    ::testing::internal::CaptureStderr();
-    prepareScoresFolder(state, {scratch.path().string()});
-    readBestTimes(state);
+    std::string errors = linesOf(prepareScoresFolder(state, {scratch.path().string()}));
+    errors += linesOf(readBestTimes(state));
     state.bestTimes[3] = 12;
     state.bestNames[3] = "ANNE            ";
-    const bool written = writeBestTimes(state);
-    const bool writtenAgain = writeBestTimes(state);
-    const std::string errors = ::testing::internal::GetCapturedStderr();
+    const Written first = writeBestTimes(state);
+    const Written again = writeBestTimes(state);
+    errors += linesOf(first.warnings) + linesOf(again.warnings);
+    const bool written = first.done;
+    const bool writtenAgain = again.done;
 
     EXPECT_EQ(state.dataFolder, scores.string() + "/") << c.what;
     EXPECT_EQ(state.bestTimesInMemoryOnly, !c.readable) << c.what;
@@ -342,11 +346,11 @@ TEST(BestTimes, AFileThatCannotBeReadIsNeverReplaced) {
 TEST(BestTimes, TwoCopiesWritingInTurnKeepEveryBetterRecord) {
   ScratchFolder scratch;
   PlayerData first = catalogueState();
-  prepareScoresFolder(first, {scratch.path().string()});
-  readBestTimes(first);
+  ASSERT_EQ(linesOf(prepareScoresFolder(first, {scratch.path().string()})), "");
+  ASSERT_EQ(linesOf(readBestTimes(first)), "");
   PlayerData second = catalogueState();
-  prepareScoresFolder(second, {scratch.path().string()});
-  readBestTimes(second);
+  ASSERT_EQ(linesOf(prepareScoresFolder(second, {scratch.path().string()})), "");
+  ASSERT_EQ(linesOf(readBestTimes(second)), "");
 
   first.bestTimes[5] = 40;
   first.bestNames[5] = "ANNE            ";
@@ -366,13 +370,126 @@ TEST(BestTimes, TwoCopiesWritingInTurnKeepEveryBetterRecord) {
   EXPECT_EQ(bytes.substr(0, 25), kDefaultLine);
 }
 
+// The merge of two tables, tableau by tableau: the shorter time wins with its holder, and at the
+// same time the record already there stays with its own; only the catalogue's tableaux are merged.
+TEST(BestTimes, TheMergeKeepsTheShorterTimeAndAtATieTheRecordAlreadyThere) {
+  struct Case {
+    const char* what;
+    int here;
+    const char* hereHolder;
+    int other;
+    const char* otherHolder;
+    int time;
+    const char* holder;
+  };
+  const Case cases[] = {
+      {"shorter in the other table", 50, "ANNE            ", 40, "BOB             ", 40,
+       "BOB             "},
+      {"shorter here", 40, "ANNE            ", 50, "BOB             ", 40, "ANNE            "},
+      {"the same time", 40, "ANNE            ", 40, "BOB             ", 40, "ANNE            "},
+      {"the same time, no holder here", 60, kNoHolder, 60, "BOB             ", 60, kNoHolder},
+      {"no record here", kNoRecordTime, kNoHolder, 40, "BOB             ", 40, "BOB             "},
+      {"no record there", 40, "ANNE            ", kNoRecordTime, kNoHolder, 40, "ANNE            "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Records here, other;
+    here.bestTimes[7] = c.here;
+    here.bestNames[7] = c.hereHolder;
+    other.bestTimes[7] = c.other;
+    other.bestNames[7] = c.otherHolder;
+    // Beyond the count, the other table's better time is left out.
+    other.bestTimes[9] = 1;
+    other.bestNames[9] = "BOB             ";
+    keepBetterRecords(here, other, 9);
+    EXPECT_EQ(here.bestTimes[7], c.time);
+    EXPECT_EQ(here.bestNames[7], c.holder);
+    EXPECT_EQ(here.bestTimes[9], kNoRecordTime);
+    EXPECT_EQ(here.bestNames[9], kNoHolder);
+  }
+}
+
+// A time is a record only against every record known: the other copy's, found on the disk under
+// the lock, counts as much as this run's. A record is the player's, on the disk at once; no record
+// leaves the file as the other copy wrote it, and the run's table takes the better one found.
+TEST(BestTimes, ATimeIsARecordOnlyAgainstTheRecordsOnTheDiskToo) {
+  struct Case {
+    const char* what;
+    int onDisk;  // the other copy's time on tableau 7 (BOB), since this copy read the file
+    int time;    // ANNE's
+    bool record;
+  };
+  const Case cases[] = {
+      {"a better time on the disk", 1, 3, false},
+      {"the same time on the disk", 3, 3, false},
+      {"a worse time on the disk", 5, 3, true},
+      {"no record on the disk", kNoRecordTime, 3, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchFolder scratch;
+    PlayerData anne = catalogueState();
+    ASSERT_EQ(linesOf(prepareScoresFolder(anne, {scratch.path().string()})), "");
+    ASSERT_EQ(linesOf(readBestTimes(anne)), "");
+    anne.playerName = "ANNE";
+    anne.bestTimes[7] = 10;  // as the tableau's deal leaves it: its allowance
+    PlayerData bob = catalogueState();
+    bob.dataFolder = anne.dataFolder;
+    ASSERT_EQ(linesOf(readBestTimes(bob)), "");
+    bob.bestTimes[7] = c.onDisk;
+    bob.bestNames[7] = c.onDisk == kNoRecordTime ? kNoHolder : "BOB             ";
+    ASSERT_TRUE(writeBestTimes(bob));
+    const std::string before = readBytes(scratch.path() / "qxrscore/qxks32b/ksbestTime.dat");
+
+    const BestTimeResult result = recordBestTime(anne, 7, c.time);
+    EXPECT_EQ(result.record, c.record);
+    EXPECT_TRUE(result.written);
+    EXPECT_EQ(linesOf(result.written.warnings), "");
+    const std::string after = readBytes(scratch.path() / "qxrscore/qxks32b/ksbestTime.dat");
+    if (c.record) {
+      EXPECT_EQ(anne.bestTimes[7], c.time);
+      EXPECT_EQ(anne.bestNames[7], "ANNE            ");
+      EXPECT_EQ(after.substr(7 * 25, 25), "\"00003ANNE            \"\r\n");
+    } else {
+      EXPECT_EQ(anne.bestTimes[7], c.onDisk);
+      EXPECT_EQ(anne.bestNames[7], "BOB             ");
+      EXPECT_EQ(after, before);
+    }
+  }
+}
+
+// Without a name there is no record, and a time no better than the table in memory is none either:
+// the disk is not even read then. A file that cannot be read leaves the decision to the table in
+// memory, and the record is not written.
+TEST(BestTimes, ARecordNeedsANameAndABetterTimeAndStaysInMemoryWhenTheFileCannotBeRead) {
+  ScratchFolder scratch;
+  PlayerData state = catalogueState();
+  ASSERT_EQ(linesOf(prepareScoresFolder(state, {scratch.path().string()})), "");
+  state.bestTimes[4] = 20;
+  EXPECT_FALSE(recordBestTime(state, 4, 5).record) << "no name";
+  state.playerName = "ANNE";
+  EXPECT_FALSE(recordBestTime(state, 4, 20).record) << "the same time";
+  EXPECT_EQ(state.bestNames[4], kNoHolder);
+  const BestTimeResult first = recordBestTime(state, 4, 19);
+  EXPECT_TRUE(first.record);
+  EXPECT_TRUE(first.written);
+
+  state.bestTimesInMemoryOnly = true;
+  const BestTimeResult inMemory = recordBestTime(state, 4, 12);
+  EXPECT_TRUE(inMemory.record);
+  EXPECT_FALSE(inMemory.written);
+  EXPECT_EQ(state.bestTimes[4], 12);
+  EXPECT_EQ(readBytes(fs::path(state.dataFolder) / "ksbestTime.dat").substr(4 * 25, 25),
+            "\"00019ANNE            \"\r\n");
+}
+
 // Two real processes, each a copy of the game with the table it read at start, setting records
 // at the same moments: the lock keeps one copy's re-reading and writing whole, so the file ends
 // with every record of both.
 TEST(BestTimes, TwoProcessesWritingAtOnceLoseNoRecord) {
   ScratchFolder scratch;
   PlayerData start = catalogueState();
-  prepareScoresFolder(start, {scratch.path().string()});
+  ASSERT_EQ(linesOf(prepareScoresFolder(start, {scratch.path().string()})), "");
   constexpr int kRecordsEach = 40;
   pid_t copies[2];
   for (int copy = 0; copy < 2; ++copy) {
@@ -381,13 +498,12 @@ TEST(BestTimes, TwoProcessesWritingAtOnceLoseNoRecord) {
     if (copies[copy] == 0) {
       PlayerData state = catalogueState();
       state.dataFolder = start.dataFolder;
-      readBestTimes(state);
-      bool all = true;
+      bool all = readBestTimes(state).empty();
       for (int i = 0; i < kRecordsEach; ++i) {
         const int tableau = 2 * i + copy;  // the first copy the even ones, the second the odd
         state.bestTimes[tableau] = 100 + tableau;
         state.bestNames[tableau] = copy == 0 ? "ANNE            " : "BOB             ";
-        all = writeBestTimes(state) && all;
+        all = writeBestTimes(state).done && all;
       }
       ::_exit(all ? 0 : 1);
     }
@@ -399,7 +515,7 @@ TEST(BestTimes, TwoProcessesWritingAtOnceLoseNoRecord) {
   }
   PlayerData read = catalogueState();
   read.dataFolder = start.dataFolder;
-  readBestTimes(read);
+  ASSERT_EQ(linesOf(readBestTimes(read)), "");
   for (int tableau = 0; tableau < 2 * kRecordsEach; ++tableau) {
     EXPECT_EQ(read.bestTimes[tableau], 100 + tableau) << tableau;
     EXPECT_EQ(read.bestNames[tableau], tableau % 2 == 0 ? "ANNE            " : "BOB             ")
@@ -434,11 +550,9 @@ TEST(BestTimes, AFileOverTheBoundIsRefusedAndKept) {
       repeat("\"00043ANNE            \"\r\n", 401) + std::string(64 * 1024, ' ');
   writeBytes(scores / "ksbestTime.dat", huge);
   PlayerData state = catalogueState();
-  ::testing::internal::CaptureStderr();
-  prepareScoresFolder(state, {scratch.path().string()});
-  readBestTimes(state);
+  std::string said = linesOf(prepareScoresFolder(state, {scratch.path().string()}));
+  said += linesOf(readBestTimes(state));
   EXPECT_FALSE(writeBestTimes(state));
-  const std::string said = ::testing::internal::GetCapturedStderr();
   EXPECT_TRUE(state.bestTimesInMemoryOnly);
   EXPECT_EQ(state.bestTimes[0], kNoRecordTime) << "nothing was read from it";
   EXPECT_EQ(readBytes(scores / "ksbestTime.dat"), huge);
@@ -468,10 +582,47 @@ TEST(BestTimes, TemporaryFilesOfAGoneCopyAreRemovedAtStart) {
   };
   for (const auto& [name, stays] : files) writeBytes(scores / name, "x");
   PlayerData state = catalogueState();
-  prepareScoresFolder(state, {scratch.path().string()});
+  EXPECT_EQ(linesOf(prepareScoresFolder(state, {scratch.path().string()})), "");
   for (const auto& [name, stays] : files) {
     EXPECT_EQ(fs::exists(scores / name), stays) << name;
   }
+}
+
+// A temporary file of a copy running under another account, which this one may not signal, may be
+// that copy's write under way: it stays, and only the file of a copy that is gone goes. The
+// superuser may signal any process, so the test takes the rights of an account of no one's in a
+// child process of its own, beside the test's process, which it then may not signal.
+TEST(BestTimes, TemporaryFilesOfACopyThatMayNotBeSignalledStay) {
+  constexpr uid_t kNobody = 65534;
+  pid_t running = ::getpid();
+  if (::getuid() != 0) {
+    running = 1;  // the system's first process, when it is not this account's
+    if (::kill(running, 0) == 0 || errno != EPERM) {
+      GTEST_SKIP() << "every process here may be signalled by this account";
+    }
+  }
+  const pid_t gone = ::fork();
+  if (gone == 0) ::_exit(0);
+  ASSERT_GT(gone, 0);
+  ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
+  ScratchFolder scratch;
+  fs::permissions(scratch.path(), fs::perms::all);  // the other account removes files there
+  const std::string others = ".Zoe.sks." + std::to_string(running) + "-1.tmp";
+  const std::string gones = ".Zoe.sks." + std::to_string(gone) + "-2.tmp";
+  writeBytes(scratch.path() / others, "x");
+  writeBytes(scratch.path() / gones, "x");
+  const testing::ChildRun run = testing::runInChild(
+      [] { return ::getuid() != 0 || (::setgid(kNobody) == 0 && ::setuid(kNobody) == 0); },
+      [&] {
+        const bool mayNotSignal = ::kill(running, 0) != 0 && errno == EPERM;
+        return std::to_string(system::removeLeftoverTemporaries(scratch.folder())) +
+               (mayNotSignal ? " removed, the running copy may not be signalled" : "");
+      });
+  ASSERT_TRUE(run.prepared) << "no account of no one's to take";
+  ASSERT_TRUE(run.finished) << run.errorOutput;
+  EXPECT_EQ(run.result, "1 removed, the running copy may not be signalled");
+  EXPECT_TRUE(fs::exists(scratch.path() / others));
+  EXPECT_FALSE(fs::exists(scratch.path() / gones));
 }
 
 TEST(BestTimes, UserDataFolderFollowsTheDesktopConvention) {

@@ -1,5 +1,5 @@
 // The single-byte code page of the player's files: conversion both ways and upper-casing.
-#include "rules/CodePage.h"
+#include "words/CodePage.h"
 
 #include <gtest/gtest.h>
 

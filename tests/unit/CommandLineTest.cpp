@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/MoFile.h"
@@ -189,6 +191,53 @@ TEST(CommandLine, MessagesComeFromTheCatalogue) {
   ASSERT_TRUE(tr.has_value());
   EXPECT_EQ(parseCommandLine({"--wide"}, *tr).message,
             "Unknown: --wide!\nEssayez « kestrano --help ».\n");
+}
+
+// The usage in each language the game ships, as a terminal of 80 columns shows it: every line
+// within 79 columns, so that none wraps; and the German one says that M and S are remembered, and
+// what applies without each option, without reading as "without option 2".
+TEST(CommandLine, TheUsageOfEveryLanguageFitsAndSaysWhatIsRemembered) {
+  struct Case {
+    const char* language;
+    std::vector<std::string> says;
+    std::vector<std::string> never;
+  };
+  const Case cases[] = {
+      {"fr", {"et sont retenus)", "sans lui, 2 si"}, {}},
+      {"en", {}, {}},
+      {"de",
+       {"(M und S schalten sie im Spiel aus und ein; das wird gemerkt)", "ohne --scale gilt N = 2,",
+        "ohne --lang die des Desktops"},
+       {"ohne die Option", "und sie bleiben"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    std::optional<Translations> texts = Translations();
+    if (std::string_view(c.language) != "fr") {
+      texts =
+          Translations::readMo(std::string(KESTRANO_GAME_DIR) + "/locale/" + c.language + ".mo");
+    }
+    ASSERT_TRUE(texts.has_value());
+    const std::string usage = parseCommandLine({"--help"}, *texts).message;
+    std::size_t widest = 0;
+    for (std::size_t start = 0; start < usage.size();) {
+      const std::size_t end = usage.find('\n', start);
+      const std::string_view line(usage.data() + start, end - start);
+      // Columns are characters: every byte of UTF-8 but the continuation bytes.
+      const auto columns = static_cast<std::size_t>(
+          std::count_if(line.begin(), line.end(), [](char byte) { return (byte & 0xC0) != 0x80; }));
+      EXPECT_LE(columns, 79u) << line;
+      widest = std::max(widest, columns);
+      start = end + 1;
+    }
+    EXPECT_GT(widest, 60u) << "the usage was read";
+    for (const std::string& words : c.says) {
+      EXPECT_NE(usage.find(words), std::string::npos) << words << "\n" << usage;
+    }
+    for (const std::string& words : c.never) {
+      EXPECT_EQ(usage.find(words), std::string::npos) << words << "\n" << usage;
+    }
+  }
 }
 
 }  // namespace

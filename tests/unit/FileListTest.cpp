@@ -1,5 +1,5 @@
 // The hidden file lists: which files of a folder they show, and in what order.
-#include "rules/FileList.h"
+#include "files/FileList.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The language chosen at start, as main() chooses it: the command line's --lang over the
-// desktop's variables, among the catalogues found beside the program; its catalogue read, and
-// French with one line of warning when a language asked for is missing or its catalogue is
-// damaged.
+// desktop's variables, among the catalogues found beside the program; its catalogue read; the
+// desktop's language, with one line of warning in it, when the language asked for is missing;
+// French with one line of warning when a catalogue is damaged.
 #include "app/Language.h"
 
 #include <gtest/gtest.h>
@@ -120,14 +120,32 @@ TEST(StartLanguage, TheOptionOrTheDesktopChoosesAmongTheCataloguesBesideTheProgr
        "Fermer",
        ""},
       {"--lang of a French locale", "fr_CA.UTF-8", {}, locale, "fr", "Aides", "Fermer", ""},
+      // A language asked for that the game lacks: the desktop's, and a warning in it.
       {"--lang of a language the game does not have",
        "xx",
        {{"LANG", "en_US.UTF-8"}},
        locale,
+       "en",
+       "Hints left",
+       "Close",
+       "no language \"xx\" here (the game has fr, de, el, en, nl); it speaks the desktop's, en."},
+      {"--lang es on a German desktop",
+       "es",
+       {{"LANG", "de_DE.UTF-8"}},
+       locale,
+       "de",
+       "Verbleibende Tipps",
+       "Schließen",
+       "keine Sprache „es“ hier (das Spiel hat fr, de, el, en, nl); es spricht die des "
+       "Desktops, de."},
+      {"--lang of a missing language on a desktop of another one",
+       "es",
+       {{"LANG", "it_IT.UTF-8"}},
+       locale,
        "fr",
        "Aides",
        "Fermer",
-       "pas de langue « xx » ici (le jeu a fr, de, el, en, nl)"},
+       "pas de langue « es » ici (le jeu a fr, de, el, en, nl) ; il parle français."},
       {"a damaged catalogue",
        std::nullopt,
        {{"LANG", "nl_NL.UTF-8"}},
@@ -168,7 +186,7 @@ TEST(StartLanguage, TheOptionOrTheDesktopChoosesAmongTheCataloguesBesideTheProgr
       EXPECT_EQ(start.warning, "");
     } else {
       EXPECT_NE(start.warning.find(c.warns), std::string::npos) << start.warning;
-      EXPECT_EQ(start.warning.rfind("Kestrano : ", 0), 0u) << start.warning;
+      EXPECT_EQ(start.warning.rfind("Kestrano", 0), 0u) << start.warning;
       EXPECT_EQ(start.warning.find('\n'), start.warning.size() - 1) << "one line";
     }
   }

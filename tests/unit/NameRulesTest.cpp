@@ -1,5 +1,5 @@
 // The names the player types: the player's name and the name of a saved party.
-#include "rules/NameRules.h"
+#include "files/NameRules.h"
 
 #include <gtest/gtest.h>
 

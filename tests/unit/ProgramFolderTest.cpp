@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/ProgramFolder.h"
 #include "support/ScratchFolder.h"
+#include "system/ProgramFolder.h"
 
-namespace kestrano::platform {
+namespace kestrano::system {
 namespace {
 
 constexpr const char* kMarker = "pictures/";
@@ -73,4 +73,4 @@ TEST(GameLocaleFolder, IsInTheBuildTreeOrTheSystemsLocaleFolder) {
 }
 
 }  // namespace
-}  // namespace kestrano::platform
+}  // namespace kestrano::system

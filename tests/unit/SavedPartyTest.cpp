@@ -1,19 +1,22 @@
 // Saved parties: the exact file, a faithful reload, and every file that cannot be loaded.
-#include "rules/SavedParty.h"
+#include "files/SavedParty.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <random>
 #include <string>
 
-#include "rules/FileList.h"
-#include "rules/NameRules.h"
+#include "files/FileList.h"
+#include "files/NameRules.h"
+#include "rules/Progression.h"
 #include "support/FileSizeLimit.h"
 #include "support/RightsBind.h"
 #include "support/ScratchFolder.h"
+#include "support/WarningLines.h"
 
 namespace kestrano {
 namespace {
@@ -130,6 +133,49 @@ TEST(SavedParty, FilesThatCannotBeLoadedStartThePartyAfresh) {
   }
 }
 
+// A party of the whole catalogue is a name line and a flag line for each of its 400 tableaux: 401
+// lines. The flags fill the 401 slots of the party's table at most (one more than the catalogue
+// holds), so a file may hold one flag line more and still load; a flag for a slot beyond the table
+// is damage.
+TEST(SavedParty, AFileHoldsAFlagForEverySlotOfTheTableAndNoMore) {
+  struct Case {
+    int flags;     // flag lines after the name line, every one "#TRUE#"
+    bool loaded;   // and is a party file a save may write through a link
+    bool slot400;  // the slot after the catalogue's last tableau is solved
+  };
+  const Case cases[] = {
+      {399, true, false},
+      {400, true, false},  // the 401 lines a save writes for the catalogue
+      {401, true, true},
+      {402, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << 1 + c.flags << " lines");
+    std::string bytes = "\"ZOE\"\r\n";
+    for (int t = 0; t < c.flags; ++t) bytes += "#TRUE#\r\n";
+    PlayerData state = partyState("", "x");
+    EXPECT_EQ(loadPartyFrom(bytes, state), c.loaded);
+    EXPECT_EQ(isPartyFile(bytes), c.loaded);
+    EXPECT_EQ(state.partySolved[0], c.loaded);
+    EXPECT_EQ(state.partySolved[398], c.loaded);
+    EXPECT_EQ(state.partySolved[399], c.loaded && c.flags >= 400);
+    EXPECT_EQ(state.partySolved[400], c.slot400);
+  }
+  // The party of every tableau solved, saved and loaded again through its file: 401 lines, every
+  // tableau solved, and the party ends there.
+  ScratchFolder scratch;
+  PlayerData saved = partyState(scratch.folder(), "Toutes");
+  saved.playerName = "ZOE";
+  saved.partySolved.fill(true);
+  ASSERT_TRUE(saveParty(saved));
+  const std::string bytes = readBytes(scratch.path() / "Toutes.sks");
+  EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 401);
+  PlayerData loaded = partyState(scratch.folder(), "Toutes");
+  ASSERT_TRUE(loadParty(loaded));
+  EXPECT_TRUE(allTableauxSolved(loaded));
+  EXPECT_EQ(loaded.damagedPartyFile, "");
+}
+
 // A damaged party loads as an empty one; the save that first replaces its file keeps the old
 // file beside it, under a name that no list of parties shows and no save writes.
 TEST(SavedParty, ADamagedFileIsKeptAsideBeforeTheFirstSaveReplacesIt) {
@@ -196,14 +242,17 @@ TEST(SavedParty, AFileThatCannotBeLoadedIsReplacedOnlyOnceKeptAside) {
     EXPECT_FALSE(loadParty(state));
     EXPECT_FALSE(state.partySolved[0]);
     state.partySolved[7] = true;
-    ::testing::internal::CaptureStderr();
-    EXPECT_FALSE(saveParty(state));
-    EXPECT_NE(::testing::internal::GetCapturedStderr().find("Zoe"), std::string::npos);
+    const Written refused = saveParty(state);
+    EXPECT_FALSE(refused);
+    EXPECT_NE(testing::linesOf(refused.warnings).find("Zoe"), std::string::npos);
     EXPECT_TRUE(readAll(file) == c.bytes) << "not replaced";
 
     // A name comes free: the next save keeps the file there, then replaces it.
     fs::remove(scratch.path() / "Zoe.sks.damaged.500");
-    ASSERT_TRUE(saveParty(state));
+    const Written saved = saveParty(state);
+    ASSERT_TRUE(saved);
+    EXPECT_NE(testing::linesOf(saved.warnings).find("Zoe.sks.damaged.500"), std::string::npos)
+        << "the player is told where the file was kept";
     EXPECT_TRUE(readAll(scratch.path() / "Zoe.sks.damaged.500") == c.bytes) << "kept aside";
     PlayerData reloaded = partyState(scratch.folder(), "Zoe");
     EXPECT_TRUE(loadParty(reloaded)) << "the saved party loads again";

@@ -1,6 +1,6 @@
 // The settings file: what its lines say, a damaged or unreadable file meaning sound on and left as
 // it is, the round trip through a written file, and where the desktop keeps it.
-#include "rules/Settings.h"
+#include "files/Settings.h"
 
 #include <gtest/gtest.h>
 
@@ -11,12 +11,14 @@
 #include "support/FileSizeLimit.h"
 #include "support/ScopedVariable.h"
 #include "support/ScratchFolder.h"
+#include "support/WarningLines.h"
 
 namespace kestrano {
 namespace {
 
 namespace fs = std::filesystem;
 using testing::entryCount;
+using testing::linesOf;
 using testing::readBytes;
 using testing::ScratchFolder;
 using testing::writeBytes;
@@ -92,6 +94,12 @@ TEST(Settings, FullScreenIsReadOnlyFromAPlainOnAndItsValueNeverDamagesTheFile) {
       {"fullscreen=\neffects=off\n", kEffectsOff},
       {"fullscreen=ON\n", kAllOn},
       {"fullscreen=1\n", kAllOn},
+      // A value that only begins with "on" is no "on": nor is one with a note after it.
+      {"fullscreen=only\n", kAllOn},
+      {"fullscreen=on # F11\n", kAllOn},
+      {"music=off\nfullscreen=on # F11\n", kMusicOff},
+      {"fullscreen=on;\n", kAllOn},
+      {"fullscreen=o n\n", kAllOn},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -102,7 +110,7 @@ TEST(Settings, FullScreenIsReadOnlyFromAPlainOnAndItsValueNeverDamagesTheFile) {
   const fs::path file = dir.path() / "kestrano" / "settings";
   for (const SoundSettings& s : {kFull, kFullMusicOff, kAllOff}) {
     ASSERT_TRUE(writeSettings(file.string(), s));
-    EXPECT_EQ(readSettings(file.string()), s);
+    EXPECT_EQ(readSettings(file.string()).settings, s);
     EXPECT_NE(readBytes(file).find(s.fullScreen ? "\nfullscreen=on\n" : "\nfullscreen=off\n"),
               std::string::npos);
   }
@@ -111,31 +119,30 @@ TEST(Settings, FullScreenIsReadOnlyFromAPlainOnAndItsValueNeverDamagesTheFile) {
 TEST(Settings, AMissingDamagedOrUnreadableFileMeansSoundOnAndIsLeftAsItIs) {
   ScratchFolder dir;
   const fs::path file = dir.path() / "settings";
-  ::testing::internal::CaptureStderr();
-  EXPECT_EQ(readSettings(file.string()), kAllOn);
-  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << "a missing file is no fault";
+  const SettingsRead missing = readSettings(file.string());
+  EXPECT_EQ(missing.settings, kAllOn);
+  EXPECT_EQ(linesOf(missing.warnings), "") << "a missing file is no fault";
   EXPECT_FALSE(fs::exists(file));
 
   const std::string damaged = "music=off\nvolume=11\n";
   writeBytes(file, damaged);
-  ::testing::internal::CaptureStderr();
-  EXPECT_EQ(readSettings(file.string()), kAllOn);
-  EXPECT_NE(::testing::internal::GetCapturedStderr().find(file.string()), std::string::npos);
+  const auto readsOn = [&] {
+    const SettingsRead read = readSettings(file.string());
+    EXPECT_EQ(read.settings, kAllOn);
+    return linesOf(read.warnings);
+  };
+  EXPECT_NE(readsOn().find(file.string() + " est abîmé"), std::string::npos);
   EXPECT_EQ(readBytes(file), damaged);
 
   // Far larger than any settings file, even one that would read well: not read, and kept.
   const std::string huge = "music=off\n" + std::string(1 << 20, '\n');
   writeBytes(file, huge);
-  ::testing::internal::CaptureStderr();
-  EXPECT_EQ(readSettings(file.string()), kAllOn);
-  EXPECT_NE(::testing::internal::GetCapturedStderr().find(file.string()), std::string::npos);
+  EXPECT_NE(readsOn().find(file.string() + " ne peut pas être lu"), std::string::npos);
   EXPECT_EQ(readBytes(file), huge);
 
   fs::remove(file);
   fs::create_directory(file);  // a folder in the file's place
-  ::testing::internal::CaptureStderr();
-  EXPECT_EQ(readSettings(file.string()), kAllOn);
-  EXPECT_NE(::testing::internal::GetCapturedStderr().find(file.string()), std::string::npos);
+  EXPECT_NE(readsOn().find(file.string() + " ne peut pas être lu"), std::string::npos);
   EXPECT_TRUE(fs::is_directory(file));
 }
 
@@ -144,11 +151,11 @@ TEST(Settings, AWriteMakesTheFolderAndReplacesTheWholeFile) {
   const fs::path folder = dir.path() / "config" / "kestrano";
   const fs::path file = folder / "settings";
   ASSERT_TRUE(writeSettings(file.string(), kMusicOff));
-  EXPECT_EQ(readSettings(file.string()), kMusicOff);
+  EXPECT_EQ(readSettings(file.string()).settings, kMusicOff);
 
   writeBytes(file, "music=off\nvolume=11\n");  // damaged: replaced by the next change
   ASSERT_TRUE(writeSettings(file.string(), kEffectsOff));
-  EXPECT_EQ(readSettings(file.string()), kEffectsOff);
+  EXPECT_EQ(readSettings(file.string()).settings, kEffectsOff);
   // Nothing else is left beside it, such as a half-written file.
   EXPECT_EQ(entryCount(folder), 1);
 }
@@ -162,10 +169,14 @@ TEST(Settings, AWriteThatStopsPartWaySaysWhyAndLeavesTheOldFileWhole) {
   writeBytes(file, old);
   // Ten bytes: the new file stops in its first line.
   const auto run = testing::runWithFileSizeLimit(
-      [&] { return writeSettings(file.string(), kAllOn) ? "written" : "refused"; }, 10);
+      [&] {
+        const Written written = writeSettings(file.string(), kAllOn);
+        return (written ? "written\n" : "refused\n") + linesOf(written.warnings);
+      },
+      10);
   ASSERT_TRUE(run.finished) << run.errorOutput;
-  EXPECT_EQ(run.result, "refused");
-  EXPECT_NE(run.errorOutput.find(file.string()), std::string::npos) << run.errorOutput;
+  EXPECT_EQ(run.result.rfind("refused\n", 0), 0u) << run.result;
+  EXPECT_NE(run.result.find(file.string()), std::string::npos) << run.result;
   EXPECT_EQ(readBytes(file), old);
   EXPECT_EQ(entryCount(dir.path()), 1) << "no half-written file is left beside it";
 }
@@ -174,9 +185,9 @@ TEST(Settings, AWriteThatCannotBeMadeSaysWhyAndLeavesTheOldFile) {
   ScratchFolder dir;
   const fs::path blocked = dir.path() / "config";
   writeBytes(blocked, "a plain file where the folder would go");
-  ::testing::internal::CaptureStderr();
-  EXPECT_FALSE(writeSettings((blocked / "kestrano" / "settings").string(), kAllOff));
-  EXPECT_NE(::testing::internal::GetCapturedStderr().find("settings"), std::string::npos);
+  const Written written = writeSettings((blocked / "kestrano" / "settings").string(), kAllOff);
+  EXPECT_FALSE(written);
+  EXPECT_NE(linesOf(written.warnings).find("kestrano/settings"), std::string::npos);
   EXPECT_EQ(readBytes(blocked), "a plain file where the folder would go");
 }
 

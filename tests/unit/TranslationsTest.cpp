@@ -1,4 +1,4 @@
-#include "rules/Translations.h"
+#include "words/Translations.h"
 
 #include <gtest/gtest.h>
 
@@ -116,7 +116,16 @@ TEST(Translations, LanguageIsChosenAsTheDesktopChoosesIt) {
        "en"},
       {"--lang over everything", "en", {{"LANGUAGE", "fr"}, {"LANG", "fr_FR.UTF-8"}}, "en"},
       {"--lang fr on an English desktop", "fr", {{"LANG", "en_US.UTF-8"}}, "fr"},
-      {"--lang of a language the game does not have", "xx", {{"LANG", "en_US.UTF-8"}}, "fr"},
+      // A language asked for that the game does not have leaves the choice to the desktop.
+      {"--lang of a language the game does not have", "xx", {{"LANG", "en_US.UTF-8"}}, "en"},
+      {"--lang of a missing language, then LANGUAGE",
+       "es",
+       {{"LANGUAGE", "pt_BR"}, {"LANG", "en_US.UTF-8"}},
+       "pt_BR"},
+      {"--lang of a missing language on a desktop of none either",
+       "xx",
+       {{"LANG", "de_DE.UTF-8"}},
+       "fr"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);

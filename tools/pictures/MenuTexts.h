@@ -3,7 +3,7 @@
 // The game's name is the same in every language.
 #pragma once
 
-#include "rules/Translations.h"
+#include "words/Translations.h"
 
 namespace kestrano::pictures {
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "game/Geometry.h"
-#include "rules/Translations.h"
 #include "tools/pictures/Pictures.h"
 #include "tools/pictures/TileFaces.h"
+#include "words/Translations.h"
 
 namespace kestrano::pictures {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "game/Geometry.h"
-#include "rules/Translations.h"
+#include "words/Translations.h"
 
 namespace kestrano::pictures {
 

@@ -15,8 +15,8 @@
 #include <string>
 
 #include "game/AssetNames.h"
-#include "rules/Translations.h"
 #include "tools/pictures/Pictures.h"
+#include "words/Translations.h"
 
 namespace {
 
