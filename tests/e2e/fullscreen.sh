@@ -33,6 +33,8 @@ expect_unmoved() {
     sleep 0.05
   done
 }
+# The settings file holds that line (the game writes it once the window has changed).
+keeps() { grep -qx "$1" "$XDG_CONFIG_HOME/kestrano/settings" 2>/dev/null; }
 # One pixel of a picture as "R,G,B".
 pixel() { convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:; }
 # The clock bar's groove in the frame, in game pixels: the one part of it that moves on while a
@@ -80,8 +82,7 @@ screen_case() {
     [ "$(pixel "$work/full.ppm" "$x1" "$y1")" = "$felt" ] ||
       fail "the screen at $x1, $y1 is $(pixel "$work/full.ppm" "$x1" "$y1"), not the felt's $felt"
   done
-  grep -qx "fullscreen=on" "$XDG_CONFIG_HOME/kestrano/settings" ||
-    fail "the settings file does not keep full screen"
+  waitfor 15 keeps fullscreen=on || fail "the settings file does not keep full screen"
 
   # Clicks land on the game's pixels: a pair goes.
   read -r x1 y1 x2 y2 <<<"${pairs[0]}"
@@ -94,8 +95,7 @@ screen_case() {
   xdotool key F11
   e2e_origin_x=0 e2e_origin_y=0
   expect_geometry "$x0 $y0 $w0 $h0" "F11 again brings the window back"
-  grep -qx "fullscreen=off" "$XDG_CONFIG_HOME/kestrano/settings" ||
-    fail "the settings file still keeps full screen"
+  waitfor 15 keeps fullscreen=off || fail "the settings file still keeps full screen"
   # The window takes clicks where it was: the next pair goes.
   read -r x1 y1 x2 y2 <<<"${pairs[1]}"
   removepair "$x1" "$y1" "$x2" "$y2"
