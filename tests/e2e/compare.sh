@@ -4,7 +4,6 @@
 # compared (a file missing or unreadable, two sizes) fail the test that compares them rather than
 # reading as "alike" or as "they differ".
 # Usage: compare.sh   (without imagemagick: fails under CI=true, else skipped)
-set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 e2e_require convert compare identify
 # No display: the failures below are meant, and take no picture of the screen.

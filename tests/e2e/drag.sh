@@ -3,9 +3,8 @@
 #  1. Pressed on its title strip, moved and released, the window moves by exactly the pointer's
 #     motion, also while the button is still down.
 #  2. A hang-up ends it at once, with code 0, as the desktop's termination request does.
-set -euo pipefail
-game=$1
 source "$(dirname "$0")/lib.sh"
+game=$1
 e2e_require Xvfb xdotool
 e2e_display
 

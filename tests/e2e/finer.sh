@@ -5,12 +5,8 @@
 # pictures' tolerance (64 levels in every channel), and they are not the 1x pixels doubled:
 # their detail is finer than a game pixel.
 # Usage: finer.sh GAME PROBE CERTIFICATES
-set -euo pipefail
-game=$1
-probe=$2
-certificates=$3
 source "$(dirname "$0")/lib.sh"
-e2e_require Xvfb xdotool import convert compare identify
+e2e_probe_test "$@" import convert compare identify
 e2e_display 2000x1500
 
 seed=$("$probe" seed 0 24)
@@ -29,6 +25,8 @@ shoot() {
 # hashk X Y W H: a checksum of that part of the window, in game pixels.
 hashk() { "$probe" hash "$win" $(($1 * k)) $(($2 * k)) $(($3 * k)) $(($4 * k)); }
 changed() { [ "$(hashk "${@:2}")" != "$1" ]; }
+# Where "Jeu" opens, in game pixels.
+jeu=(0 24 192 125)
 press() {
   xdotool mousemove --sync $(at "$1" "$2")
   sleep 0.1
@@ -43,23 +41,26 @@ dealt() {
   pid=$!
   waitfor 30 findwindow || fail "the game's window did not appear at ${k}x ($(e2e_alive))"
   read -r x0 y0 < <(place)
-  waitfor 5 settled 0 0 $((800 * k)) $((600 * k)) >/dev/null || fail "the window never settled"
-  local bare number
+  waitfor 15 settled 0 0 $((800 * k)) $((600 * k)) >/dev/null || fail "the window never settled"
+  local bare number menu
   bare=$(hashk 240 140 320 320)
   number=$(hashk 28 578 48 20)
+  menu=$(hashk "${jeu[@]}")
   # "Jeu", "Jouer", a name and "Valider"; the tableau's number is drawn when the deal ends.
   press 50 12
-  sleep 0.2
+  waitfor 15 changed "$menu" "${jeu[@]}" || fail "\"Jeu\" did not open at ${k}x"
   press 96 36
-  waitfor 5 changed "$bare" 240 140 320 320 || fail "frmNom did not show at ${k}x"
+  waitfor 15 changed "$bare" 240 140 320 320 || fail "frmNom did not show at ${k}x"
   xdotool type --delay 50 anne
   press 400 380
-  waitfor 15 changed "$number" 28 578 48 20 || fail "the tableau was not dealt at ${k}x"
+  waitfor 30 changed "$number" 28 578 48 20 || fail "the tableau was not dealt at ${k}x"
   xdotool mousemove --sync $(at 790 590)
   shoot "$work/tile-$k.ppm" $((cx - 20)) $((cy - 30)) 40 60
   # The menu open, the pointer on its button: no row highlighted.
+  menu=$(hashk "${jeu[@]}")
   press 50 12
-  shoot "$work/menu-$k.ppm" 0 24 192 125
+  waitfor 15 changed "$menu" "${jeu[@]}" || fail "\"Jeu\" did not open over the tableau at ${k}x"
+  shoot "$work/menu-$k.ppm" "${jeu[@]}"
   e2e_stop TERM || fail "the game did not end at ${k}x"
 }
 dealt 1

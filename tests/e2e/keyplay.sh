@@ -9,12 +9,8 @@
 # Every wait polls the screen or the process with a time limit.
 # Usage: keyplay.sh GAME PROBE CERTIFICATES
 #        (without Xvfb or xdotool: fails under CI=true, else skipped)
-set -euo pipefail
-game=$1
-probe=$2
-certificates=$3
 source "$(dirname "$0")/lib.sh"
-e2e_require Xvfb xdotool
+e2e_probe_test "$@"
 e2e_display
 scores=$XDG_DATA_HOME/qxrscore/qxks32b
 board=(20 40 760 520)
@@ -36,18 +32,18 @@ innerbare() { [ "$(hash $(($1 - 13)) $(($2 - 23)) 26 46)" = "${inner[$1,$2]}" ];
 
 # Ctrl+N is "Jouer": the name, then Enter, which presses "Valider"; the tableau is dealt.
 xdotool key ctrl+n
-waitfor 5 dialogshown "$bare" || fail "Ctrl+N did not ask the name"
+waitfor 15 dialogshown "$bare" || fail "Ctrl+N did not ask the name"
 xdotool type --delay 50 anne
 xdotool key Return
-waitfor 15 numberchanged "$number0" || fail "the first tableau was not dealt"
+waitfor 30 numberchanged "$number0" || fail "the first tableau was not dealt"
 number1=$(hash 28 578 48 20)
 
 # The first arrow shows the frame on the top-left cell, and nothing else changes.
-corner=$(settled 40 60 40 60) || fail "the tableau did not settle"
+corner=$(waitfor 15 settled 40 60 40 60) || fail "the tableau did not settle"
 xdotool key Right
 changed() { local now; now=$(settled "$@") && [ "$now" != "$before" ]; }
 before=$corner
-waitfor 5 changed 40 60 40 60 || fail "the first arrow showed no frame"
+waitfor 15 changed 40 60 40 60 || fail "the first arrow showed no frame"
 col=1
 row=1
 
@@ -65,8 +61,8 @@ keypair() {
   framekeys "$1" "$2"
   sleep 0.15
   framekeys "$3" "$4"
-  waitfor 10 innerbare "$1" "$2" || fail "the pair at $1,$2 stayed"
-  waitfor 5 innerbare "$3" "$4" || fail "the pair at $3,$4 stayed"
+  waitfor 30 innerbare "$1" "$2" || fail "the pair at $1,$2 stayed"
+  waitfor 15 innerbare "$3" "$4" || fail "the pair at $3,$4 stayed"
 }
 
 last=$((${#pairs[@]} - 1))
@@ -75,19 +71,19 @@ read -r x1 y1 x2 y2 <<<"${pairs[0]}"
 keypair "$x1" "$y1" "$x2" "$y2"
 
 # P pauses; Enter presses the pause's button and the tableau comes back as it was, frame and all.
-area=$(settled "${board[@]}") || fail "the tableau did not settle"
+area=$(waitfor 15 settled "${board[@]}") || fail "the tableau did not settle"
 playing=$(hash "${dialog[@]}")
 xdotool key p
-waitfor 5 dialogshown "$playing" "$bare" || fail "P did not pause"
+waitfor 15 dialogshown "$playing" "$bare" || fail "P did not pause"
 xdotool key Return
 tableauback() { [ "$(hash "${board[@]}")" = "$area" ]; }
-waitfor 5 tableauback || fail "the tableau did not come back after the pause"
+waitfor 15 tableauback || fail "the tableau did not come back after the pause"
 
 # Ctrl+Q asks; Escape answers "Non" and the game goes on.
 xdotool key ctrl+q
-waitfor 5 dialogshown "$playing" "$bare" || fail "Ctrl+Q did not ask the question"
+waitfor 15 dialogshown "$playing" "$bare" || fail "Ctrl+Q did not ask the question"
 xdotool key Escape
-waitfor 5 tableauback || fail "Escape did not answer \"Non\""
+waitfor 15 tableauback || fail "Escape did not answer \"Non\""
 
 for p in "${pairs[@]:1:last-1}"; do
   read -r x1 y1 x2 y2 <<<"$p"
@@ -96,20 +92,19 @@ done
 
 # H takes the last pair, the only one left: the tableau is cleared and the record's notice shows
 # over it; it closes on Enter, then the next tableau is dealt.
-playing=$(settled "${dialog[@]}") || fail "the tableau did not settle before the hint"
+playing=$(waitfor 15 settled "${dialog[@]}") || fail "the tableau did not settle before the hint"
 xdotool key h
-waitfor 5 dialogshown "$playing" "$bare" || fail "H did not clear the tableau with a record"
+waitfor 15 dialogshown "$playing" "$bare" || fail "H did not clear the tableau with a record"
 xdotool key Return
 waitfor 30 numberchanged "$number1" || fail "the next tableau was not dealt"
 
 # "Quitter": Tab moves from "Non" to "Oui", Enter presses it; the party's name, Enter; the end.
-sleep 0.3
-playing=$(settled "${dialog[@]}") || fail "the next tableau did not settle"
+playing=$(waitfor 15 settled "${dialog[@]}") || fail "the next tableau did not settle"
 xdotool key ctrl+q
-waitfor 5 dialogshown "$playing" "$bare" || fail "Ctrl+Q did not ask the question"
+waitfor 15 dialogshown "$playing" "$bare" || fail "Ctrl+Q did not ask the question"
 quit=$shown
 xdotool key Tab Return
-waitfor 5 dialogshown "$quit" "$playing" "$bare" || fail "frmNomPartie did not show"
+waitfor 15 dialogshown "$quit" "$playing" "$bare" || fail "frmNomPartie did not show"
 xdotool type --delay 50 Soir
 xdotool key Return
 e2e_ended 'once the party is named'

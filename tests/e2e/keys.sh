@@ -7,12 +7,8 @@
 # Every wait polls the screen or the process with a time limit.
 # Usage: keys.sh GAME PROBE CERTIFICATES
 #        (without Xvfb or xdotool: fails under CI=true, else skipped)
-set -euo pipefail
-game=$1
-probe=$2
-certificates=$3
 source "$(dirname "$0")/lib.sh"
-e2e_require Xvfb xdotool
+e2e_probe_test "$@"
 e2e_display
 settings=$XDG_CONFIG_HOME/kestrano/settings
 mixerloaded() { grep -q libSDL2_mixer "/proc/$pid/maps"; }
@@ -26,30 +22,30 @@ number0=$(hash 28 578 48 20)
 
 # Ctrl+N is "Jouer": the name is asked, then the tableau is dealt.
 xdotool key ctrl+n
-waitfor 5 dialogshown "$bare" || fail "Ctrl+N did not ask the name"
+waitfor 15 dialogshown "$bare" || fail "Ctrl+N did not ask the name"
 xdotool type --delay 50 anne
 click 400 380
-waitfor 15 numberchanged "$number0" || fail "the first tableau was not dealt"
+waitfor 30 numberchanged "$number0" || fail "the first tableau was not dealt"
 
 # H spends a hint (one symbol less) and takes a pair off the board.
-before=$(settled "${hints[@]}") || fail "the hints did not settle"
-area=$(settled "${board[@]}") || fail "the tableau did not settle"
+before=$(waitfor 15 settled "${hints[@]}") || fail "the hints did not settle"
+area=$(waitfor 15 settled "${board[@]}") || fail "the tableau did not settle"
 xdotool key h
-waitfor 5 changed "${hints[@]}" || fail "H spent no hint"
+waitfor 15 changed "${hints[@]}" || fail "H spent no hint"
 before=$area
-waitfor 10 changed "${board[@]}" || fail "H took no pair"
+waitfor 30 changed "${board[@]}" || fail "H took no pair"
 
 # P pauses; the P is not typed into the pause, which stays until the next key.
-area=$(settled "${board[@]}") || fail "the tableau did not settle after the hint"
+area=$(waitfor 15 settled "${board[@]}") || fail "the tableau did not settle after the hint"
 playing=$(hash "${dialog[@]}")
 xdotool key p
-waitfor 5 dialogshown "$playing" "$bare" || fail "P did not pause"
+waitfor 15 dialogshown "$playing" "$bare" || fail "P did not pause"
 pause=$shown
 sleep 0.5
 [ "$(hash "${dialog[@]}")" = "$pause" ] || fail "the pause ended by itself"
 xdotool key space
 tableauback() { [ "$(hash "${board[@]}")" = "$area" ]; }
-waitfor 5 tableauback || fail "the tableau did not come back after the pause"
+waitfor 15 tableauback || fail "the tableau did not come back after the pause"
 
 # Silent so far: no sound device, and the settings file untouched.
 mixerloaded && fail "the sound mixer was loaded in a silent game"
@@ -57,12 +53,12 @@ mixerloaded && fail "the sound mixer was loaded in a silent game"
 
 # S turns the effects on, for this run and the next; the question's sound opens the device.
 xdotool key s
-waitfor 5 test -s "$settings" || fail "S wrote no settings file"
+waitfor 15 test -s "$settings" || fail "S wrote no settings file"
 grep -qx 'effects=on' "$settings" || fail "the settings file does not have the effects on"
 grep -qx 'music=on' "$settings" || fail "--mute found its way into the settings file"
 xdotool key ctrl+q
-waitfor 5 dialogshown "$playing" "$bare" || fail "Ctrl+Q did not ask the question"
-waitfor 5 mixerloaded || fail "the question's sound opened no sound device"
+waitfor 15 dialogshown "$playing" "$bare" || fail "Ctrl+Q did not ask the question"
+waitfor 15 mixerloaded || fail "the question's sound opened no sound device"
 click 340 341
 e2e_ended 'on "Oui"'
 echo "keys: a party started, a hint, a pause and quit by keys; silent until S"

@@ -5,12 +5,8 @@
 # can write anything. The best-times file on disk must already hold the record, whole.
 # Usage: killed.sh GAME PROBE CERTIFICATES
 #        (without Xvfb or xdotool: fails under CI=true, else skipped)
-set -euo pipefail
-game=$1
-probe=$2
-certificates=$3
 source "$(dirname "$0")/lib.sh"
-e2e_require Xvfb xdotool
+e2e_probe_test "$@"
 e2e_display
 best=$XDG_DATA_HOME/qxrscore/qxks32b/ksbestTime.dat
 e2e_first_tableau anne
@@ -21,12 +17,12 @@ for p in "${pairs[@]:0:last}"; do
   read -r x1 y1 x2 y2 <<<"$p"
   removepair "$x1" "$y1" "$x2" "$y2"
 done
-playing=$(settled "${dialog[@]}") || fail "the tableau did not settle"
+playing=$(waitfor 15 settled "${dialog[@]}") || fail "the tableau did not settle"
 read -r x1 y1 x2 y2 <<<"${pairs[last]}"
 click "$x1" "$y1"
 sleep 0.15
 click "$x2" "$y2"
-waitfor 10 dialogshown "$playing" "$bare" || fail "the record's notice did not show"
+waitfor 30 dialogshown "$playing" "$bare" || fail "the record's notice did not show"
 kill -KILL "$pid"
 wait "$pid" 2>/dev/null || true
 pid=

@@ -3,9 +3,8 @@
 # where the locale is not installed, with nothing said; a language the game lacks, or a damaged
 # catalogue, is said in French on one line of standard error and the game plays in French; the
 # best-times file it makes is the same bytes in every language.
-set -euo pipefail
-game=$1
 source "$(dirname "$0")/lib.sh"
+game=$1
 e2e_display_or_dummy
 
 # run NAME PROGRAM ARG... (with the environment given before it): starts the program with a data
@@ -16,7 +15,7 @@ run() {
   shift
   XDG_DATA_HOME=$work/$name "$@" 2>"$work/$name.err" &
   pid=$!
-  waitfor 5 test -f "$work/$name/qxrscore/qxks32b/ksbestTime.dat" ||
+  waitfor 15 test -f "$work/$name/qxrscore/qxks32b/ksbestTime.dat" ||
     fail "$name: no best-times file"
   sleep 0.3
   kill -0 "$pid" || fail "$name: the game did not stay up"

@@ -1,22 +1,33 @@
 # Shell helpers shared by the end-to-end scripts that drive the real program on a virtual X
 # display: the display with scratch data folders, polling waits, the game's window, region
-# checksums read through the probe, clicks and menus. Sourced, never run.
+# checksums read through the probe, clicks and menus. Sourced, never run; it sets the scripts'
+# strict mode (set -euo pipefail).
+# Every wait polls for what it waits on and has a generous deadline: a sanitized build on a
+# machine busy with other work is slow, and a wait that is met ends at once.
 #   e2e_cannot_run WHY       the test cannot run, and says why: a failure under continuous
 #                            integration (CI=true), where every test must run, else a skip (exit 77)
 #   e2e_require TOOL...      e2e_cannot_run when a tool is missing
+#   e2e_probe_test GAME PROBE CERTIFICATES [TOOL...]
+#                            the start of a test driven with the probe beside the game: sets $game,
+#                            $probe and $certificates, and requires Xvfb, xdotool and the tools given
 #   e2e_display [WxH]        starts Xvfb (a 1024x768 screen unless told) and points DISPLAY, the
 #                            data folder and the runtime folder at the scratch folder $work;
-#                            everything ends on exit
+#                            a display started before ends first; everything ends on exit
+#   e2e_window_manager       openbox on the display, back once it has named itself on the root
+#   e2e_end_display          ends the window manager and the display, and waits until both are gone
 #   e2e_folders              only the silent sound and the scratch data, configuration and
 #                            runtime folders
 #   e2e_display_or_dummy     e2e_display when Xvfb is there, else (never under continuous
 #                            integration, and said) SDL's dummy video driver and e2e_folders
 #   waitfor SECONDS CMD...   runs CMD every 0.1 s until it succeeds or the time is up
+#   gone PID                 that process has ended
+#   still FILE X Y W H [MX MY MW MH]   that part of the screen once it holds still, the part M
+#                            (something that moves on, such as the clock bar) left out
 #   findwindow               sets $win to the game's visible window
 #   place, expect_place X Y WHY   the window's place on the screen; waits for it to reach X Y
 #   expect_still X Y WHY     the window stays at X Y on every read over one and a half seconds
-#   e2e_stop SIGNAL          sends SIGNAL to the game and waits five seconds for it to end
-#   e2e_ended WHY            waits ten seconds for the game to end by itself, with code 0
+#   e2e_stop SIGNAL          sends SIGNAL to the game and waits for it to end
+#   e2e_ended WHY            waits for the game to end by itself, with code 0
 #   e2e_cpu_use LABEL        the game's processor time over ten seconds, and its threads'
 #   compare_pictures METRIC A B   imagemagick's compare in $compared; pictures it cannot compare
 #                            (missing, unreadable, of two sizes) fail the test
@@ -36,6 +47,7 @@
 #   e2e_first_tableau NAME   the same on a seed whose first two tableaux are small, then "Jeu",
 #                            "Jouer" and NAME, and waits for the deal; sets the number's looks
 #                            $number0 (before) and $number1 (dealt)
+set -euo pipefail
 
 e2e_cannot_run() {
   if [ "${CI:-}" = true ]; then
@@ -51,14 +63,22 @@ e2e_require() {
     command -v "$tool" >/dev/null || e2e_cannot_run "$tool is not installed"
   done
 }
+# shellcheck disable=SC2034  # the scripts read them
+e2e_probe_test() {
+  game=$1
+  probe=$2
+  certificates=$3
+  e2e_require Xvfb xdotool "${@:4}"
+}
 
 work=$(mktemp -d)
 pid=
 xvfb=
+wm=
 e2e_cleanup_extra=
 e2e_cleanup() {
   # shellcheck disable=SC2086  # the ids are words on purpose; empty ones vanish
-  kill -9 $pid $e2e_cleanup_extra $xvfb 2>/dev/null || true
+  kill -9 $pid $e2e_cleanup_extra $wm $xvfb 2>/dev/null || true
   # The game is gone before its data folder is removed, so it cannot write there meanwhile.
   [ -z "$pid" ] || wait "$pid" 2>/dev/null || true
   rm -rf "$work"
@@ -104,22 +124,54 @@ e2e_folders() {
   mkdir -p "$XDG_RUNTIME_DIR"
 }
 
+displays=0
 e2e_display() {
-  # -displayfd picks a free display and writes its number once the server is ready. -noreset: by
-  # default the server starts over whenever its last client leaves, and refuses the clients that
-  # come meanwhile; a waitfor's xdotool leaving as the game connects would leave the game without
-  # a display.
-  Xvfb -displayfd 3 -noreset -screen 0 "${1:-1024x768}x24" 3>"$work/display" >/dev/null 2>&1 &
+  e2e_end_display
+  # -displayfd picks a free display and writes its number once the server is ready, into a file
+  # of this display's own: the file of one before would give its number until the new server
+  # wrote there. -noreset: by default the server starts over whenever its last client leaves,
+  # and refuses the clients that come meanwhile; a waitfor's xdotool leaving as the game connects
+  # would leave the game without a display.
+  displays=$((displays + 1))
+  local number=$work/display-$displays
+  Xvfb -displayfd 3 -noreset -screen 0 "${1:-1024x768}x24" 3>"$number" >/dev/null 2>&1 &
   xvfb=$!
   disown $xvfb
-  for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.05
-  done
-  [ -s "$work/display" ] || fail "no virtual display"
+  waitfor 30 test -s "$number" || fail "no virtual display"
   unset SDL_VIDEODRIVER
-  export DISPLAY=:$(cat "$work/display")
+  export DISPLAY=:$(cat "$number")
   e2e_folders
+}
+
+# The window manager: openbox with a scratch configuration. It is ready once it names itself on
+# the root window: _NET_SUPPORTING_WM_CHECK there names a window of its own, which names itself
+# back (a window manager's sign that it has taken the screen).
+e2e_window_manager() {
+  XDG_CONFIG_HOME=$work/config openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  wm=$!
+  disown "$wm"
+  waitfor 30 wmready || fail "the window manager did not start: $(cat "$work/openbox.log")"
+}
+wmready() {
+  local check
+  ! gone "$wm" || fail "the window manager ended at its start: $(cat "$work/openbox.log")"
+  check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) || return 1
+  [[ $check =~ \#\ (0x[0-9a-f]+)$ ]] || return 1
+  check=${BASH_REMATCH[1]}
+  [[ $(xprop -id "$check" _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *"# $check" ]]
+}
+
+# The window manager and the display end, and only once both are gone does the test go on: a
+# display started next, and its window manager, meet nothing of the old ones.
+e2e_end_display() {
+  local p
+  # shellcheck disable=SC2086  # the ids are words on purpose; empty ones vanish
+  kill $wm $xvfb 2>/dev/null || true
+  for p in $wm $xvfb; do
+    waitfor 30 gone "$p" || fail "process $p of the last display did not end"
+  done
+  wm=
+  xvfb=
 }
 
 # A virtual display when Xvfb is there. Without it SDL's dummy video driver (which cannot wait for
@@ -148,19 +200,34 @@ waitfor() {
     sleep 0.1
   done
 }
+gone() { ! kill -0 "$1" 2>/dev/null; }
 
-# still FILE X Y W H: that part of the screen, in screen pixels, once it holds still (at most four
-# seconds), as a picture in FILE (imagemagick's import and compare).
+# still FILE X Y W H [MX MY MW MH]: that part of the screen, in screen pixels, once two shots of
+# it 0.2 s apart agree (within thirty seconds), as a picture in FILE (imagemagick's import and
+# compare). MX MY MW MH, in the same pixels from the part's corner, is left out of the comparison:
+# what moves on there meanwhile (the clock bar while a tableau runs) does not keep the rest from
+# being found still, however long a shot takes on a busy machine.
 still() {
-  import -window root -crop "$4x$5+$2+$3" +repage "$work/still.ppm"
-  for _ in $(seq 20); do
-    sleep 0.2
+  local end=$((SECONDS + 30)) last=$work/still-last.ppm
+  stillshot() {
     import -window root -crop "$4x$5+$2+$3" +repage "$1"
-    differing "$1" "$work/still.ppm"
+    if [ $# -gt 5 ]; then
+      convert "$1" -fill black -draw "rectangle $6,$7 $(($6 + $8 - 1)),$(($7 + $9 - 1))" \
+        "$1.compared.ppm"
+    else
+      cp "$1" "$1.compared.ppm"
+    fi
+  }
+  stillshot "$last" "${@:2}"
+  while :; do
+    sleep 0.2
+    stillshot "$1" "${@:2}"
+    differing "$1.compared.ppm" "$last.compared.ppm"
     [ "$differ" = 0 ] && return 0
-    mv "$1" "$work/still.ppm"
+    [ "$SECONDS" -lt "$end" ] || fail "the window's picture does not hold still"
+    mv "$1" "$last"
+    mv "$1.compared.ppm" "$last.compared.ppm"
   done
-  fail "the window's picture does not hold still"
 }
 
 win=
@@ -173,13 +240,14 @@ findwindow() {
 place() {
   xdotool getwindowgeometry --shell "$win" | awk -F= '$1=="X"{x=$2} $1=="Y"{y=$2} END{print x, y}'
 }
-# Waits (at most five seconds: a sanitizer build on a busy machine is slow) for the window to
+# Waits (at most fifteen seconds: a sanitizer build on a busy machine is slow) for the window to
 # reach "$1 $2"; says where it is otherwise.
 expect_place() {
-  local now
-  for _ in $(seq 100); do
+  local now end=$((SECONDS + 15))
+  while :; do
     now=$(place)
     [ "$now" = "$1 $2" ] && return 0
+    [ "$SECONDS" -lt "$end" ] || break
     sleep 0.05
   done
   echo "the window is at $now, not at $1 $2 ($3)"
@@ -197,17 +265,13 @@ expect_still() {
   done
 }
 
-# Ends the game as the desktop does, with a signal, and gives it two seconds; then $code holds
-# its exit code. Returns 1, the game left running, when it is still there.
+# Ends the game as the desktop does, with a signal, and gives it fifteen seconds; then $code
+# holds its exit code. Returns 1, the game left running, when it is still there.
 code=
 # shellcheck disable=SC2034  # the scripts read $code
 e2e_stop() {
   kill -"$1" "$pid"
-  for _ in $(seq 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.05
-  done
-  kill -0 "$pid" 2>/dev/null && return 1
+  waitfor 15 gone "$pid" || return 1
   code=0
   wait "$pid" || code=$?
   pid=
@@ -216,8 +280,7 @@ e2e_stop() {
 # The game ends by itself (after "Oui" to the question of "Quitter"), with exit code 0; "$1" says
 # what should have ended it.
 e2e_ended() {
-  ended() { ! kill -0 "$pid" 2>/dev/null; }
-  waitfor 10 ended || fail "the program did not end $1"
+  waitfor 30 gone "$pid" || fail "the program did not end $1"
   code=0
   wait "$pid" || code=$?
   pid=
@@ -296,13 +359,19 @@ click() {
   sleep 0.1
   xdotool click 1
 }
-# Opens a menu, moves onto a row (which highlights it) and clicks it.
+# Where the menus open, below the title strip's buttons.
+menus=(0 24 324 125)
+lookschanged() { [ "$(hash "${@:2}")" != "$1" ]; }  # lookschanged LOOK X Y W H
+# Opens a menu and waits for it, moves onto a row and waits for its highlight, and clicks it.
 menu() {
+  local look
+  look=$(waitfor 15 settled "${menus[@]}") || fail "the window did not settle before a menu"
   click "$1" 12
-  sleep 0.2
+  waitfor 15 lookschanged "$look" "${menus[@]}" || fail "the menu at $1 did not open"
+  look=$(waitfor 15 settled "${menus[@]}") || fail "the menu at $1 did not settle"
   xdotool mousemove --window "$win" $((e2e_origin_x + ($1 + 46) * e2e_scale)) \
     $((e2e_origin_y + $2 * e2e_scale))
-  sleep 0.2
+  waitfor 15 lookschanged "$look" "${menus[@]}" || fail "the menu's row at $2 did not light up"
   xdotool click 1
 }
 # The centred 320 by 320 dialog: waits until its place shows something else than the looks given
@@ -338,8 +407,8 @@ removepair() {
   click "$1" "$2"
   sleep 0.15
   click "$3" "$4"
-  waitfor 10 cellbare "$1" "$2" "$bg1" || fail "the pair at $1,$2 stayed"
-  waitfor 5 cellbare "$3" "$4" "$bg2" || fail "the pair at $3,$4 stayed"
+  waitfor 15 cellbare "$1" "$2" "$bg1" || fail "the pair at $1,$2 stayed"
+  waitfor 15 cellbare "$3" "$4" "$bg2" || fail "the pair at $3,$4 stayed"
 }
 
 numberchanged() { [ "$(hash 28 578 48 20)" != "$1" ]; }
@@ -353,9 +422,9 @@ e2e_start_seeded() {
 
   KESTRANO_SEED=$1 "$game" "${@:2}" &
   pid=$!
-  waitfor 10 findwindow || fail "no window"
+  waitfor 30 findwindow || fail "no window ($(e2e_alive))"
   # At rest: no tableau, so every cell shows the window's background.
-  waitfor 5 settled 0 0 800 600 >/dev/null || fail "the window never settled"
+  waitfor 15 settled 0 0 800 600 >/dev/null || fail "the window never settled"
   readbackgrounds
   bare=$(hash "${dialog[@]}")
 }
@@ -366,9 +435,9 @@ e2e_first_tableau() {
 
   # "Jeu", "Jouer", the name, the deal: its number is drawn when it ends.
   menu 50 36
-  waitfor 5 dialogshown "$bare" || fail "frmNom did not show"
+  waitfor 15 dialogshown "$bare" || fail "frmNom did not show"
   xdotool type --delay 50 "$1"
   click 400 380
-  waitfor 15 numberchanged "$number0" || fail "the first tableau was not dealt"
+  waitfor 30 numberchanged "$number0" || fail "the first tableau was not dealt"
   number1=$(hash 28 578 48 20)
 }

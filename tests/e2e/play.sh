@@ -6,12 +6,8 @@
 # Every wait polls the screen or the process with a time limit; nothing relies on a long sleep.
 # Usage: play.sh GAME PROBE CERTIFICATES
 #        (without Xvfb or xdotool: fails under CI=true, else skipped)
-set -euo pipefail
-game=$1
-probe=$2
-certificates=$3
 source "$(dirname "$0")/lib.sh"
-e2e_require Xvfb xdotool
+e2e_probe_test "$@"
 e2e_display
 scores=$XDG_DATA_HOME/qxrscore/qxks32b
 e2e_first_tableau anne
@@ -19,13 +15,13 @@ e2e_first_tableau anne
 # One pair, then "Pause" and back with a key: the tableau shows as it was.
 read -r x1 y1 x2 y2 <<<"${pairs[0]}"
 removepair "$x1" "$y1" "$x2" "$y2"
-area=$(settled 20 40 760 520) || fail "the tableau did not settle"
+area=$(waitfor 15 settled 20 40 760 520) || fail "the tableau did not settle"
 playing=$(hash "${dialog[@]}")
 menu 50 60
-waitfor 5 dialogshown "$playing" "$bare" || fail "frmPause did not show"
+waitfor 15 dialogshown "$playing" "$bare" || fail "frmPause did not show"
 xdotool key Return
 tableauback() { [ "$(hash 20 40 760 520)" = "$area" ]; }
-waitfor 5 tableauback || fail "the tableau did not come back after the pause"
+waitfor 15 tableauback || fail "the tableau did not come back after the pause"
 
 # The rest of the tableau. The last pair brings a record and its notice, which covers the middle
 # of the board and closes by itself, then the next tableau.
@@ -41,13 +37,12 @@ click "$x2" "$y2"
 waitfor 30 numberchanged "$number1" || fail "the next tableau was not dealt"
 
 # "Quitter", "Oui", the party's name; the program ends.
-sleep 0.3
-playing=$(settled "${dialog[@]}") || fail "the next tableau did not settle"
+playing=$(waitfor 15 settled "${dialog[@]}") || fail "the next tableau did not settle"
 menu 50 136
-waitfor 5 dialogshown "$playing" "$bare" || fail "frmQuit did not show"
+waitfor 15 dialogshown "$playing" "$bare" || fail "frmQuit did not show"
 quit=$shown
 click 340 341
-waitfor 5 dialogshown "$quit" "$playing" "$bare" || fail "frmNomPartie did not show"
+waitfor 15 dialogshown "$quit" "$playing" "$bare" || fail "frmNomPartie did not show"
 xdotool type --delay 50 Soir
 click 345 370
 e2e_ended 'once the party is named'

@@ -12,21 +12,11 @@
 # Usage: realwin.sh GAME PROBE CERTIFICATES
 #        (without Xvfb, xdotool, xprop, xwininfo, openbox or imagemagick: fails under CI=true,
 #        else skipped)
-set -euo pipefail
-game=$1
-probe=$2
-certificates=$3
-pictures=$(dirname "$game")/pictures
 source "$(dirname "$0")/lib.sh"
-e2e_require Xvfb xdotool xprop xwininfo openbox import convert
+e2e_probe_test "$@" xprop xwininfo openbox import convert
+pictures=$(dirname "$game")/pictures
 e2e_display
-
-# The window manager, with a scratch configuration; it is ready once it names itself on the root.
-XDG_CONFIG_HOME=$work/config openbox --sm-disable >/dev/null 2>&1 &
-e2e_cleanup_extra=$!
-disown "$e2e_cleanup_extra"
-wmready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-waitfor 10 wmready || fail "the window manager did not start"
+e2e_window_manager
 
 # The desktop's opener: a stand-in first on the path that writes down what it was handed.
 opened=$work/opened
@@ -48,7 +38,7 @@ echo "seed $seed; a pair of the first tableau at $x1,$y1 and $x2,$y2; $allowed s
 
 KESTRANO_SEED=$seed "$game" &
 pid=$!
-waitfor 10 findwindow || fail "no window"
+waitfor 30 findwindow || fail "no window ($(e2e_alive))"
 
 # The window's places, in window pixels.
 jeuX=50
@@ -61,7 +51,6 @@ aideRow=36
 catalogue=(212 70)
 number=(28 578 48 20)
 board=(20 40 760 520)
-menus=(0 24 324 125)
 minimise=(768 10)
 closeButton=(788 10)
 titleGrab=(400 10)
@@ -77,7 +66,7 @@ listeLines=(190 93 395 437)
 listeLineDown=(598 457)
 listeClose=(597 80)
 
-waitfor 5 settled 0 0 800 600 >/dev/null || fail "the window never settled"
+waitfor 15 settled 0 0 800 600 >/dev/null || fail "the window never settled"
 pairs=("$x1 $y1 $x2 $y2")
 readbackgrounds
 bare=$(hash "${dialog[@]}")
@@ -102,41 +91,40 @@ barwidth() {
 # "Aide" and the catalogue panel: each page is handed to the opener, nothing else happens.
 openedline() { [ -f "$opened" ] && [ "$(wc -l <"$opened")" -ge "$1" ]; }
 menu $proposX $aideRow
-waitfor 5 openedline 1 || fail "\"Aide\" handed nothing to the opener"
+waitfor 15 openedline 1 || fail "\"Aide\" handed nothing to the opener"
 [[ $(sed -n 1p "$opened") == */aidekestrano/aide.htm ]] ||
   fail "\"Aide\" handed $(sed -n 1p "$opened"), expected the help page aidekestrano/aide.htm"
 click $proposX 12
-sleep 0.2
+waitfor 15 differs "$restingMenus" "${menus[@]}" || fail "\"A propos\" did not open"
 xdotool mousemove --window "$win" "${catalogue[@]}"
-sleep 0.2
 xdotool click 1
 # The pointer leaves the panel, or its tooltip would come up over the place the menu was.
 xdotool mousemove --window "$win" 600 400
-waitfor 5 openedline 2 || fail "the catalogue panel handed nothing to the opener"
+waitfor 15 openedline 2 || fail "the catalogue panel handed nothing to the opener"
 [[ $(sed -n 2p "$opened") == */catalogue.htm ]] ||
   fail "the catalogue panel handed $(sed -n 2p "$opened"), expected catalogue.htm"
-waitfor 5 looks "$restingMenus" "${menus[@]}" || fail "the menu stayed open after the catalogue"
+waitfor 15 looks "$restingMenus" "${menus[@]}" || fail "the menu stayed open after the catalogue"
 
 # "Meilleurs temps": the list shows, a line down scrolls it, the cross closes it.
 restingListe=$(hash "${liste[@]}")
 menu $jeuX $rowMeilleursTemps
 listeshown() { settled "${liste[@]}" >/dev/null && differs "$restingListe" "${liste[@]}"; }
-waitfor 5 listeshown || fail "the best-times list did not show"
+waitfor 15 listeshown || fail "the best-times list did not show"
 lines=$(hash "${listeLines[@]}")
 click "${listeLineDown[@]}"
-waitfor 5 differs "$lines" "${listeLines[@]}" || fail "the best-times list did not scroll"
+waitfor 15 differs "$lines" "${listeLines[@]}" || fail "the best-times list did not scroll"
 click "${listeClose[@]}"
-waitfor 5 looks "$restingListe" "${liste[@]}" || fail "the best-times list did not close"
+waitfor 15 looks "$restingListe" "${liste[@]}" || fail "the best-times list did not close"
 
 # "Jouer": the naming dialog takes a typed name, then the tableau is dealt (its number shows).
 menu $jeuX $rowJouer
-waitfor 5 dialogshown "$bare" || fail "the naming dialog did not show"
+waitfor 15 dialogshown "$bare" || fail "the naming dialog did not show"
 xdotool type --delay 50 anne
 named=$(hash "${dialog[@]}")
 [ "$named" != "$shown" ] || fail "the typed name did not show in the naming dialog"
 click "${valider[@]}"
-waitfor 15 differs "$number0" "${number[@]}" || fail "the first tableau was not dealt"
-dealt=$(settled "${board[@]}") || fail "the dealt tableau did not settle"
+waitfor 30 differs "$number0" "${number[@]}" || fail "the first tableau was not dealt"
+dealt=$(waitfor 15 settled "${board[@]}") || fail "the dealt tableau did not settle"
 [ "$dealt" != "$restingBoard" ] || fail "the tableau was dealt but the board is empty"
 playing=$(hash "${dialog[@]}")
 
@@ -144,28 +132,28 @@ playing=$(hash "${dialog[@]}")
 cell=($((x1 - 20)) $((y1 - 30)) 40 60)
 tile=$(hash "${cell[@]}")
 click "$x1" "$y1"
-waitfor 5 differs "$tile" "${cell[@]}" || fail "the tile at $x1,$y1 showed no selection"
+waitfor 15 differs "$tile" "${cell[@]}" || fail "the tile at $x1,$y1 showed no selection"
 menu $jeuX $rowPause
-waitfor 5 dialogshown "$playing" "$bare" || fail "the pause notice did not show"
+waitfor 15 dialogshown "$playing" "$bare" || fail "the pause notice did not show"
 xdotool key Return
-waitfor 5 looks "$dealt" "${board[@]}" || fail "the tableau did not come back, unselected, after the pause"
+waitfor 15 looks "$dealt" "${board[@]}" || fail "the tableau did not come back, unselected, after the pause"
 
 # "Abandon": "Annuler" brings the tableau back as it was. "Rejouer", once a pair is gone and the
 # clock has run down, deals the tableau from its start: every tile back as the first deal showed
 # them and the clock bar at its full width ("Annuler" would bring neither). The clock's first tick
 # may come before the bar is read, so a bar one second short counts as full.
 abandonshown() {  # abandonshown WHY [LOOK...]: besides the tableau in play, the looks it is not
-  waitfor 5 dialogshown "$playing" "$bare" "${@:2}" ||
+  waitfor 15 dialogshown "$playing" "$bare" "${@:2}" ||
     fail "the giving-up question did not show ($1)"
 }
 menu $jeuX $rowAbandon
 abandonshown "to cancel"
 question=$shown
 click "${annuler[@]}"
-waitfor 5 looks "$dealt" "${board[@]}" || fail "\"Annuler\" did not bring the tableau back"
+waitfor 15 looks "$dealt" "${board[@]}" || fail "\"Annuler\" did not bring the tableau back"
 removepair "$x1" "$y1" "$x2" "$y2"
 rundown() { [ "$(barwidth)" -le $((allowed - 3)) ]; }
-waitfor 10 rundown ||
+waitfor 30 rundown ||
   fail "the clock bar is $(barwidth) pixels wide, $allowed when dealt: the clock did not run"
 removed=$(hash "${dialog[@]}")
 menu $jeuX $rowAbandon
@@ -177,7 +165,7 @@ fullbar() {
   [ "$width" -ge $((allowed - 1)) ] && [ "$width" -le "$allowed" ]
 }
 redealt() { differs "$question" "${dialog[@]}" && looks "$dealt" "${board[@]}" && fullbar; }
-if ! waitfor 15 redealt; then
+if ! waitfor 30 redealt; then
   whole=no
   looks "$dealt" "${board[@]}" && whole=yes
   fail "\"Rejouer\" did not deal the tableau again: the whole tableau as first dealt: $whole;" \
@@ -186,8 +174,8 @@ fi
 menu $jeuX $rowAbandon
 abandonshown "to give up"
 click "${abandonner[@]}"
-waitfor 5 looks "$number0" "${number[@]}" || fail "after \"Abandonner\" the tableau number stayed"
-waitfor 5 looks "$restingBoard" "${board[@]}" || fail "after \"Abandonner\" the board is not bare"
+waitfor 15 looks "$number0" "${number[@]}" || fail "after \"Abandonner\" the tableau number stayed"
+waitfor 15 looks "$restingBoard" "${board[@]}" || fail "after \"Abandonner\" the board is not bare"
 
 # Minimise: the window manager hides the window; restored by it, the window takes input again.
 hidden() {
@@ -195,21 +183,21 @@ hidden() {
     xwininfo -id "$win" | grep -q 'Map State: IsUnMapped'
 }
 click "${minimise[@]}"
-waitfor 5 hidden || fail "the minimise button left the window shown: $(xwininfo -id "$win" | grep 'Map State')"
+waitfor 15 hidden || fail "the minimise button left the window shown: $(xwininfo -id "$win" | grep 'Map State')"
 xdotool windowactivate "$win" 2>/dev/null || xdotool windowmap "$win"
 viewable() { xwininfo -id "$win" | grep -q 'Map State: IsViewable' && ! hidden; }
-waitfor 5 viewable || fail "the window manager did not restore the window"
-waitfor 5 settled 0 0 800 600 >/dev/null || fail "the restored window did not settle"
+waitfor 15 viewable || fail "the window manager did not restore the window"
+waitfor 15 settled 0 0 800 600 >/dev/null || fail "the restored window did not settle"
 # The window manager may still be finishing the restore when the window already shows (on a busy
 # machine a click there was seen to open nothing): a click lost then is tried once more, and said.
 click $jeuX 12
-if ! waitfor 2 differs "$restingMenus" "${menus[@]}"; then
+if ! waitfor 5 differs "$restingMenus" "${menus[@]}"; then
   echo "the first click after the restore opened nothing: clicking \"Jeu\" again"
   click $jeuX 12
-  waitfor 5 differs "$restingMenus" "${menus[@]}" || fail "the restored window did not open \"Jeu\""
+  waitfor 15 differs "$restingMenus" "${menus[@]}" || fail "the restored window did not open \"Jeu\""
 fi
 click 600 400
-waitfor 5 looks "$restingMenus" "${menus[@]}" || fail "a press elsewhere did not close \"Jeu\""
+waitfor 15 looks "$restingMenus" "${menus[@]}" || fail "a press elsewhere did not close \"Jeu\""
 
 # A drag by the title strip moves the window, under the window manager, by the pointer's motion.
 read -r wx wy < <(place)
@@ -221,19 +209,20 @@ xdotool mousedown 1
 for i in $(seq 10); do
   xdotool mousemove --sync $((gx + 6 * i)) $((gy + 4 * i))
 done
-sleep 0.1
-xdotool mouseup 1
 movedby() { [ "$(place)" = "$((wx + 60)) $((wy + 40))" ]; }
-waitfor 5 movedby || fail "the dragged window is at $(place), expected $((wx + 60)) $((wy + 40))"
+waitfor 15 movedby ||
+  fail "the dragged window is at $(place), expected $((wx + 60)) $((wy + 40)), the button still down"
+xdotool mouseup 1
+expect_still $((wx + 60)) $((wy + 40)) "after the release"
 
 # The close button asks "Quitter"'s question: "Non" keeps the program, "Oui" ends it.
 click "${closeButton[@]}"
-waitfor 5 dialogshown "$bare" || fail "the close button asked nothing"
+waitfor 15 dialogshown "$bare" || fail "the close button asked nothing"
 click "${non[@]}"
-waitfor 5 looks "$bare" "${dialog[@]}" || fail "\"Non\" did not close the question"
+waitfor 15 looks "$bare" "${dialog[@]}" || fail "\"Non\" did not close the question"
 kill -0 "$pid" 2>/dev/null || fail "the program ended on \"Non\""
 click "${closeButton[@]}"
-waitfor 5 dialogshown "$bare" || fail "the close button asked nothing the second time"
+waitfor 15 dialogshown "$bare" || fail "the close button asked nothing the second time"
 click "${oui[@]}"
 e2e_ended 'on "Oui"'
 echo "real-window suite passed"

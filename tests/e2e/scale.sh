@@ -9,9 +9,8 @@
 #  4. At 2x, a press lands on the game pixel whose square holds it: the title strip's drag area
 #     starts and ends at the exact screen pixels its game pixels give, and a drag from a screen
 #     pixel inside a game pixel keeps that very point under the pointer, twice in a row.
-set -euo pipefail
-game=$1
 source "$(dirname "$0")/lib.sh"
+game=$1
 
 for refused in "--scale 0" "--scale 9" "--scale x" "--scale" "--scale=" "--size 2"; do
   code=0

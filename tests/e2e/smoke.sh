@@ -7,15 +7,14 @@
 #  3. Closing it as the desktop does (SIGTERM becomes a quit request) ends it at once, with code 0.
 #  4. With no display to reach, and no video driver asked for, it says so and ends with code 1,
 #     rather than run on SDL's in-memory stand-in with a window nobody sees.
-set -euo pipefail
-game=$1
 source "$(dirname "$0")/lib.sh"
+game=$1
 e2e_display_or_dummy
 scores=$XDG_DATA_HOME/qxrscore/qxks32b/ksbestTime.dat
 
 "$game" &
 pid=$!
-waitfor 5 test -f "$scores" || { echo "the game made no best-times file"; exit 1; }
+waitfor 15 test -f "$scores" || { echo "the game made no best-times file"; exit 1; }
 size=$(stat -c %s "$scores")
 [ "$size" -eq 10000 ] || { echo "best-times file is $size bytes, not 10000"; exit 1; }
 sleep 0.5
@@ -35,7 +34,7 @@ else
 fi
 
 # A second copy, with another data folder: it must end at once and make nothing.
-XDG_DATA_HOME=$work/other timeout 5 "$game"
+XDG_DATA_HOME=$work/other timeout 15 "$game"
 [ ! -e "$work/other" ] || { echo "the second copy wrote files"; exit 1; }
 kill -0 $pid || { echo "the first copy ended"; exit 1; }
 

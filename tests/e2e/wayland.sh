@@ -15,10 +15,9 @@
 # synthetic pointer (xdotool) is the compositor's pointer.
 # Usage: wayland.sh GAME TESTS
 #        (without weston, Xvfb, xdotool or imagemagick: fails under CI=true, else skipped)
-set -euo pipefail
+source "$(dirname "$0")/lib.sh"
 game=$1
 tests=$2
-source "$(dirname "$0")/lib.sh"
 e2e_require weston weston-screenshooter Xvfb xdotool import convert compare identify
 
 e2e_display
@@ -42,7 +41,7 @@ weston --backend=x11-backend.so --use-pixman --width=800 --height=600 --idle-tim
 e2e_cleanup_extra=$!
 disown "$e2e_cleanup_extra"
 socketready() { [ -S "$XDG_RUNTIME_DIR/$socket" ]; }
-waitfor 10 socketready || fail "weston did not start: $(cat "$work/weston.log")"
+waitfor 30 socketready || fail "weston did not start: $(cat "$work/weston.log")"
 
 # Under LeakSanitizer, the Wayland client's stack that SDL loads for a window there (libdecor and
 # its plugin, fontconfig, libwayland-client) leaves its own allocations at exit, some from a plugin
@@ -93,7 +92,7 @@ drag() {
   xdotool mouseup 1 mousemove --sync 799 599
 }
 drag 400 10  # the title strip
-waitfor 10 shows 50 50 750 500 || fail "a drag of the title strip did not move the window by 50, 50"
+waitfor 30 shows 50 50 750 500 || fail "a drag of the title strip did not move the window by 50, 50"
 echo "the compositor dragged the window by its title strip"
 drag 400 300  # the felt, which is no strip
 sleep 1

@@ -6,10 +6,9 @@
 # desktop's language, which says both that and the mistake. The expected texts are the catalogue's:
 # the French of the sources and its English translation, their slots filled.
 # Usage: words.sh GAME VERSION
-set -euo pipefail
+source "$(dirname "$0")/lib.sh"
 game=$1
 version=$2
-source "$(dirname "$0")/lib.sh"
 
 # speak LANG ARG...: the program run on a desktop in that locale alone, its output in $work/out
 # and $work/err, its exit code in $code.
@@ -107,7 +106,7 @@ damaged() {  # damaged LANG EXPECTED
   rm -rf "$XDG_DATA_HOME"
   env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG="$1" "$game" 2>"$work/err" &
   pid=$!
-  waitfor 10 test -f "$XDG_DATA_HOME/qxrscore/qxks32b/ksbestTime.dat" ||
+  waitfor 30 test -f "$XDG_DATA_HOME/qxrscore/qxks32b/ksbestTime.dat" ||
     fail "$1: no best-times file"
   e2e_stop TERM || fail "$1: the game did not end when the desktop closed it"
   [ "$code" -eq 0 ] || fail "$1: exit code $code"

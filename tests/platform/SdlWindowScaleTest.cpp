@@ -248,6 +248,84 @@ TEST(SdlWindowScale, PointerPlacesComeBackInGamePixels) {
   EXPECT_EQ(got.y, 1);
 }
 
+// In full screen the frame stands in the middle of the screen: a press is turned into game pixels
+// from the frame's corner there, not from the screen's. The in-memory display is 1024 x 768, where
+// the 800 x 600 frame fits at 1 and no larger, so its corner stands at ((1024 - 800) / 2,
+// (768 - 600) / 2) = (112, 84), whatever the window's own scale; a window at 2 shows its finer
+// frame at 1 there, and its pointer places are counted at 1 too.
+TEST(SdlWindowScale, InFullScreenPointerPlacesCountFromTheFramesCorner) {
+  InMemoryDisplay display;
+  constexpr int kLeft = 112;
+  constexpr int kTop = 84;
+  struct Case {
+    Uint32 type;
+    int screenX, screenY;
+    int x, y;  // in game pixels
+  };
+  // The frame's first pixel, the "Jeu" button's middle, the frame's last pixel, the margin just
+  // above and left of the frame, and the screen's last pixel, in the margin below and right.
+  const Case cases[] = {
+      {SDL_MOUSEBUTTONDOWN, kLeft, kTop, 0, 0},
+      {SDL_MOUSEBUTTONUP, kLeft + 50, kTop + 12, 50, 12},
+      {SDL_MOUSEMOTION, kLeft + 799, kTop + 599, 799, 599},
+      {SDL_MOUSEBUTTONDOWN, kLeft - 1, kTop - 1, -1, -1},
+      {SDL_MOUSEMOTION, 1023, 767, 1023 - kLeft, 767 - kTop},
+  };
+  for (int scale : {1, 2}) {
+    SCOPED_TRACE(scale);
+    SdlBackend backend(atScale(scale));
+    KESTRANO_REQUIRE_DISPLAY(backend.ok());
+    // SDL fills the screen with a window only once it is shown.
+    backend.showWindow();
+    ASSERT_TRUE(backend.setFullScreen(true, rgb(0, 90, 0)));
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(backend.sdlWindow(), &width, &height);
+    ASSERT_EQ(width, 1024);
+    ASSERT_EQ(height, 768);
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    for (const Case& c : cases) {
+      SDL_Event e = c.type == SDL_MOUSEMOTION ? motion(c.screenX, c.screenY)
+                                              : button(c.type, c.screenX, c.screenY);
+      ASSERT_EQ(SDL_PushEvent(&e), 1);
+    }
+    for (const Case& c : cases) {
+      RawEvent got;
+      ASSERT_TRUE(backend.waitEvent(got, 0));
+      EXPECT_EQ(got.x, c.x) << "from the screen's x " << c.screenX;
+      EXPECT_EQ(got.y, c.y) << "from the screen's y " << c.screenY;
+    }
+  }
+}
+
+// In full screen the frame is shown in the middle of the screen at 1 (see above), and the rest of
+// the screen is the colour given.
+TEST(SdlWindowScale, InFullScreenTheFrameStandsInTheMiddleOnTheFill) {
+  InMemoryDisplay display;
+  constexpr int kLeft = 112;
+  constexpr int kTop = 84;
+  const Pixel fill = rgb(0, 90, 0);
+  SdlBackend backend(atScale(1));
+  KESTRANO_REQUIRE_DISPLAY(backend.ok());
+  backend.showWindow();
+  ASSERT_TRUE(backend.setFullScreen(true, fill));
+  const Image frame = patterned();
+  backend.present(frame, {0, 0, 800, 600});
+  const Image screen = windowPicture(backend);
+  ASSERT_EQ(screen.width(), 1024);
+  ASSERT_EQ(screen.height(), 768);
+  int unlike = 0;
+  for (int y = 0; y < 768; ++y) {
+    for (int x = 0; x < 1024; ++x) {
+      const bool inFrame = x >= kLeft && x < kLeft + 800 && y >= kTop && y < kTop + 600;
+      const Pixel expected = inFrame ? frame.at(x - kLeft, y - kTop) : fill;
+      unlike += ((screen.at(x, y) ^ expected) & kColourBits) != 0 ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(unlike, 0);
+}
+
 // Off a Wayland compositor the game drags its own window (WindowDrag.h): the desktop is told of
 // no place to drag it by, wherever the strip is. Under a compositor the strip, and only it, is
 // the compositor's to drag, and not while it takes no press (a deal, a dialog) nor in full
