@@ -56,10 +56,18 @@ case "$mode" in
       git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
     fi
     build build/release -DCMAKE_BUILD_TYPE=Release -DKESTRANO_TESTS=ON -DKESTRANO_BENCHMARKS=ON
-    (cd build/release && ctest --output-on-failure -j "$jobs")
-    build build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTRANO_SANITIZE=ON -DKESTRANO_BENCHMARKS=OFF
+    # One test more than the cores: the Debian package's build (its own compiler jobs, started
+    # first) and the end-to-end tests (one at a time, mostly waiting on the screen) each hold a
+    # place, and the rest still keep every core busy beside them.
+    (cd build/release && ctest --output-on-failure -j $((jobs + 1)))
+    # The sanitizers' build copies the pictures the release build drew from the same sources: it
+    # would only draw them again, several times slower.
+    build build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTRANO_SANITIZE=ON \
+      -DKESTRANO_BENCHMARKS=OFF -DKESTRANO_PICTURES_FROM="$PWD/build/release/pictures"
+    # The end-to-end tests labelled e2e run the same code as the release run, through the same
+    # window; those labelled e2e-sanitized are the real program's own (tests/e2e/CMakeLists.txt).
     (cd build/sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-      ctest --output-on-failure -j "$jobs")
+      ctest --output-on-failure -j "$jobs" -LE '^e2e$')
     if [ -x scripts/run-fuzzers.sh ]; then
       scripts/run-fuzzers.sh 20
     fi
